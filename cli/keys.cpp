@@ -1,0 +1,172 @@
+// tk3 keys: the simulator's front panel and menus without a window.
+#include "unterbefehl.h"
+
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "maschine.h"
+#include "virtuellepins.h"
+#include "zeitbasis.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+const char hilfeText[] =
+    "Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--inputs BITS] AKTION...\n"
+    "\n"
+    "Bedient Tastenfeld und Menüs des Simulators ohne Fenster, vom Zustand nach dem Start.\n"
+    "Nach jeder Aktion ein Zustandssatz:\n"
+    "  AKTION ANZEIGE pc ruecksprung akkuBefehl akkuWert flag gestoppt eingabeLaeuft weiterZeigen\n"
+    "davor Meldungen (meldung TEXT) und Schreibzugriffe auf Ausgänge (pin A0|A1|A2 WERT).\n"
+    "\n"
+    "Optionen:\n"
+    "  --image DATEI   vor der ersten Aktion DATEI öffnen wie \"Öffnen\"\n"
+    "  --save DATEI    nach der letzten Aktion den Speicher in DATEI sichern\n"
+    "  --dump          nach der letzten Aktion die 128 Zellen ausgeben (mem ADRESSE TEXT)\n"
+    "  --limit N       höchstens N Befehle je RUN (Vorgabe 1000000)\n"
+    "  --inputs BITS   Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1 (Vorgabe 0000)\n"
+    "\n"
+    "Aktionen:\n"
+    "  0 ... 9, PC, OUT, INP, ACC, CLR, STEP, RUN, STOP   die Tasten\n"
+    "  NEU, RAMLOESCHEN                                     \"Neu\", \"RAM löschen\"\n"
+    "  TTL, RS232                                           Pegel wählen\n"
+    "  COM, COMAUS                                          virtuellen Port öffnen, \"COM aus\"\n"
+    "  IRAUS, IRHL, IRLH                                    Interrupttyp\n";
+
+// Message boxes become records; every box is answered with its first button.
+class TDatensatzDialoge : public IDialoge
+{
+public:
+    TKnopf meldung(const TMeldung &m) override
+    {
+        datensatz({QStringLiteral("meldung"), m.text});
+        for (TKnopf k : {KnopfOk, KnopfJa, KnopfNein})
+            if (m.knoepfe & k)
+                return k;
+        return KnopfOk;
+    }
+    QString dateiOeffnen(const TDateiDialog &) override { return QString(); }
+    QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
+};
+
+using TAktion = void (*)(TMaschine &);
+
+const QMap<QString, TAktion> &aktionen()
+{
+    static const QMap<QString, TAktion> tabelle = {
+        {QStringLiteral("PC"), [](TMaschine &m) { m.PCBtnClick(); }},
+        {QStringLiteral("OUT"), [](TMaschine &m) { m.OUTBtnClick(); }},
+        {QStringLiteral("INP"), [](TMaschine &m) { m.INPBtnClick(); }},
+        {QStringLiteral("ACC"), [](TMaschine &m) { m.ACCBtnClick(); }},
+        {QStringLiteral("CLR"), [](TMaschine &m) { m.CLRBtnClick(); }},
+        {QStringLiteral("STEP"), [](TMaschine &m) { m.StepBtnClick(); }},
+        {QStringLiteral("RUN"), [](TMaschine &m) { m.RunBtnClick(); }},
+        {QStringLiteral("STOP"), [](TMaschine &m) { m.StopBtnClick(); }},
+        {QStringLiteral("NEU"), [](TMaschine &m) { m.FormActivate(); }},
+        {QStringLiteral("RAMLOESCHEN"), [](TMaschine &m) { m.RAMLschen1Click(); }},
+        {QStringLiteral("TTL"), [](TMaschine &m) { m.pegel = TPegel::TTL; }},
+        {QStringLiteral("RS232"), [](TMaschine &m) { m.pegel = TPegel::RS232; }},
+        {QStringLiteral("COM"), [](TMaschine &m) { m.COM11Click(1); }},
+        {QStringLiteral("COMAUS"), [](TMaschine &m) { m.COMaus1Click(); }},
+        {QStringLiteral("IRAUS"), [](TMaschine &m) { m.keinInterrupt1Click(); }},
+        {QStringLiteral("IRHL"), [](TMaschine &m) { m.InterruptHLClick(); }},
+        {QStringLiteral("IRLH"), [](TMaschine &m) { m.InterruptLHClick(); }},
+    };
+    return tabelle;
+}
+
+bool istZiffer(const QString &a)
+{
+    return a.size() == 1 && a[0] >= QLatin1Char('0') && a[0] <= QLatin1Char('9');
+}
+
+QString b(bool wert)
+{
+    return wert ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+int keys(const QStringList &argumente);
+
+const TUnterbefehl befehl("keys", "Tastenfeld und Menüs des Simulators bedienen", hilfeText, keys);
+
+int keys(const QStringList &argumente)
+{
+    QString image, save;
+    bool dump = false;
+    qint64 grenze = 1000000;
+    QString inputs = QStringLiteral("0000");
+    QStringList liste;
+    for (int i = 0; i < argumente.size(); ++i) {
+        const QString &a = argumente[i];
+        const auto wert = [&]() -> const QString * {
+            return i + 1 < argumente.size() ? &argumente[++i] : nullptr;
+        };
+        if (a == QLatin1String("--image") || a == QLatin1String("--save") || a == QLatin1String("--limit")
+            || a == QLatin1String("--inputs")) {
+            const QString *w = wert();
+            if (!w)
+                return aufrufFehler(befehl, QStringLiteral("%1 braucht einen Wert").arg(a));
+            if (a == QLatin1String("--image")) {
+                image = *w;
+            } else if (a == QLatin1String("--save")) {
+                save = *w;
+            } else if (a == QLatin1String("--limit")) {
+                bool ok = false;
+                grenze = w->toLongLong(&ok);
+                if (!ok || grenze < 0)
+                    return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0"));
+            } else {
+                inputs = *w;
+                if (inputs.size() != 4 || inputs.contains(QRegularExpression(QStringLiteral("[^01]"))))
+                    return aufrufFehler(befehl, QStringLiteral("--inputs braucht vier Zeichen 0 oder 1"));
+            }
+        } else if (a == QLatin1String("--dump")) {
+            dump = true;
+        } else if (istZiffer(a) || aktionen().contains(a)) {
+            liste.append(a);
+        } else {
+            return aufrufFehler(befehl, QStringLiteral("unbekannte Aktion oder Option '%1'").arg(a));
+        }
+    }
+
+    TSimulierteZeit zeit;
+    TVirtuellePins pins(zeit);
+    for (int nr = 0; nr < 4; ++nr)
+        pins.eingaenge[nr] = inputs[nr] == QLatin1Char('1');
+    pins.beimSchreiben = [](const TPinSchreiben &s) {
+        datensatz({QStringLiteral("pin"), QStringLiteral("A%1").arg(s.nr), QString::number(s.wert)});
+    };
+    TDatensatzDialoge dialoge;
+    TMaschine m(pins, dialoge);
+    m.versionLesen = [] { return QStringLiteral(TK3_VERSION); };
+    m.laufGrenze = grenze;
+    m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
+    m.FormActivate();
+
+    if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.oeffnen(image); }))
+        return ExitFehlgeschlagen;
+
+    for (const QString &a : liste) {
+        benutzeraktion(dialoge, [&] {
+            if (istZiffer(a))
+                m.Btn0Click(a.toInt());
+            else
+                aktionen().value(a)(m);
+        });
+        datensatz({a, m.anzeige(), QString::number(m.pc), QString::number(m.ruecksprung), QString::number(m.akkuBefehl),
+                   QString::number(m.akkuWert), QString::number(m.flag), b(m.gestoppt), b(m.eingabeLaeuft),
+                   b(m.weiterZeigen)});
+    }
+
+    int status = ExitOk;
+    if (!save.isEmpty() && !benutzeraktion(dialoge, [&] { m.schreiben(save); }))
+        status = ExitFehlgeschlagen;
+    if (dump) {
+        for (int adr = 0; adr < TSpeicher::anzahl; ++adr)
+            datensatz({QStringLiteral("mem"), QString::number(adr), m.speicher().zelle(quint16(adr))});
+    }
+    return status;
+}
+
+} // namespace

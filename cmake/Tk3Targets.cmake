@@ -1,0 +1,34 @@
+# Helpers that keep the core free of widgets and register tests the same way everywhere.
+
+# tk3_core_library(NAME SOURCES... [DEPENDS targets...])
+# A core library may link Qt6::Core at most (besides other core libraries).
+# The widget and GUI include paths are not visible to it, so a core file that
+# includes a widget header does not compile.
+function(tk3_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES TK3_CORE ON)
+  foreach(dep ${ARG_DEPENDS})
+    if(TARGET ${dep})
+      get_target_property(ist_core ${dep} TK3_CORE)
+      if(NOT ist_core AND NOT dep STREQUAL "Qt6::Core" AND NOT dep STREQUAL "Qt6::SerialPort")
+        message(FATAL_ERROR "Core library ${name} must not depend on ${dep}")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# tk3_test(NAME SOURCES... LIBS targets... [GUI])
+# One QtTest executable, registered with CTest. GUI tests run on the offscreen platform.
+function(tk3_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE TK3_TESTDATEN="${PROJECT_SOURCE_DIR}/tests/data")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set(umgebung "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,57 @@
+// The seam for message boxes and file dialogs. The windows show real ones; tk3 prints
+// them as records; tests queue answers and read back what was shown. No code path waits
+// for a modal window it cannot answer.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+enum class TMeldungsArt { Fehler, Warnung, Information };
+
+enum TKnopf { KnopfKeiner = 0, KnopfOk = 1, KnopfJa = 2, KnopfNein = 4, KnopfAbbrechen = 8 };
+
+struct TMeldung
+{
+    TMeldungsArt art;
+    QString text; // a line break inside is a single carriage return
+    int knoepfe;  // TKnopf flags
+};
+
+struct TDateiDialog
+{
+    QString filter;        // as the original writes it: "RAM-Datei (*.obj)|*.obj"
+    QString standardEndung; // "obj", appended when the name has none
+    bool ueberschreibenFragen = false;
+};
+
+class IDialoge
+{
+public:
+    virtual ~IDialoge() = default;
+    // Shows a box and returns the button pressed (KnopfKeiner when it was closed
+    // by its close box).
+    virtual TKnopf meldung(const TMeldung &m) = 0;
+    // Returns the chosen full path, or an empty text when the user cancelled.
+    virtual QString dateiOeffnen(const TDateiDialog &d) = 0;
+    virtual QString dateiSpeichern(const TDateiDialog &d) = 0;
+
+    // Shortcuts for the common boxes.
+    void fehler(const QString &text) { meldung({TMeldungsArt::Fehler, text, KnopfOk}); }
+    void warnung(const QString &text) { meldung({TMeldungsArt::Warnung, text, KnopfOk}); }
+};
+
+// Answers from a queue and records every box and dialog. An empty queue answers the
+// first button of a box (OK, Yes) and cancels a file dialog.
+class TSkriptDialoge : public IDialoge
+{
+public:
+    TKnopf meldung(const TMeldung &m) override;
+    QString dateiOeffnen(const TDateiDialog &d) override;
+    QString dateiSpeichern(const TDateiDialog &d) override;
+
+    QList<TKnopf> antworten;     // next answers to boxes
+    QStringList dateiAntworten;  // next answers to file dialogs ("" = cancel)
+
+    QList<TMeldung> gezeigt;     // every box shown, in order
+    QList<TDateiDialog> dateiDialoge; // every file dialog shown, in order
+};

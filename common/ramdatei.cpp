@@ -1,0 +1,19 @@
+#include "ramdatei.h"
+
+#include "textdatei.h"
+
+QStringList ramDateiLesen(const QString &pfad)
+{
+    QStringList zellen = zeilenTrennen(cp1252ZuText(dateiLesen(pfad, ramDateiHoechstBytes)), ramZellen);
+    while (zellen.size() < ramZellen)
+        zellen.append(QString());
+    return zellen;
+}
+
+void ramDateiSchreiben(const QString &pfad, const QStringList &zellen)
+{
+    QStringList zeilen = zellen.mid(0, ramZellen);
+    while (zeilen.size() < ramZellen)
+        zeilen.append(QString());
+    zeilenSchreiben(pfad, zeilen);
+}

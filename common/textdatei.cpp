@@ -1,0 +1,125 @@
+#include "textdatei.h"
+
+#include "abbruch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Unicode of the bytes 0x80 to 0x9F in CP1252; undefined bytes keep their own number.
+constexpr char16_t cp1252Oben[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char byteFuer(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (int i = 0; i < 32; ++i) {
+        if (cp1252Oben[i] == c)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+QString anzeigeName(const QString &pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+} // namespace
+
+QString cp1252ZuText(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u == 0)
+            break;
+        text.append(QChar(u >= 0x80 && u < 0xA0 ? cp1252Oben[u - 0x80] : char16_t(u)));
+    }
+    return text;
+}
+
+QByteArray textZuCp1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes.append(byteFuer(c.unicode()));
+    return bytes;
+}
+
+QStringList zeilenTrennen(const QString &text, qsizetype hoechstens)
+{
+    QStringList zeilen;
+    const qsizetype n = text.size();
+    qsizetype anfang = 0;
+    qsizetype i = 0;
+    while (i < n && (hoechstens < 0 || zeilen.size() < hoechstens)) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            zeilen.append(text.mid(anfang, i - anfang));
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            anfang = i + 1;
+        }
+        ++i;
+    }
+    if (anfang < n && (hoechstens < 0 || zeilen.size() < hoechstens))
+        zeilen.append(text.mid(anfang));
+    return zeilen;
+}
+
+QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
+{
+    const auto fehler = [&](const QString &grund) {
+        return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht geöffnet werden. %2")
+                                .arg(anzeigeName(pfad), grund));
+    };
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw fehler(datei.errorString());
+    // A file chosen by mistake (a disk image, a video) must neither hang nor exhaust
+    // memory: it is refused before anything is read.
+    if (datei.size() > hoechstBytes) {
+        throw fehler(QCoreApplication::translate("Textdatei", "Die Datei ist mit %1 Bytes zu groß (höchstens %2 Bytes).")
+                         .arg(datei.size())
+                         .arg(hoechstBytes));
+    }
+    QByteArray bytes = datei.read(hoechstBytes + 1);
+    if (datei.error() != QFileDevice::NoError)
+        throw fehler(datei.errorString());
+    if (bytes.size() > hoechstBytes) {
+        throw fehler(QCoreApplication::translate("Textdatei", "Die Datei ist zu groß (höchstens %1 Bytes).")
+                         .arg(hoechstBytes));
+    }
+    return bytes;
+}
+
+void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
+{
+    QByteArray bytes;
+    for (const QString &zeile : zeilen) {
+        bytes.append(textZuCp1252(zeile));
+        bytes.append("\r\n");
+    }
+    QSaveFile datei(pfad);
+    const auto fehler = [&]() {
+        return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht erstellt werden. %2")
+                                .arg(anzeigeName(pfad), datei.errorString()));
+    };
+    if (!datei.open(QIODevice::WriteOnly))
+        throw fehler();
+    if (datei.write(bytes) != bytes.size())
+        throw fehler();
+    if (!datei.commit())
+        throw fehler();
+}

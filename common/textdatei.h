@@ -1,0 +1,30 @@
+// Text files as the kit keeps them: the Windows 8-bit code page (CP1252), lines ended
+// by CR LF, a lone LF or a lone CR, a NUL byte ending the text. Written with CR LF
+// through QSaveFile, so a crash or a full disk never leaves half a file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Bytes to text in CP1252. The five bytes CP1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the control characters of the same number, so every byte value
+// comes back unchanged through textZuCp1252. A NUL byte ends the text.
+QString cp1252ZuText(const QByteArray &bytes);
+
+// Text to CP1252; a character the code page lacks becomes "?".
+QByteArray textZuCp1252(const QString &text);
+
+// Splits into lines: CR LF, a lone LF and a lone CR each end a line; a line end at
+// the very end starts no further line ("" has no line, "\r\n" one empty line).
+// With hoechstens >= 0 it stops after that many lines.
+QStringList zeilenTrennen(const QString &text, qsizetype hoechstens = -1);
+
+// Reads a whole file. Refuses a file larger than hoechstBytes with a message that
+// names the file and says why. Throws TDateiFehler:
+// "Datei NAME kann nicht geöffnet werden. GRUND".
+QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes);
+
+// Writes the lines, each ended by CR LF, in CP1252, replacing the file atomically.
+// Throws TDateiFehler "Datei NAME kann nicht erstellt werden. GRUND" when it fails.
+void zeilenSchreiben(const QString &pfad, const QStringList &zeilen);

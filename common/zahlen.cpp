@@ -1,0 +1,101 @@
+#include "zahlen.h"
+
+#include "abbruch.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+[[noreturn]] void keinInteger(const QString &feld)
+{
+    throw TKonvertierungsFehler(
+        QCoreApplication::translate("Zahlen", "'%1' ist kein gültiger Integerwert.").arg(feld));
+}
+
+int ziffernwert(QChar c, int basis)
+{
+    const ushort u = c.unicode();
+    int w = -1;
+    if (u >= '0' && u <= '9')
+        w = u - '0';
+    else if (u >= 'a' && u <= 'f')
+        w = u - 'a' + 10;
+    else if (u >= 'A' && u <= 'F')
+        w = u - 'A' + 10;
+    return w < basis ? w : -1;
+}
+
+} // namespace
+
+qint32 zahlAusText(const QString &feld)
+{
+    qsizetype i = 0;
+    const qsizetype n = feld.size();
+    while (i < n && feld[i] == QLatin1Char(' '))
+        ++i;
+    bool negativ = false;
+    if (i < n && (feld[i] == QLatin1Char('+') || feld[i] == QLatin1Char('-'))) {
+        negativ = feld[i] == QLatin1Char('-');
+        ++i;
+    }
+    int basis = 10;
+    if (i < n && feld[i] == QLatin1Char('$')) {
+        basis = 16;
+        i += 1;
+    } else if (i < n && (feld[i] == QLatin1Char('x') || feld[i] == QLatin1Char('X'))) {
+        basis = 16;
+        i += 1;
+    } else if (i + 1 < n && feld[i] == QLatin1Char('0')
+               && (feld[i + 1] == QLatin1Char('x') || feld[i + 1] == QLatin1Char('X'))) {
+        basis = 16;
+        i += 2;
+    }
+    if (i >= n)
+        keinInteger(feld);
+    // The magnitude may reach 2^31 only for a negative decimal number; hex digits
+    // describe the 32-bit pattern and may fill all 32 bits.
+    const quint64 grenze = basis == 16 ? 0xFFFFFFFFull : (negativ ? 0x80000000ull : 0x7FFFFFFFull);
+    quint64 betrag = 0;
+    for (; i < n; ++i) {
+        const int w = ziffernwert(feld[i], basis);
+        if (w < 0)
+            keinInteger(feld);
+        betrag = betrag * basis + w;
+        if (betrag > grenze)
+            keinInteger(feld);
+    }
+    const quint32 muster = negativ ? quint32(0u - quint32(betrag)) : quint32(betrag);
+    return qint32(muster);
+}
+
+QString fix3(quint16 zahl)
+{
+    return QString::number(zahl).rightJustified(3, QLatin1Char('0'));
+}
+
+QString fix2(quint16 zahl)
+{
+    return QString::number(zahl).rightJustified(2, QLatin1Char('0'));
+}
+
+QString Punkt(const QString &text)
+{
+    QString ergebnis = text;
+    ergebnis.insert(qMin<qsizetype>(2, ergebnis.size()), QLatin1Char('.'));
+    return ergebnis;
+}
+
+QString speicherwort(quint16 befehl, quint16 wert)
+{
+    return fix2(befehl) + QLatin1Char('.') + fix3(wert);
+}
+
+QString befehlsfeld(const QString &wort)
+{
+    return wort.left(2);
+}
+
+QString wertfeld(const QString &wort)
+{
+    return wort.mid(3, 3);
+}

@@ -1,0 +1,44 @@
+// The time base: milliseconds since start and the spinning busy wait on it.
+// The real one reads the steady high-resolution clock; the simulated one advances by
+// exactly what is waited, so half a second of vzg or a 204.8 s upload takes no time
+// in a test while every wait is recorded.
+#pragma once
+
+#include <QList>
+#include <chrono>
+
+class IZeitbasis
+{
+public:
+    virtual ~IZeitbasis() = default;
+    // Milliseconds since the time base was started.
+    virtual double elapsedMs() const = 0;
+    // Returns once elapsedMs() has advanced by at least ms; spins, never sleeps,
+    // never lets the window process events. Zero or negative returns after one reading.
+    virtual void waitMs(double ms);
+};
+
+class TEchtzeit : public IZeitbasis
+{
+public:
+    TEchtzeit();
+    double elapsedMs() const override;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
+
+class TSimulierteZeit : public IZeitbasis
+{
+public:
+    double elapsedMs() const override { return m_jetzt; }
+    void waitMs(double ms) override;
+    // Moves time on without a wait (what the machine does between waits).
+    void vorruecken(double ms) { m_jetzt += ms; }
+    // Every wait asked for, in order.
+    const QList<double> &wartezeiten() const { return m_wartezeiten; }
+
+private:
+    double m_jetzt = 0.0;
+    QList<double> m_wartezeiten;
+};

@@ -1,0 +1,251 @@
+// The machine step: ausfuehren with its 22 instructions, Fehler and the edge test.
+#include "maschine.h"
+
+#include "dialoge.h"
+#include "pins.h"
+#include "zahlen.h"
+
+#include <QFileInfo>
+
+TMaschine::TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent)
+    : QObject(parent), m_pins(pins), m_dialoge(dialoge)
+{
+}
+
+void TMaschine::setAnzeige(const QString &text)
+{
+    if (m_anzeige == text)
+        return;
+    m_anzeige = text;
+    emit anzeigeGeaendert(m_anzeige);
+}
+
+void TMaschine::setLabel2(const QString &text)
+{
+    m_label2 = text;
+    emit geaendert();
+}
+
+QString TMaschine::fensterTitel() const
+{
+    const QString name = ramDateiName == QLatin1String("neu") ? ramDateiName : QFileInfo(ramDateiName).fileName();
+    return titelText + QLatin1String(" [") + name + QLatin1Char(']');
+}
+
+void TMaschine::Fehler(quint16 code)
+{
+    setAnzeige(QLatin1String("F   .") + fix3(code));
+    gestoppt = true;
+    eingabeLaeuft = false;
+}
+
+bool TMaschine::adresseGueltig(quint16 a)
+{
+    if (a > letzteAdresse) {
+        Fehler(3);
+        return false;
+    }
+    return true;
+}
+
+void TMaschine::akkuSpeichern(quint16 adresse)
+{
+    speichern(adresse, speicherwort(akkuBefehl, akkuWert));
+}
+
+void TMaschine::springen(quint16 ziel)
+{
+    // The caller advances pc after the instruction, so a jump lands one before.
+    pc = quint16(ziel - 1);
+}
+
+void TMaschine::flankeTesten()
+{
+    if ((e1Alt > e1Neu && irTyp == 2) || (e1Alt < e1Neu && irTyp == 1)) {
+        irAnstehend = true;
+        e1Alt = e1Neu;
+    }
+}
+
+void TMaschine::verzoegern(quint16 n)
+{
+    if (irGesperrt) {
+        m_pins.waitMs(n);
+        return;
+    }
+    // With interrupts on, E1 is sampled around every slice of about a millisecond;
+    // an edge does not shorten the delay.
+    for (quint16 i = 0; i < n; ++i) {
+        e1Alt = quint16(m_pins.leseE(1));
+        m_pins.waitMs(0.99);
+        if (!irGesperrt) {
+            e1Neu = quint16(m_pins.leseE(1));
+            flankeTesten();
+        }
+    }
+}
+
+void TMaschine::ausfuehren(quint16 adresse)
+{
+    if (!irGesperrt)
+        e1Alt = quint16(m_pins.leseE(1));
+
+    // Both fields are converted before the instruction is chosen.
+    const auto befehl = quint16(befehllesen(adresse));
+    const auto a = quint16(wertlesen(adresse));
+
+    switch (befehl) {
+    case 1: // hlt
+        gestoppt = true;
+        setAnzeige(QLatin1String("P   .") + fix3(quint16(pc + 1)));
+        break;
+    case 2: // anz
+        setAnzeige(QLatin1Char('A') + speicherwort(akkuBefehl, akkuWert));
+        break;
+    case 3: // vzg
+        verzoegern(a);
+        break;
+    case 4: // ako
+        akkuWert = a;
+        akkuBefehl = 0;
+        break;
+    case 5: // lda: the value part is loaded even when the opcode field then fails
+        if (adresseGueltig(a)) {
+            akkuWert = quint16(wertlesen(a));
+            akkuBefehl = quint16(befehllesen(a));
+        }
+        break;
+    case 6: // abs
+        if (adresseGueltig(a))
+            akkuSpeichern(a);
+        break;
+    case 7: // add: the overflow test runs after an address error too
+        if (adresseGueltig(a))
+            akkuWert = quint16(akkuWert + quint16(wertlesen(a)));
+        if (akkuWert > 255) {
+            Fehler(6);
+            akkuWert = 0;
+        }
+        break;
+    case 8: // sub: the cell is read twice
+        if (adresseGueltig(a)) {
+            if (quint16(wertlesen(a)) > akkuWert) {
+                Fehler(6);
+                akkuWert = 0;
+            } else {
+                akkuWert = quint16(akkuWert - quint16(wertlesen(a)));
+            }
+        }
+        break;
+    case 9: // spu
+        if (adresseGueltig(a)) {
+            springen(a);
+            ruecksprung = pc;
+        }
+        break;
+    case 10: // vgl
+        if (adresseGueltig(a))
+            flag = quint16(wertlesen(a)) == akkuWert ? 1 : 0;
+        break;
+    case 11: // spb
+        if (adresseGueltig(a) && flag == 1) {
+            springen(a);
+            ruecksprung = pc;
+        }
+        break;
+    case 12: // vgr
+        if (adresseGueltig(a))
+            flag = quint16(wertlesen(a)) < akkuWert ? 1 : 0;
+        break;
+    case 13: // vkl
+        if (adresseGueltig(a))
+            flag = quint16(wertlesen(a)) > akkuWert ? 1 : 0;
+        break;
+    case 14: // neg
+        if (akkuWert == 1)
+            akkuWert = 0;
+        else if (akkuWert == 0)
+            akkuWert = 1;
+        else
+            Fehler(5);
+        break;
+    case 15: // und
+        if (adresseGueltig(a)) {
+            const auto v = quint16(wertlesen(a));
+            if (akkuWert >= 2 || v >= 2)
+                Fehler(5);
+            else
+                akkuWert = akkuWert & v;
+        }
+        break;
+    case 16: // cpe
+        if (a <= 3)
+            akkuWert = quint16(port(m_pins.leseE(a)));
+        else
+            Fehler(5);
+        break;
+    case 17: // cpa
+        if (akkuWert > 1)
+            Fehler(5);
+        else if (a <= 2)
+            m_pins.schreibeA(a, port(akkuWert));
+        else
+            Fehler(5);
+        break;
+    case 19: // lia: only the value part changes
+        if (adresseGueltig(a)) {
+            const auto p = quint16(wertlesen(a));
+            if (p > 127)
+                Fehler(3);
+            else
+                akkuWert = quint16(wertlesen(p));
+        }
+        break;
+    case 20: // ais
+        if (adresseGueltig(a)) {
+            const auto p = quint16(wertlesen(a));
+            if (p > 127)
+                Fehler(3);
+            else
+                akkuSpeichern(p);
+        }
+        break;
+    case 23: // ret: interrupts back on first, then exactly siu
+        if (interruptWahl != TInterruptWahl::Kein)
+            irGesperrt = false;
+        [[fallthrough]];
+    case 21: // siu
+        if (adresseGueltig(a)) {
+            const auto p = quint16(wertlesen(a));
+            if (p > 127)
+                Fehler(3);
+            else
+                springen(p);
+        }
+        break;
+    case 22: // rpc
+        if (adresseGueltig(a))
+            speichern(a, QLatin1String("00.") + fix3(ruecksprung));
+        break;
+    default: // 0, 18, 24 and above
+        Fehler(2);
+        break;
+    }
+
+    // Tested again: ret may just have switched interrupts on.
+    if (!irGesperrt) {
+        e1Neu = quint16(m_pins.leseE(1));
+        flankeTesten();
+    }
+}
+
+bool TMaschine::com_noetig() const
+{
+    bool ergebnis = false;
+    for (int a = 0; a <= letzteAdresse; ++a) {
+        const QString feld = befehlsfeld(m_speicher.zelle(quint16(a)));
+        if (feld == QLatin1String("16") || feld == QLatin1String("17") || feld == QLatin1String("22"))
+            ergebnis = true;
+    }
+    return ergebnis;
+}

@@ -1,0 +1,160 @@
+// The quarzo machine without a window: memory, registers and flags, the execution of
+// one instruction, the front panel's keys, run control and interrupts, the port menu's
+// state, the reset and the RAM image files. The main window, tk3 and the tests all
+// drive this one object; the window only shows its state and forwards user actions.
+#pragma once
+
+#include "pegel.h"
+#include "speicher.h"
+
+#include <QObject>
+#include <functional>
+
+class IPins;
+class IDialoge;
+
+// Which item of the menu "Interrupttyp" carries the tick.
+enum class TInterruptWahl { Kein, HL, LH };
+
+class TMaschine : public QObject
+{
+    Q_OBJECT
+public:
+    TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent = nullptr);
+
+    // ---- machine state (reset values in FormActivate) --------------------------
+    quint16 pc = 0;
+    quint16 ruecksprung = 0;
+    quint16 akkuBefehl = 0;
+    quint16 akkuWert = 0;
+    qint16 flag = 0;
+    bool gestoppt = true;
+    bool irGesperrt = true;
+    bool irAnstehend = false;
+    quint16 irTyp = 0;
+    quint16 e1Alt = 0;
+    quint16 e1Neu = 0;
+    quint16 letzteAdresse = 127;
+
+    // ---- front panel and window state ------------------------------------------
+    bool eingabeLaeuft = false;
+    bool weiterZeigen = true;
+    bool ramGeaendert = false;
+    bool uploadEnde = true;
+    bool ramSichtbar = false;           // tick of "RAM anzeigen"
+    TInterruptWahl interruptWahl = TInterruptWahl::Kein;
+    TPegel pegel = TPegel::TTL;         // the radio group "RS232"/"TTL"
+    QString ramDateiName = QStringLiteral("neu");
+    QString versionText;
+    QString titelText;
+
+    // ---- port menu --------------------------------------------------------------
+    quint16 gewaehlterPort = 0;
+    qint32 portHaken = 0;               // the ticked item "COM n", 0 for none
+    bool portSichtbar = false;          // Com1 and ComTypGroup shown
+    bool interruptMenuAktiv = false;    // "Interrupttyp" enabled
+    bool uploadAktiv = false;           // "Upload" enabled
+
+    TSpeicher &speicher() { return m_speicher; }
+    const TSpeicher &speicher() const { return m_speicher; }
+    IPins &pins() { return m_pins; }
+    IDialoge &dialoge() { return m_dialoge; }
+
+    const QString &anzeige() const { return m_anzeige; }
+    void setAnzeige(const QString &text);
+    const QString &label2() const { return m_label2; }
+    // "Quarzo 1.3.4.0 [neu]": the version and the current file's name without folder.
+    QString fensterTitel() const;
+
+    // The level mapping of the radio group.
+    qint32 port(qint32 v) const { return pegelAbbilden(pegel, v); }
+
+    // ---- instructions -------------------------------------------------------------
+    qint32 befehllesen(quint16 adresse) const { return m_speicher.befehllesen(adresse); }
+    qint32 wertlesen(quint16 adresse) const { return m_speicher.wertlesen(adresse); }
+    void speichern(quint16 adresse, const QString &text) { m_speicher.speichern(adresse, text); }
+    void ausfuehren(quint16 adresse);
+    void Fehler(quint16 code);
+
+    // ---- keys -----------------------------------------------------------------------
+    void Btn0Click(int ziffer);
+    void PCBtnClick();
+    void OUTBtnClick();
+    void INPBtnClick();
+    void ACCBtnClick();
+    void CLRBtnClick();
+    void StepBtnClick();
+    void RunBtnClick();
+    void StopBtnClick();
+
+    // Called between two instructions of a RUN (the window processes its events);
+    // tk3 leaves it empty.
+    std::function<void()> zwischenBefehlen;
+    // The most instructions one RUN may execute (negative: no limit). When reached,
+    // limitErreicht is called, then STOP's handler runs and the RUN ends.
+    qint64 laufGrenze = -1;
+    std::function<void()> limitErreicht;
+    bool laeuft() const { return m_laeuft; }
+
+    // ---- menus ----------------------------------------------------------------------
+    void FormActivate();                 // the reset, also "Neu"
+    void RAMLschen1Click();
+    void RAManzeigen1Click() { ramSichtbar = !ramSichtbar; emit geaendert(); }
+    void keinInterrupt1Click();
+    void InterruptHLClick();
+    void InterruptLHClick();
+    void COM11Click(qint32 n);
+    void COMaus1Click();
+    // The port part of closing the program: rest level on the outputs, then close.
+    void programmEnde();
+    bool com_noetig() const;
+
+    // A key typed while the RAM table has the focus.
+    void RAMGridKeyPress() { ramGeaendert = true; }
+    // A click into the RAM table; refused (with STOP) while a program runs.
+    bool RAMGridClick();
+    // The menu item "Assembler"; refused while a program runs.
+    bool assemblerErlaubt();
+    // FormCloseQuery: refused while a program runs.
+    bool schliessenErlaubt();
+    // FormClose: the save question, then the program-end step.
+    void FormClose();
+
+    // ---- files ----------------------------------------------------------------------
+    void ffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    // Loads a RAM image as "Öffnen" does after its dialog (throws TDateiFehler; then
+    // nothing changes).
+    void oeffnen(const QString &pfad);
+    // Writes the cells to the file (throws TDateiFehler).
+    void schreiben(const QString &pfad);
+
+    // Reads the program's version for the title (set by the program).
+    std::function<QString()> versionLesen;
+
+signals:
+    void anzeigeGeaendert(const QString &text);
+    // Any state the window shows besides the display (title, menus, label, width).
+    void geaendert();
+    // The keyboard focus goes to the PC key.
+    void fokusAufPC();
+
+private:
+    void interruptEinstieg();
+    void flankeTesten();
+    void verzoegern(quint16 n);
+    bool adresseGueltig(quint16 a);
+    void akkuSpeichern(quint16 adresse);
+    void springen(quint16 ziel);
+    void zelleZeigen();
+    void setLabel2(const QString &text);
+    void grenzeErreicht();
+
+    TSpeicher m_speicher;
+    IPins &m_pins;
+    IDialoge &m_dialoge;
+    QString m_anzeige = QStringLiteral("P   .000");
+    QString m_label2;
+    bool m_laeuft = false;
+};
