@@ -1,0 +1,79 @@
+// A machine on a port in memory and simulated time, right after the start-up reset.
+#pragma once
+
+#include "abbruch.h"
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "maschine.h"
+#include "virtuellepins.h"
+#include "zeitbasis.h"
+
+#include <QStringList>
+
+struct TMaschinenFixture
+{
+    TSimulierteZeit zeit;
+    TVirtuellePins pins{zeit};
+    TSkriptDialoge dialoge;
+    TMaschine m{pins, dialoge};
+
+    TMaschinenFixture()
+    {
+        m.versionLesen = [] { return QStringLiteral("1.3.4.0"); };
+        m.FormActivate();
+    }
+
+    // Cells given as "ADR:TEXT" (TEXT may be empty).
+    void zellen(const QStringList &belegung)
+    {
+        for (const QString &z : belegung)
+            m.speichern(quint16(z.section(QLatin1Char(':'), 0, 0).toUInt()), z.section(QLatin1Char(':'), 1));
+    }
+    // A program from address 0.
+    void programm(const QStringList &worte)
+    {
+        for (int a = 0; a < worte.size(); ++a)
+            m.speichern(quint16(a), worte[a]);
+    }
+    // Runs a user action as the window does; returns the messages it showed.
+    template<typename Aktion>
+    QStringList aktion(Aktion &&a)
+    {
+        const qsizetype vorher = dialoge.gezeigt.size();
+        benutzeraktion(dialoge, std::forward<Aktion>(a));
+        QStringList texte;
+        for (qsizetype i = vorher; i < dialoge.gezeigt.size(); ++i)
+            texte << dialoge.gezeigt[i].text;
+        return texte;
+    }
+    // Presses keys named as tk3 names them: digits, PC, OUT, INP, ACC, CLR, STEP, RUN, STOP.
+    QStringList tasten(const QString &folge)
+    {
+        QStringList texte;
+        for (const QString &t : folge.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            texte << aktion([&] {
+                if (t.size() == 1 && t[0].isDigit())
+                    m.Btn0Click(t.toInt());
+                else if (t == QLatin1String("PC"))
+                    m.PCBtnClick();
+                else if (t == QLatin1String("OUT"))
+                    m.OUTBtnClick();
+                else if (t == QLatin1String("INP"))
+                    m.INPBtnClick();
+                else if (t == QLatin1String("ACC"))
+                    m.ACCBtnClick();
+                else if (t == QLatin1String("CLR"))
+                    m.CLRBtnClick();
+                else if (t == QLatin1String("STEP"))
+                    m.StepBtnClick();
+                else if (t == QLatin1String("RUN"))
+                    m.RunBtnClick();
+                else if (t == QLatin1String("STOP"))
+                    m.StopBtnClick();
+                else
+                    qFatal("unknown key %s", qPrintable(t));
+            });
+        }
+        return texte;
+    }
+};

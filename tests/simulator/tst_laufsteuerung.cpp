@@ -1,0 +1,316 @@
+// STEP, RUN, STOP, the refusals while a program runs, and the interrupt from the edge
+// on E1 to the return with ret.
+#include "maschinenfixture.h"
+
+#include <QTest>
+
+namespace {
+const QString laufVerweigert = QStringLiteral(
+    "Programm benutzt Ein-/Ausgabe-Befehle für die COM-Schnittstelle!\rÖffnen Sie einen COM-Port! ");
+}
+
+class TstLaufsteuerung : public QObject
+{
+    Q_OBJECT
+private slots:
+    void runUndStep_data();
+    void runUndStep();
+    void runVerweigertOhnePort_data();
+    void runVerweigertOhnePort();
+    void stopZeigtZelleNull();
+    void tastenWaehrendDesLaufs();
+    void verweigerungenWaehrendDesLaufs();
+    void grenzeBeendetWieStop();
+    void interruptWaehrendVzg();
+    void flankeImServiceGehtVerloren();
+    void retOhneFlankenwahl();
+    void interruptMenue();
+};
+
+void TstLaufsteuerung::runUndStep_data()
+{
+    QTest::addColumn<QStringList>("zellen"); // "ADR:TEXT"
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("anzeige");
+    QTest::addColumn<int>("pc");
+    QTest::addColumn<bool>("gestoppt");
+    QTest::addColumn<QString>("meldung");
+
+    const QStringList akoAnzHlt{"0:04.005", "1:02.000", "2:01.000"};
+    QTest::newRow("RUN bis hlt") << akoAnzHlt << "RUN" << "P   .003" << 2 << true << "";
+    QTest::newRow("STEP zweimal") << akoAnzHlt << "STEP STEP" << "P   .002" << 2 << true << "";
+    QTest::newRow("STEP dreimal") << akoAnzHlt << "STEP STEP STEP" << "P   .003" << 3 << true << "";
+    QTest::newRow("STEP ueber Opcode 18") << QStringList{"0:18.000"} << "STEP" << "P   .001" << 1 << true << "";
+    QTest::newRow("RUN bleibt auf Fehler") << QStringList{"0:04.001", "1:18.000"} << "RUN" << "F   .002" << 1 << true << "";
+    QTest::newRow("hlt an Adresse 9") << QStringList{"0:09.009", "9:01.000"} << "RUN" << "P   .010" << 9 << true << "";
+    QTest::newRow("RUN nach Eingabe beendet sie") << akoAnzHlt << "1 2 RUN" << "P   .003" << 2 << true << "";
+    QTest::newRow("STEP auf kaputter Zelle") << QStringList{"0:x"} << "STEP" << "P   .000" << 0 << true << "'x' ist kein gültiger Integerwert.";
+    // pc runs past 127: the missing cell ends the run, the machine counts as stopped.
+    QTest::newRow("RUN ueber 127 hinaus") << QStringList{"0:09.127", "127:04.000"} << "RUN" << "P   .000" << 128 << true << "'' ist kein gültiger Integerwert.";
+}
+
+void TstLaufsteuerung::runUndStep()
+{
+    QFETCH(QStringList, zellen);
+    QFETCH(QString, tasten);
+    QFETCH(QString, anzeige);
+    QFETCH(int, pc);
+    QFETCH(bool, gestoppt);
+    QFETCH(QString, meldung);
+
+    TMaschinenFixture f;
+    f.zellen(zellen);
+    const QStringList gezeigt = f.tasten(tasten);
+    QCOMPARE(gezeigt, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
+    QCOMPARE(f.m.anzeige(), anzeige);
+    QCOMPARE(int(f.m.pc), pc);
+    QCOMPARE(f.m.gestoppt, gestoppt);
+    QVERIFY(!f.m.laeuft());
+    QVERIFY(f.m.schliessenErlaubt());
+}
+
+void TstLaufsteuerung::runVerweigertOhnePort_data()
+{
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<int>("adresse");
+    QTest::addColumn<bool>("verweigert");
+    QTest::newRow("cpe") << "16.000" << 5 << true;
+    QTest::newRow("cpa in Zelle 127") << "17.002" << 127 << true;
+    QTest::newRow("rpc") << "22.001" << 3 << true;
+    QTest::newRow("Datenwort 16") << "16" << 3 << true;
+    QTest::newRow("ret") << "23.000" << 3 << false;
+    QTest::newRow("Operand 16") << "18.016" << 3 << false;
+    QTest::newRow("Blank vor 16") << " 16.000" << 3 << false;
+}
+
+void TstLaufsteuerung::runVerweigertOhnePort()
+{
+    QFETCH(QString, wort);
+    QFETCH(int, adresse);
+    QFETCH(bool, verweigert);
+
+    TMaschinenFixture f;
+    f.m.speichern(0, QStringLiteral("01.000"));
+    f.m.speichern(quint16(adresse), wort);
+    QCOMPARE(f.m.com_noetig(), verweigert);
+    const QStringList gezeigt = f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(gezeigt, verweigert ? QStringList{laufVerweigert} : QStringList{});
+    QCOMPARE(f.m.anzeige(), verweigert ? QStringLiteral("P   .000") : QStringLiteral("P   .001"));
+    if (verweigert) {
+        QCOMPARE(f.dialoge.gezeigt.last().art, TMeldungsArt::Fehler);
+        // With a port the same program runs; STEP never asks.
+        f.m.COM11Click(1);
+        QCOMPARE(f.tasten(QStringLiteral("RUN")), QStringList{});
+        QCOMPARE(f.m.anzeige(), QStringLiteral("P   .001"));
+        QCOMPARE(f.m.label2(), QStringLiteral("IR deaktiviert"));
+    }
+}
+
+void TstLaufsteuerung::stopZeigtZelleNull()
+{
+    TMaschinenFixture f;
+    f.zellen({"0:09.005", "5:09.000"}); // an endless loop 0 -> 5 -> 0
+    int runden = 0;
+    f.m.zwischenBefehlen = [&] {
+        if (++runden == 7)
+            f.m.StopBtnClick();
+    };
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(runden, 7);
+    QCOMPARE(f.m.anzeige(), QStringLiteral("C09.005"));
+    QCOMPARE(int(f.m.pc), 5); // the seventh instruction was spu 5 at 0: next is 5
+    QVERIFY(f.m.gestoppt);
+}
+
+void TstLaufsteuerung::tastenWaehrendDesLaufs()
+{
+    // CLR sends the running program back to 0; RUN pressed again restarts in place;
+    // "Neu" stops it.
+    TMaschinenFixture f;
+    f.programm({"04.001", "09.000"}); // 0: ako 1, 1: spu 0
+    f.m.speichern(50, QStringLiteral("09.050"));
+    int runde = 0;
+    QList<int> pcs;
+    f.m.zwischenBefehlen = [&] {
+        pcs << f.m.pc;
+        switch (++runde) {
+        case 2:
+            f.m.CLRBtnClick();
+            QCOMPARE(f.m.anzeige(), QStringLiteral("      ."));
+            break;
+        case 5:
+            f.m.RunBtnClick(); // returns at once: the loop is already running
+            break;
+        case 8:
+            f.m.FormActivate();
+            break;
+        default:
+            break;
+        }
+    };
+    f.m.pc = 50;
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(runde, 8);
+    QCOMPARE(pcs, (QList<int>{50, 50, 1, 0, 1, 0, 1, 0}));
+    QVERIFY(f.m.gestoppt);
+    QCOMPARE(f.m.anzeige(), QStringLiteral("P   .000"));
+}
+
+void TstLaufsteuerung::verweigerungenWaehrendDesLaufs()
+{
+    TMaschinenFixture f;
+    f.programm({"09.000"});
+    QStringList gezeigt;
+    f.m.zwischenBefehlen = [&] {
+        QVERIFY(!f.m.assemblerErlaubt());
+        QVERIFY(!f.m.schliessenErlaubt());
+        QVERIFY(!f.m.RAMGridClick()); // refuses and stops
+    };
+    f.tasten(QStringLiteral("RUN"));
+    for (const TMeldung &m : f.dialoge.gezeigt)
+        gezeigt << QString::number(int(m.art)) + QLatin1Char(' ') + m.text;
+    QCOMPARE(gezeigt, (QStringList{"0 Programm läuft noch!\rBetätigen Sie die STOP-Taste!",
+                                   "1 Quarzo-Programm läuft noch.\rVor dem Schließen Programm mit STOP-Schaltfläche anhalten!",
+                                   "1 Programm läuft! Keine Änderung möglich! Abbruch!"}));
+    QCOMPARE(f.m.anzeige(), QStringLiteral("C09.000"));
+    QVERIFY(f.m.assemblerErlaubt() && f.m.schliessenErlaubt() && f.m.RAMGridClick());
+}
+
+void TstLaufsteuerung::grenzeBeendetWieStop()
+{
+    TMaschinenFixture f;
+    f.programm({"09.000"});
+    int grenzen = 0;
+    f.m.limitErreicht = [&] { ++grenzen; };
+    f.m.laufGrenze = 0;
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(grenzen, 1);
+    QCOMPARE(int(f.m.pc), 0);
+    QCOMPARE(f.m.anzeige(), QStringLiteral("C09.000"));
+
+    // A program whose N-th instruction stops it does not reach the limit.
+    f.programm({"04.001", "01.000"});
+    f.m.laufGrenze = 2;
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(grenzen, 1);
+    QCOMPARE(f.m.anzeige(), QStringLiteral("P   .002"));
+
+    // STOP's own conversion failure is reported, and the run still ends.
+    f.programm({"09.000"});
+    f.m.speichern(0, QStringLiteral("09.0"));
+    f.m.speichern(1, QStringLiteral("09.000"));
+    f.m.speichern(0, QStringLiteral("09.001"));
+    f.m.laufGrenze = 3;
+    f.m.speichern(1, QStringLiteral("21.005"));
+    f.m.speichern(5, QStringLiteral("00.001"));
+    f.m.pc = 0;
+    f.m.zwischenBefehlen = [&] { f.m.speichern(0, QStringLiteral("zz.001")); };
+    const QStringList gezeigt = f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(grenzen, 2);
+    QCOMPARE(gezeigt, QStringList{"'zz' ist kein gültiger Integerwert."});
+    QVERIFY(f.m.gestoppt);
+}
+
+// A program waits in a loop of vzg 100 at 10..11; the service routine at 0 saves the
+// resume address with rpc and returns with ret.
+void TstLaufsteuerung::interruptWaehrendVzg()
+{
+    TMaschinenFixture f;
+    f.programm({"22.100", "23.100"});
+    f.zellen({"10:03.100", "11:09.010"});
+    f.m.COM11Click(1);
+    f.m.InterruptLHClick(); // irTyp 2: a raw fall of E1 (a rise of the TTL level)
+    QVERIFY(!f.m.irGesperrt);
+    f.pins.eingangsVerlauf = [](int nr, double ms) { return nr == 1 && ms < 50.0; };
+
+    f.m.pc = 10;
+    f.tasten(QStringLiteral("STEP"));
+    QVERIFY(f.m.irAnstehend);
+    QCOMPARE(f.zeit.elapsedMs(), 99.0); // the edge did not shorten the delay
+    QCOMPARE(int(f.m.pc), 11);
+
+    f.tasten(QStringLiteral("STEP")); // entry at 0, rpc 100
+    QVERIFY(f.m.irGesperrt);
+    QVERIFY(!f.m.irAnstehend);
+    QCOMPARE(f.m.speicher().zelle(100), QStringLiteral("00.011"));
+    QCOMPARE(int(f.m.pc), 1);
+
+    f.tasten(QStringLiteral("STEP")); // ret 100
+    QVERIFY(!f.m.irGesperrt);
+    QCOMPARE(int(f.m.pc), 11);
+
+    // RUN drops an edge seen before it starts.
+    f.m.irAnstehend = true;
+    f.m.laufGrenze = 1;
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(int(f.m.pc), 10); // spu 10 ran, not the service routine
+}
+
+void TstLaufsteuerung::flankeImServiceGehtVerloren()
+{
+    // The rise at 5 ms interrupts vzg 10 at 20; a second pulse (fall at 60 ms, rise at
+    // 80 ms) falls into the service routine's vzg 100 and is lost.
+    TMaschinenFixture f;
+    f.zellen({"0:03.100", "1:23.100", "100:00.021", "20:03.010", "21:01.000"});
+    f.m.COM11Click(1);
+    f.m.InterruptHLClick(); // irTyp 1: a raw rise
+    f.pins.eingangsVerlauf = [](int nr, double ms) { return nr == 1 && ms >= 5.0 && !(ms >= 60.0 && ms < 80.0); };
+    f.m.pc = 20;
+    f.tasten(QStringLiteral("STEP"));
+    QVERIFY(f.m.irAnstehend);
+    f.tasten(QStringLiteral("STEP STEP")); // entry and vzg 100, then ret 100
+    QVERIFY(!f.m.irGesperrt);
+    QVERIFY(!f.m.irAnstehend);
+    QCOMPARE(int(f.m.pc), 21);
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(f.m.anzeige(), QStringLiteral("P   .022"));
+    QVERIFY(!f.m.irAnstehend);
+}
+
+void TstLaufsteuerung::retOhneFlankenwahl()
+{
+    TMaschinenFixture f;
+    f.zellen({"0:23.100", "100:00.040"});
+    f.tasten(QStringLiteral("STEP"));
+    QVERIFY(f.m.irGesperrt);
+    QCOMPARE(int(f.m.pc), 40);
+}
+
+void TstLaufsteuerung::interruptMenue()
+{
+    TMaschinenFixture f;
+    f.m.InterruptHLClick(); // no port chosen: nothing
+    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QVERIFY(f.m.irGesperrt);
+    QCOMPARE(f.m.label2(), QString());
+
+    f.m.COM11Click(2);
+    f.m.InterruptHLClick();
+    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
+    QCOMPARE(f.m.label2(), QStringLiteral("IR-HL aktiviert"));
+    QCOMPARE(f.m.irTyp, quint16(1));
+    QVERIFY(!f.m.irGesperrt);
+
+    // The reset switches interrupts off but keeps the tick, the type and the label.
+    f.m.FormActivate();
+    QVERIFY(f.m.irGesperrt);
+    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
+    QCOMPARE(f.m.label2(), QStringLiteral("IR-HL aktiviert"));
+    f.m.InterruptLHClick(); // gewaehlterPort is 0 after the reset
+    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
+
+    f.m.keinInterrupt1Click();
+    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QCOMPARE(f.m.label2(), QStringLiteral("IR deaktiviert"));
+    QCOMPARE(f.m.irTyp, quint16(1));
+
+    f.m.COM11Click(2);
+    f.m.InterruptLHClick();
+    f.m.COMaus1Click();
+    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QVERIFY(f.m.irGesperrt);
+    QCOMPARE(f.m.label2(), QString());
+}
+
+QTEST_GUILESS_MAIN(TstLaufsteuerung)
+#include "tst_laufsteuerung.moc"
