@@ -1,0 +1,39 @@
+// The serial lines on a real device through QSerialPort. A device that disappears while
+// open (an unplugged USB adapter) turns the backend "lost": from then on writes are
+// dropped and status reads fail, so the pins behave as on a closed port.
+#pragma once
+
+#include "serielleleitungen.h"
+
+#include <QSerialPort>
+
+class TQSerielleLeitungen : public ISerielleLeitungen
+{
+public:
+    TQSerielleLeitungen();
+    ~TQSerielleLeitungen() override;
+
+    bool oeffnen(const QString &geraet) override;
+    void schliessen() override;
+    bool einstellungenLesen(TLeitungsEinstellungen &s) override;
+    bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;
+    void setRts(bool gesetzt) override;
+    void setDtr(bool gesetzt) override;
+    void setBreak(bool gesetzt) override;
+    bool modemStatusLesen(TModemStatus &s) override;
+    void leseZeitlimitSetzen(quint32 ms) override;
+    bool empfangsPufferLeer() override;
+
+    // The device is gone (or was never there): nothing reaches it any more.
+    bool verloren() const { return m_verloren; }
+
+private:
+    // Open and not lost; also notices a loss that the port reported on its own.
+    bool benutzbar();
+    // Judges the call just made by error(): true when it succeeded. A resource error
+    // means the device has gone.
+    bool gelungen();
+
+    QSerialPort m_port;
+    bool m_verloren = false;
+};

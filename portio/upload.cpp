@@ -1,0 +1,76 @@
+#include "upload.h"
+
+#include "dialoge.h"
+#include "maschine.h"
+#include "pins.h"
+#include "zahlen.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// The instruction box, spelled exactly as the user sees it.
+const char *const anleitung[] = {
+    QT_TRANSLATE_NOOP("TUpload", "TTL: GND an Masse ; RTS an PA1-Pin 8 (RS232 s. Hilfe!)"),
+    QT_TRANSLATE_NOOP("TUpload", "Zuerst die CAL-Taste am TK3 betätigen und anschließend die OK-Schaltfläche!"),
+    QT_TRANSLATE_NOOP("TUpload", "Auf dem Display des TK3 erscheint das Zeichen u mit einem blinkenden Punkt."),
+    QT_TRANSLATE_NOOP("TUpload", "Warten bis aus dem u ein o geworden ist! Das dauert etwa 3,5 Minuten."),
+};
+
+constexpr double kurzMs = 33.3;
+constexpr double langMs = 66.7;
+
+} // namespace
+
+TUpload::TUpload(TMaschine &maschine) : m_maschine(maschine) {}
+
+QString TUpload::anleitungsText()
+{
+    QStringList zeilen;
+    for (const char *zeile : anleitung)
+        zeilen.append(QCoreApplication::translate("TUpload", zeile));
+    return zeilen.join(QLatin1Char('\r'));
+}
+
+void TUpload::Upload1Click()
+{
+    TMaschine &m = m_maschine;
+    m.uploadEnde = false;
+    // The line rests at logical 1 while the user reads the instructions.
+    m.pins().schreibeA(0, m.port(1));
+    if (m.dialoge().meldung({TMeldungsArt::Information, anleitungsText(), KnopfOk}) != KnopfOk)
+        return;
+
+    bytesenden(qint16(m.befehllesen(0)));
+    for (int a = 127; a >= 1 && !m.uploadEnde; --a) {
+        // Each field is read afresh when the upload reaches it.
+        bytesenden(qint16(m.wertlesen(quint16(a))));
+        bytesenden(qint16(m.befehllesen(quint16(a))));
+        m.setAnzeige(QLatin1String("P   .") + fix3(quint16(a)));
+        if (zwischenZellen)
+            zwischenZellen();
+    }
+    // Cell 0's operand goes out after an abort too: the trainer gets a shortened frame.
+    bytesenden(qint16(m.wertlesen(0)));
+    m.pins().schreibeA(0, m.port(0));
+    m.uploadEnde = true;
+    m.setAnzeige(QStringLiteral("      ."));
+}
+
+void TUpload::bytesenden(qint16 v)
+{
+    if (byteGesendet)
+        byteGesendet(quint8(v & 0xFF));
+    for (int maske = 1; maske <= 128; maske <<= 1)
+        bitsenden((v & maske) == maske ? 1 : 0);
+}
+
+void TUpload::bitsenden(int b)
+{
+    TMaschine &m = m_maschine;
+    m.pins().schreibeA(0, m.port(0));
+    m.pins().waitMs(b == 1 ? kurzMs : langMs);
+    m.pins().schreibeA(0, m.port(1));
+    m.pins().waitMs(b == 1 ? langMs : kurzMs);
+}
