@@ -1,0 +1,139 @@
+// tk3 keys: records, options, exit status.
+#include "tk3aufruf.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstTk3Keys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void ablauf_data();
+    void ablauf();
+    void aufrufFehler_data();
+    void aufrufFehler();
+    void abbildLadenSpeichernAusgeben();
+    void nichtLesbaresAbbild();
+
+private:
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(inhalt);
+        return pfad;
+    }
+    QTemporaryDir m_dir;
+};
+
+void TstTk3Keys::ablauf_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QStringList>("erwartet");
+
+    QTest::newRow("keine Aktion") << QStringList{"keys"} << QStringList{};
+    QTest::newRow("Adresse setzen") << QStringList{"keys", "0", "0", "7", "PC"}
+                                    << QStringList{"0\t0\t0\t0\t0\t0\t0\t1\t1\t0",
+                                                   "0\t00\t0\t0\t0\t0\t0\t1\t1\t0",
+                                                   "7\t007\t0\t0\t0\t0\t0\t1\t1\t0",
+                                                   "PC\tP   .007\t7\t7\t0\t0\t0\t1\t0\t0"};
+    QTest::newRow("Programm eingeben und laufen lassen")
+        << QStringList{"keys", "0", "4", "0", "0", "5", "INP", "0", "1", "0", "0", "0", "INP", "CLR", "RUN"}
+        << QStringList{"0\t0\t0\t0\t0\t0\t0\t1\t1\t0",      "4\t04\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t040\t0\t0\t0\t0\t0\t1\t1\t0",    "0\t0400\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "5\t04.005\t0\t0\t0\t0\t0\t1\t0\t0", "INP\tE04.005\t1\t1\t0\t0\t0\t1\t0\t0",
+                       "0\t0\t1\t1\t0\t0\t0\t1\t1\t0",      "1\t01\t1\t1\t0\t0\t0\t1\t1\t0",
+                       "0\t010\t1\t1\t0\t0\t0\t1\t1\t0",    "0\t0100\t1\t1\t0\t0\t0\t1\t1\t0",
+                       "0\t01.000\t1\t1\t0\t0\t0\t1\t0\t0", "INP\tE01.000\t2\t2\t0\t0\t0\t1\t0\t0",
+                       "CLR\t      .\t0\t2\t0\t0\t0\t1\t0\t1", "RUN\tP   .002\t1\t1\t0\t5\t0\t1\t0\t1"};
+    QTest::newRow("Grenze 0") << QStringList{"keys", "--limit", "0", "RUN"}
+                              << QStringList{"limit", "RUN\tC00.000\t0\t0\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("Endlosschleife mit Grenze")
+        << QStringList{"keys", "--limit", "3", "0", "9", "0", "0", "0", "INP", "CLR", "RUN"}
+        << QStringList{"0\t0\t0\t0\t0\t0\t0\t1\t1\t0",      "9\t09\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t090\t0\t0\t0\t0\t0\t1\t1\t0",    "0\t0900\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t09.000\t0\t0\t0\t0\t0\t1\t0\t0", "INP\tE09.000\t1\t1\t0\t0\t0\t1\t0\t0",
+                       "CLR\t      .\t0\t1\t0\t0\t0\t1\t0\t1", "limit",
+                       "RUN\tC09.000\t0\t0\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("Meldung mit Zeilenumbruch")
+        << QStringList{"keys", "1", "6", "0", "0", "0", "INP", "RUN"}
+        << QStringList{"1\t1\t0\t0\t0\t0\t0\t1\t1\t0",      "6\t16\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t160\t0\t0\t0\t0\t0\t1\t1\t0",    "0\t1600\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t16.000\t0\t0\t0\t0\t0\t1\t0\t0", "INP\tE16.000\t1\t1\t0\t0\t0\t1\t0\t0",
+                       "meldung\tProgramm benutzt Ein-/Ausgabe-Befehle für die COM-Schnittstelle!\\rÖffnen Sie einen COM-Port! ",
+                       "RUN\tE16.000\t1\t1\t0\t0\t0\t1\t0\t0"};
+    QTest::newRow("Fehler 1 und Konvertierung") << QStringList{"keys", "PC", "1", "2", "7", "OUT", "OUT"}
+                                                << QStringList{"PC\tF   .001\t0\t0\t0\t0\t0\t1\t0\t1",
+                                                               "1\t1\t0\t0\t0\t0\t0\t1\t1\t0",
+                                                               "2\t12\t0\t0\t0\t0\t0\t1\t1\t0",
+                                                               "7\t127\t0\t0\t0\t0\t0\t1\t1\t0",
+                                                               "OUT\tC00.000\t127\t0\t0\t0\t0\t1\t0\t1",
+                                                               "meldung\t'' ist kein gültiger Integerwert.",
+                                                               "OUT\tC00.000\t128\t0\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("Pegel ohne Port") << QStringList{"keys", "RS232", "TTL"}
+                                     << QStringList{"RS232\tP   .000\t0\t0\t0\t0\t0\t1\t0\t1",
+                                                    "TTL\tP   .000\t0\t0\t0\t0\t0\t1\t0\t1"};
+}
+
+void TstTk3Keys::ablauf()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QStringList, erwartet);
+    const TTk3Ergebnis e = tk3(argumente);
+    QCOMPARE(e.err, QString());
+    QCOMPARE(e.aus, erwartet);
+    QCOMPARE(e.status, 0);
+}
+
+void TstTk3Keys::aufrufFehler_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("unbekannte Aktion") << QStringList{"keys", "1", "FOO"};
+    QTest::newRow("zwei Ziffern in einem") << QStringList{"keys", "12"};
+    QTest::newRow("limit ohne Wert") << QStringList{"keys", "--limit"};
+    QTest::newRow("limit negativ") << QStringList{"keys", "--limit", "-1"};
+    QTest::newRow("inputs zu kurz") << QStringList{"keys", "--inputs", "010"};
+    QTest::newRow("inputs falsches Zeichen") << QStringList{"keys", "--inputs", "0120"};
+    QTest::newRow("unbekannter Unterbefehl") << QStringList{"tasten"};
+}
+
+void TstTk3Keys::aufrufFehler()
+{
+    QFETCH(QStringList, argumente);
+    const TTk3Ergebnis e = tk3(argumente);
+    QCOMPARE(e.status, 2);
+    QCOMPARE(e.aus, QStringList{}); // checked before anything runs
+    QVERIFY(e.err.contains(QStringLiteral("tk3")));
+}
+
+void TstTk3Keys::abbildLadenSpeichernAusgeben()
+{
+    QByteArray abbild = "04.005\r\n02.000\n01.000\rx\t7\r\n";
+    const QString quelle = datei(QStringLiteral("prog.obj"), abbild);
+    const QString ziel = m_dir.filePath(QStringLiteral("neu.obj"));
+    const TTk3Ergebnis e = tk3({"keys", "--image", quelle, "--save", ziel, "--dump", "RUN"});
+    QCOMPARE(e.status, 0);
+    QCOMPARE(e.aus.size(), 1 + 128);
+    QCOMPARE(e.aus[0], QStringLiteral("RUN\tP   .003\t2\t2\t0\t5\t0\t1\t0\t1"));
+    QCOMPARE(e.aus[1], QStringLiteral("mem\t0\t04.005"));
+    QCOMPARE(e.aus[4], QStringLiteral("mem\t3\tx\t7"));
+    QCOMPARE(e.aus[5], QStringLiteral("mem\t4\t"));
+    QFile f(ziel);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("04.005\r\n02.000\r\n01.000\r\nx\t7\r\n") + QByteArray(124, '\0').replace('\0', "\r\n"));
+}
+
+void TstTk3Keys::nichtLesbaresAbbild()
+{
+    const QString fehlt = m_dir.filePath(QStringLiteral("fehlt.obj"));
+    const TTk3Ergebnis e = tk3({"keys", "--image", fehlt, "1"});
+    QCOMPARE(e.status, 1);
+    QCOMPARE(e.aus.size(), 1);
+    QVERIFY(e.aus[0].startsWith(QStringLiteral("meldung\tDatei %1 kann nicht geöffnet werden.").arg(fehlt)));
+}
+
+QTEST_GUILESS_MAIN(TstTk3Keys)
+#include "tst_tk3keys.moc"
