@@ -3,8 +3,9 @@
 
 #include "benutzeraktion.h"
 #include "dialoge.h"
+#include "fakeleitungen.h"
 #include "maschine.h"
-#include "virtuellepins.h"
+#include "tcom.h"
 #include "zeitbasis.h"
 
 #include <QMap>
@@ -130,12 +131,15 @@ int keys(const QStringList &argumente)
         }
     }
 
+    // The virtual port is the real pin component on serial lines in memory, so COM
+    // follows openPort completely (the test of E3 and its pulse on A0 included).
     TSimulierteZeit zeit;
-    TVirtuellePins pins(zeit);
-    for (int nr = 0; nr < 4; ++nr)
-        pins.eingaenge[nr] = inputs[nr] == QLatin1Char('1');
-    pins.beimSchreiben = [](const TPinSchreiben &s) {
-        datensatz({QStringLiteral("pin"), QStringLiteral("A%1").arg(s.nr), QString::number(s.wert)});
+    TFakeLeitungen leitungen(&zeit);
+    const auto gesetzt = [&](int nr) { return inputs[nr] == QLatin1Char('1'); };
+    leitungen.eingaenge = TModemStatus{gesetzt(0), gesetzt(1), gesetzt(2), gesetzt(3)};
+    TCom pins(leitungen, zeit);
+    pins.beimSchreiben = [](int nr, qint32 wert) {
+        datensatz({QStringLiteral("pin"), QStringLiteral("A%1").arg(nr), QString::number(wert)});
     };
     TDatensatzDialoge dialoge;
     TMaschine m(pins, dialoge);
