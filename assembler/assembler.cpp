@@ -1,0 +1,304 @@
+#include "assembler.h"
+
+#include "abbruch.h"
+#include "asmtexte.h"
+#include "asmzahl.h"
+#include "befehlstabelle.h"
+#include "dialoge.h"
+#include "speicher.h"
+#include "zahlen.h"
+#include "zeilen.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString text(const char *quelle)
+{
+    return QCoreApplication::translate("TAssembler", quelle);
+}
+
+// A memory word can hold three operand digits; anything else would be misread.
+bool imWortbereich(qint32 wert)
+{
+    return wert >= 0 && wert <= 999;
+}
+
+const QLatin1String kopfVar("var:");
+const QLatin1String kopfKonst("konst:");
+const QLatin1String kopfProgr("progr:");
+const QLatin1String abschnittsEnde("ende");
+
+} // namespace
+
+const QString TAssembler::endeMarke = QStringLiteral("Dokumentende");
+
+TAssembler::TAssembler() : m_status(text(AsmTexte::statusAnfang))
+{
+    for (int i = 0; i < zellen; ++i)
+        maschinencode.append(QStringLiteral("00.000"));
+}
+
+void TAssembler::meldung(const QString &t)
+{
+    m_status = t;
+    m_meldungen.append(t);
+}
+
+QString TAssembler::HoleZeile(quint16 index)
+{
+    if (index >= m_quelltext.size()) {
+        dokumentEnde = true;
+        return endeMarke;
+    }
+    return zeileReinigen(m_quelltext[index]);
+}
+
+void TAssembler::SucheNichtLeerzeile()
+{
+    // Ends at the end marker at the latest, which is not empty.
+    while (HoleZeile(zeilenIndex).isEmpty())
+        ++zeilenIndex;
+}
+
+void TAssembler::sucheVar()
+{
+    sucheDeklarationen(TAbschnitt::Variablen);
+}
+
+void TAssembler::sucheConst()
+{
+    sucheDeklarationen(TAbschnitt::Konstanten);
+}
+
+void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
+{
+    const bool var = abschnitt == TAbschnitt::Variablen;
+    if (HoleZeile(zeilenIndex) != (var ? kopfVar : kopfKonst))
+        return;
+    quint16 &anzahl = var ? anzahlVar : anzahlKonst;
+
+    ++zeilenIndex;
+    QString zeile = HoleZeile(zeilenIndex);
+    while (zeile != abschnittsEnde && zeile != endeMarke) {
+        if (!leerzeile(zeile)) {
+            const QString name = sucheName(zeile);
+            if (anzahl >= tabellenGroesse) {
+                // The table is full: the section ends here, as after a value that does
+                // not convert, so nothing is written beyond the table.
+                meldung(text(var ? AsmTexte::zuVieleVariablen : AsmTexte::zuVieleKonstanten).arg(name));
+                fehler = true;
+                break;
+            }
+            ++anzahl;
+            if (var)
+                variablen[anzahl - 1].name = name;
+            else
+                konstanten[anzahl - 1].name = name;
+            qint32 wert = 0;
+            try {
+                wert = sucheWert(zeile);
+            } catch (const TKonvertierungsFehler &) {
+                meldung(text(var ? AsmTexte::fehlerVariable : AsmTexte::fehlerKonstante).arg(name));
+                fehler = true;
+                break;
+            }
+            if (var)
+                variablen[anzahl - 1].wert = quint16(wert);
+            else
+                konstanten[anzahl - 1].wert = quint16(wert);
+            if (!imWortbereich(wert)) {
+                meldung(text(var ? AsmTexte::wertVariableBereich : AsmTexte::wertKonstanteBereich).arg(name));
+                fehler = true;
+            }
+            if (var) {
+                for (int i = 0; i < anzahl - 1; ++i) {
+                    if (variablen[i].name == name) {
+                        meldung(text(AsmTexte::variableDoppelt).arg(name));
+                        fehler = true;
+                    }
+                }
+            } else {
+                for (int i = 0; i < anzahl - 1; ++i) {
+                    if (konstanten[i].name == name) {
+                        meldung(text(AsmTexte::konstanteDoppelt).arg(name));
+                        fehler = true;
+                    }
+                }
+                for (int i = 0; i < anzahlVar; ++i) {
+                    if (variablen[i].name == name) {
+                        meldung(text(AsmTexte::konstanteAlsVariable).arg(name));
+                        fehler = true;
+                    }
+                }
+            }
+        }
+        ++zeilenIndex;
+        zeile = HoleZeile(zeilenIndex);
+    }
+    if (dokumentEnde) {
+        meldung(text(var ? AsmTexte::endeVariablen : AsmTexte::endeKonstanten));
+        fehler = true;
+    }
+    ++zeilenIndex; // past the closing "ende"
+}
+
+void TAssembler::reserviereSpeicher()
+{
+    letzteFreieZelle = 127;
+    for (int i = 0; i < anzahlVar; ++i) {
+        maschinencode[letzteFreieZelle] = QLatin1String("00.") + fix3(variablen[i].wert);
+        variablen[i].adresse = letzteFreieZelle;
+        --letzteFreieZelle;
+    }
+}
+
+void TAssembler::sucheMarken()
+{
+    if (HoleZeile(zeilenIndex) != kopfProgr) {
+        meldung(text(AsmTexte::keinProgramm));
+        fehler = true;
+    } else {
+        ++zeilenIndex;
+        QString zeile = HoleZeile(zeilenIndex);
+        while (zeile != abschnittsEnde && zeile != endeMarke) {
+            if (!leerzeile(zeile)) {
+                const QString marke = holeMarke(zeile);
+                if (!marke.isEmpty()) {
+                    if (anzahlMarken >= tabellenGroesse) {
+                        meldung(text(AsmTexte::zuVieleMarken).arg(marke, QString::number(zeilenIndex + 1)));
+                        fehler = true;
+                    } else {
+                        ++anzahlMarken;
+                        marken[anzahlMarken - 1] = {marke, programmLaenge};
+                    }
+                }
+                // Lines beyond cell 127 are counted and reported, not stored.
+                if (programmLaenge < zellen)
+                    programm[programmLaenge] = {holeBefehl(zeile), zeilenIndex};
+                if (programmLaenge > letzteFreieZelle) {
+                    fehler = true;
+                    meldung(text(AsmTexte::programmZuGross));
+                }
+                ++programmLaenge;
+            }
+            ++zeilenIndex;
+            zeile = HoleZeile(zeilenIndex);
+        }
+        if (dokumentEnde) {
+            meldung(text(AsmTexte::endeProgramm));
+            fehler = true;
+        }
+    }
+    if (programmLaenge == 0) {
+        fehler = true;
+        meldung(text(AsmTexte::programmLeer));
+    }
+}
+
+quint16 TAssembler::operandersetzen(const QString &name) const
+{
+    quint16 ergebnis = 1000;
+    for (int i = 0; i < anzahlKonst; ++i) {
+        if (konstanten[i].name == name)
+            ergebnis = konstanten[i].wert;
+    }
+    for (int i = 0; i < anzahlVar; ++i) {
+        if (variablen[i].name == name)
+            ergebnis = variablen[i].adresse;
+    }
+    for (int i = 0; i < anzahlMarken; ++i) {
+        if (marken[i].name == name)
+            ergebnis = marken[i].wert;
+    }
+    return ergebnis;
+}
+
+void TAssembler::uebersetze()
+{
+    const int anzahl = qMin<int>(programmLaenge, zellen);
+    for (int i = 0; i < anzahl; ++i) {
+        const Tprogramm &p = programm[i];
+        const QString zeilenNr = QString::number(p.zeile + 1);
+        const QString mnemonic = p.befehl.left(3);
+        QString operandText = p.befehl.mid(3);
+        if (operandText.isEmpty())
+            operandText = QStringLiteral("0");
+
+        const quint16 opcode = befehlErsetzen(mnemonic);
+        if (opcode == unbekannterBefehl) {
+            meldung(text(AsmTexte::falscherBefehl).arg(mnemonic, zeilenNr));
+            fehler = true;
+        }
+        quint16 operand = 0;
+        qint32 zahl = 0;
+        if (asmZahl(operandText, zahl)) {
+            operand = quint16(zahl);
+            if (!imWortbereich(zahl)) {
+                meldung(text(AsmTexte::operandBereich).arg(operandText, zeilenNr));
+                fehler = true;
+            }
+        } else {
+            operand = operandersetzen(operandText);
+            if (operand == 1000) {
+                meldung(text(AsmTexte::falscherOperand).arg(operandText, zeilenNr));
+                fehler = true;
+            }
+        }
+        maschinencode[i] = fix2(opcode) + QLatin1Char('.') + fix3(operand);
+    }
+}
+
+bool TAssembler::assemblieren(IDialoge &dialoge)
+{
+    if (m_quelltext.isEmpty()) {
+        dialoge.fehler(text(AsmTexte::keinQuelltext));
+        return false;
+    }
+    m_meldungen.clear();
+    meldung(text(AsmTexte::erfolgreich));
+    for (QString &wort : maschinencode)
+        wort = QStringLiteral("00.000");
+    dokumentEnde = false;
+    fehler = false;
+    anzahlMarken = anzahlVar = anzahlKonst = programmLaenge = zeilenIndex = 0;
+    letzteFreieZelle = 127;
+    m_listing.clear();
+
+    if (m_quelltext.size() > hoechsteZeilen) {
+        // The 16-bit line index cannot address such a source.
+        meldung(text(AsmTexte::quelltextZuLang));
+        fehler = true;
+        return false;
+    }
+
+    SucheNichtLeerzeile();
+    sucheVar();
+    SucheNichtLeerzeile();
+    if (!fehler)
+        sucheConst();
+    SucheNichtLeerzeile();
+    if (!fehler)
+        reserviereSpeicher();
+    SucheNichtLeerzeile();
+    if (!fehler)
+        sucheMarken();
+    if (!fehler)
+        uebersetze();
+    if (fehler)
+        return false;
+    for (int i = 0; i < zellen; ++i)
+        m_listing.append(fix3(quint16(i)) + QLatin1String(":  ") + maschinencode[i]);
+    return true;
+}
+
+bool TAssembler::uebernehmen(IDialoge &dialoge, TSpeicher &speicher) const
+{
+    // The listing is the gate: it exists only after a successful run.
+    if (m_listing.isEmpty()) {
+        dialoge.fehler(text(AsmTexte::keinMaschinencode));
+        return false;
+    }
+    speicher.alleSetzen(maschinencode);
+    return true;
+}

@@ -1,0 +1,106 @@
+// The assembler without a window: the source lines as the editor holds them, the four
+// symbol passes, the translation into memory words and the listing. The window
+// Tasmform, tk3 asm and the tests all drive this one object.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class IDialoge;
+class TSpeicher;
+
+struct TVar
+{
+    QString name;       // as cleaned: lower case, no blanks
+    quint16 wert = 0;   // initial value, modulo 65536
+    quint16 adresse = 0; // cell given by reserviereSpeicher
+};
+
+struct TKonst
+{
+    QString name;
+    quint16 wert = 0;   // a constant's value, or a label's address
+};
+
+struct Tprogramm
+{
+    QString befehl;     // instruction part of the line (label removed)
+    quint16 zeile = 0;  // 0-based index of its source line
+};
+
+class TAssembler
+{
+public:
+    static constexpr int tabellenGroesse = 100;     // entries of each name table
+    static constexpr int zellen = 128;              // memory cells
+    static constexpr int hoechsteZeilen = 65535;    // the line index is 16 bits wide
+
+    // Returned for every index at or beyond the last line. Source lines are in lower
+    // case, so none can ever equal it.
+    static const QString endeMarke;
+
+    // ---- the source: the editor's lines (a last empty line is no line) ------------
+    void setQuelltext(const QStringList &zeilen) { m_quelltext = zeilen; }
+    const QStringList &quelltext() const { return m_quelltext; }
+
+    // ---- the assembly run ("Assemblieren") ------------------------------------------
+    // Returns true when a listing came out. An empty source shows the error box
+    // "Kein Quelltext vorhanden!" and changes nothing else.
+    bool assemblieren(IDialoge &dialoge);
+
+    // The 128 listing lines after a successful run, empty otherwise (and after
+    // listingLoeschen, which opening a file calls).
+    const QStringList &listing() const { return m_listing; }
+    void listingLoeschen() { m_listing.clear(); }
+
+    // "Übernehmen": writes the 128 words of the last successful run into the memory and
+    // nothing else; without a listing the error box "Kein Maschinencode vorhanden!".
+    bool uebernehmen(IDialoge &dialoge, TSpeicher &speicher) const;
+
+    // The status panel: its current text and every text the last run put there.
+    const QString &status() const { return m_status; }
+    const QStringList &meldungen() const { return m_meldungen; }
+
+    // ---- line handling ------------------------------------------------------------------
+    QString HoleZeile(quint16 index);
+    void SucheNichtLeerzeile();
+
+    // ---- passes and translation, in the order the run calls them --------------------------
+    void sucheVar();
+    void sucheConst();
+    void reserviereSpeicher();
+    void sucheMarken();
+    void uebersetze();
+    // The value of a name: constant, then variable, then label, a later match replacing
+    // an earlier one; 1000 when the name is in no table.
+    quint16 operandersetzen(const QString &text) const;
+
+    // ---- the assembler state (reset at the start of every run) ------------------------
+    std::array<TVar, tabellenGroesse> variablen;    // entries 0 .. anzahlVar-1
+    std::array<TKonst, tabellenGroesse> konstanten;
+    std::array<TKonst, tabellenGroesse> marken;
+    std::array<Tprogramm, zellen> programm;         // index = cell address
+    QStringList maschinencode;                       // 128 memory words
+    quint16 anzahlVar = 0;
+    quint16 anzahlKonst = 0;
+    quint16 anzahlMarken = 0;
+    quint16 programmLaenge = 0;
+    quint16 letzteFreieZelle = 127;
+    bool fehler = false;
+    quint16 zeilenIndex = 0;
+    bool dokumentEnde = false;
+
+    TAssembler();
+
+private:
+    void meldung(const QString &text);
+    // The common loop of sucheVar and sucheConst.
+    enum class TAbschnitt { Variablen, Konstanten };
+    void sucheDeklarationen(TAbschnitt abschnitt);
+
+    QStringList m_quelltext;
+    QStringList m_listing;
+    QString m_status;
+    QStringList m_meldungen;
+};

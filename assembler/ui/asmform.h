@@ -1,0 +1,73 @@
+// The assembler window of quarzo: source editor, listing, tool bar and status bar. It
+// holds a TAssembler and forwards the buttons to it; "Übernehmen" writes into the
+// simulator's memory. Created once by the main window and opened modally (exec);
+// closing only hides it, so source, listing and caption stay.
+#pragma once
+
+#include "assembler.h"
+
+#include <QDialog>
+#include <functional>
+
+class IDialoge;
+class TSpeicher;
+class TQuelltextEditor;
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+class QToolBar;
+class QAction;
+
+class Tasmform : public QDialog
+{
+    Q_OBJECT
+public:
+    // speicher: the simulator's memory that "Übernehmen" writes its 128 words into.
+    // programmPfad: the folder of the running program (help documents lie in "Hilfe").
+    // dokumentOeffnen: hands a document to the desktop's viewer.
+    Tasmform(IDialoge &dialoge, TSpeicher &speicher, const QString &programmPfad,
+             std::function<void(const QString &pfad)> dokumentOeffnen, QWidget *parent = nullptr);
+
+    const TAssembler &assembler() const { return m_assembler; }
+    // "Neu" at start, then the full path of the last file opened or saved.
+    const QString &dateiName() const { return m_dateiName; }
+
+    // The window's controls, under the names the handlers use.
+    QToolBar *ToolBar1;
+    QAction *OeffnenBtn;
+    QAction *speichernBtn;
+    QAction *assemBtn;
+    QAction *UebernehmenBtn;
+    QAction *HilfeBtn;
+    TQuelltextEditor *SourceEdit;
+    QPlainTextEdit *DestEdit;
+    QStatusBar *StatusBar1;
+    QLabel *zeilenPanel;   // panel 0
+    QLabel *statusPanel;   // panel 1
+
+public slots:
+    void OeffnenBtnClick();
+    void speichernBtnClick();
+    void assemBtnClick();
+    void UebernehmenBtnClick();
+    void HilfeBtnClick();
+    void ZeigeZeile();
+    void FormResize();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QAction *knopf(const char *text, const char *hinweis, int bild, void (Tasmform::*handler)());
+    void titelSetzen(const QString &pfad);
+    void statusZeigen();
+    QStringList quelltextZeilen() const;
+
+    IDialoge &m_dialoge;
+    TSpeicher &m_speicher;
+    QString m_programmPfad;
+    std::function<void(const QString &)> m_dokumentOeffnen;
+    TAssembler m_assembler;
+    QString m_dateiName;
+};
