@@ -14,7 +14,7 @@ bool benutzeraktion(IDialoge &dialoge, Aktion &&aktion)
         aktion();
         return true;
     } catch (const TAbbruch &a) {
-        dialoge.fehler(a.meldung());
+        dialoge.unbehandelt(a.meldung());
         return false;
     }
 }

@@ -38,6 +38,9 @@ public:
     // Shortcuts for the common boxes.
     void fehler(const QString &text) { meldung({TMeldungsArt::Fehler, text, KnopfOk}); }
     void warnung(const QString &text) { meldung({TMeldungsArt::Warnung, text, KnopfOk}); }
+    // The application's box for a failure that abandoned a user action: error icon, OK,
+    // and the application's title as its caption (not "Fehler"). Windows override it.
+    virtual void unbehandelt(const QString &text) { fehler(text); }
 };
 
 // Answers from a queue and records every box and dialog. An empty queue answers the

@@ -23,12 +23,12 @@ void TSpeicher::speichern(quint16 adresse, const QString &text)
 
 qint32 TSpeicher::befehllesen(quint16 adresse) const
 {
-    return zahlAusText(befehlsfeld(zelle(adresse)));
+    return zahlAusText(adresse < anzahl ? befehlsfeld(m_zellen[adresse]) : QStringView());
 }
 
 qint32 TSpeicher::wertlesen(quint16 adresse) const
 {
-    return zahlAusText(wertfeld(zelle(adresse)));
+    return zahlAusText(adresse < anzahl ? wertfeld(m_zellen[adresse]) : QStringView());
 }
 
 void TSpeicher::alleSetzen(const QStringList &zellen)

@@ -6,10 +6,10 @@
 
 namespace {
 
-[[noreturn]] void keinInteger(const QString &feld)
+[[noreturn]] void keinInteger(QStringView feld)
 {
     throw TKonvertierungsFehler(
-        QCoreApplication::translate("Zahlen", "'%1' ist kein gültiger Integerwert.").arg(feld));
+        QCoreApplication::translate("Zahlen", "'%1' ist kein gültiger Integerwert.").arg(feld.toString()));
 }
 
 int ziffernwert(QChar c, int basis)
@@ -27,7 +27,7 @@ int ziffernwert(QChar c, int basis)
 
 } // namespace
 
-qint32 zahlAusText(const QString &feld)
+qint32 zahlAusText(QStringView feld)
 {
     qsizetype i = 0;
     const qsizetype n = feld.size();
@@ -90,12 +90,12 @@ QString speicherwort(quint16 befehl, quint16 wert)
     return fix2(befehl) + QLatin1Char('.') + fix3(wert);
 }
 
-QString befehlsfeld(const QString &wort)
+QStringView befehlsfeld(QStringView wort)
 {
     return wort.left(2);
 }
 
-QString wertfeld(const QString &wort)
+QStringView wertfeld(QStringView wort)
 {
-    return wort.mid(3, 3);
+    return wort.size() > 3 ? wort.mid(3, 3) : QStringView();
 }

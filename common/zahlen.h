@@ -8,7 +8,7 @@
 // Converts a field: leading blanks, optional sign, decimal digits or "$", "x", "X",
 // "0x", "0X" and hex digits, nothing after the digits, within 32-bit signed range.
 // Throws TKonvertierungsFehler with the text "'FELD' ist kein gültiger Integerwert."
-qint32 zahlAusText(const QString &feld);
+qint32 zahlAusText(QStringView feld);
 
 // Decimal text of a 16-bit value with leading zeros to at least three (two) digits.
 QString fix3(quint16 zahl);
@@ -21,5 +21,6 @@ QString Punkt(const QString &text);
 QString speicherwort(quint16 befehl, quint16 wert);
 
 // The two fields of a memory word: characters 1-2 and characters 4-6 (fewer when shorter).
-QString befehlsfeld(const QString &wort);
-QString wertfeld(const QString &wort);
+// They are views into the word: cheap enough for every instruction of a fast RUN.
+QStringView befehlsfeld(QStringView wort);
+QStringView wertfeld(QStringView wort);

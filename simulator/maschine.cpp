@@ -243,7 +243,8 @@ bool TMaschine::com_noetig() const
 {
     bool ergebnis = false;
     for (int a = 0; a <= letzteAdresse; ++a) {
-        const QString feld = befehlsfeld(m_speicher.zelle(quint16(a)));
+        const QString zelle = m_speicher.zelle(quint16(a));
+        const QStringView feld = befehlsfeld(zelle);
         if (feld == QLatin1String("16") || feld == QLatin1String("17") || feld == QLatin1String("22"))
             ergebnis = true;
     }

@@ -1,0 +1,9 @@
+#include "desktop.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void desktopOeffnen(const QString &pfad)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+}

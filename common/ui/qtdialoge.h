@@ -1,0 +1,34 @@
+// The dialogs seam on real windows: QMessageBox for the boxes (German captions, a
+// carriage return inside a text is a line break) and QFileDialog for the file dialogs.
+#pragma once
+
+#include "dialoge.h"
+
+#include <QString>
+
+class QWidget;
+
+class TQtDialoge : public IDialoge
+{
+public:
+    // eltern: the window the boxes are centred on (may be set later).
+    explicit TQtDialoge(QWidget *eltern = nullptr) : m_eltern(eltern) {}
+    void setEltern(QWidget *eltern) { m_eltern = eltern; }
+
+    TKnopf meldung(const TMeldung &m) override;
+    void unbehandelt(const QString &text) override;
+    QString dateiOeffnen(const TDateiDialog &d) override;
+    QString dateiSpeichern(const TDateiDialog &d) override;
+
+    // "RAM-Datei (*.obj)|*.obj" (pairs of description and patterns) in Qt's form
+    // "RAM-Datei (*.obj)"; pairs become separate filters joined by ";;".
+    static QString qtFilter(const QString &filter);
+    // The box text: a carriage return inside (alone or before a line feed) is one line break.
+    static QString boxText(const QString &text);
+
+private:
+    TKnopf box(const QString &titel, TMeldungsArt art, const QString &text, int knoepfe);
+    QString dateiDialog(const TDateiDialog &d, bool speichern);
+
+    QWidget *m_eltern;
+};

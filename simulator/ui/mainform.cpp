@@ -1,0 +1,433 @@
+#include "mainform.h"
+
+#include "benutzeraktion.h"
+#include "comanzeige.h"
+#include "dialoge.h"
+#include "fenstertexte.h"
+#include "hilfe.h"
+#include "infobox.h"
+#include "maschine.h"
+#include "pins.h"
+#include "programmsymbol.h"
+#include "ramtabelle.h"
+#include "schriften.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+// Colours of the window definition.
+const QColor gruen(0x00, 0x80, 0x00);         // the window
+const QColor dunkelgrau(0x80, 0x80, 0x80);    // the three bars beside the display
+const QColor schattengrau(0x69, 0x69, 0x69);  // the key field
+
+// The client area's height as designed; the menu bar comes on top of it.
+constexpr int flaechenHoehe = 399;
+constexpr int flaechenBreite = 731;
+
+// The control keys inside the key field (positions relative to it).
+struct TSteuertaste
+{
+    const char *name;
+    const char *beschriftung;
+    const char *hinweis;
+    QRect ort;
+    void (TMaschine::*handler)();
+};
+
+const TSteuertaste steuertasten[] = {
+    {"StepBtn", "STEP", FensterTexte::hinweisStep, {48, 64, 73, 41}, &TMaschine::StepBtnClick},
+    {"StopBtn", "STOP", FensterTexte::hinweisStop, {136, 64, 73, 41}, &TMaschine::StopBtnClick},
+    {"RunBtn", "RUN", FensterTexte::hinweisRun, {224, 64, 73, 41}, &TMaschine::RunBtnClick},
+    {"CASBtn", "RAMS", FensterTexte::hinweisRams, {312, 64, 73, 41}, &TMaschine::Speichernunter1Click},
+    {"CLRBtn", "CLR", FensterTexte::hinweisClr, {88, 120, 73, 41}, &TMaschine::CLRBtnClick},
+    {"ACCBtn", "ACC", FensterTexte::hinweisAcc, {176, 120, 73, 41}, &TMaschine::ACCBtnClick},
+    {"CALBtn", "RAML", FensterTexte::hinweisRaml, {264, 120, 73, 41}, &TMaschine::ffnen1Click},
+    {"PCBtn", "PC", FensterTexte::hinweisPc, {88, 176, 73, 41}, &TMaschine::PCBtnClick},
+    {"OUTBtn", "OUT", FensterTexte::hinweisOut, {176, 176, 73, 41}, &TMaschine::OUTBtnClick},
+    {"INPBtn", "INP", FensterTexte::hinweisInp, {264, 176, 73, 41}, &TMaschine::INPBtnClick},
+};
+
+QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
+{
+    QAction *a = menue->addAction(QCoreApplication::translate("TMainForm", text));
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+} // namespace
+
+TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
+                     std::function<void(const QString &)> dokumentOeffnen, QWidget *parent)
+    : QMainWindow(parent), m(maschine), m_dialoge(dialoge), m_programmPfad(programmPfad),
+      m_dokumentOeffnen(std::move(dokumentOeffnen))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowIcon(programmSymbol());
+    modalZeigen = [](QDialog &dialog) { return dialog.exec(); };
+
+    fensterBauen();
+    tastenBauen();
+    menuesBauen();
+
+    connect(&m, &TMaschine::anzeigeGeaendert, Edit1, &QLineEdit::setText);
+    connect(&m, &TMaschine::geaendert, this, &TMainForm::zustandZeigen);
+    connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
+    // Between two instructions of a RUN the window processes everything pending: keys,
+    // menus, painting. The machine guards against a RUN inside a RUN.
+    m.zwischenBefehlen = [] { QCoreApplication::processEvents(); };
+
+    // The three windows are created at start: this one, then the Info dialog (the
+    // program adds the assembler window).
+    m_infobox = new Tinfobox(this);
+
+    Edit1->setText(m.anzeige());
+    zustandZeigen();
+}
+
+TMainForm::~TMainForm()
+{
+    m.zwischenBefehlen = nullptr;
+}
+
+int TMainForm::breiteOhneTabelle() const
+{
+    return 2 * Panel1->x() + Panel1->width();
+}
+
+int TMainForm::breiteMitTabelle() const
+{
+    return 3 * Panel1->x() + Panel1->width() + RAMGrid->width();
+}
+
+void TMainForm::fensterBauen()
+{
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("flaeche"));
+    m_flaeche->setFixedSize(flaechenBreite, flaechenHoehe);
+    m_flaeche->setAutoFillBackground(true);
+    QPalette p = m_flaeche->palette();
+    p.setColor(QPalette::Window, gruen);
+    m_flaeche->setPalette(p);
+    m_flaeche->setFont(schriftArial(16, true));
+    setCentralWidget(m_flaeche);
+
+    // The trainer's display: red characters on black, read-only.
+    Edit1 = new QLineEdit(m_flaeche);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(32, 24, 241, 88);
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    Edit1->setContextMenuPolicy(Qt::NoContextMenu);
+    Edit1->setFrame(true);
+    QFont anzeigeSchrift = schriftMsSansSerif(68, true);
+    // The bitmap font of the window definition is narrower than its stand-in; the
+    // stand-in is condensed so that the longest texts ("C00.000", "P   .000") fit.
+    anzeigeSchrift.setStretch(84);
+    Edit1->setFont(anzeigeSchrift);
+    QPalette ap = Edit1->palette();
+    ap.setColor(QPalette::Base, Qt::black);
+    ap.setColor(QPalette::Text, Qt::red);
+    ap.setColor(QPalette::Highlight, Qt::black);
+    ap.setColor(QPalette::HighlightedText, Qt::red);
+    Edit1->setPalette(ap);
+
+    // The key field: sunken, single border, dark shadow grey.
+    auto *feld = new QFrame(m_flaeche);
+    feld->setObjectName(QStringLiteral("Panel1"));
+    feld->setGeometry(32, 136, 425, 233);
+    feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    feld->setLineWidth(1);
+    feld->setAutoFillBackground(true);
+    QPalette fp = feld->palette();
+    fp.setColor(QPalette::Window, schattengrau);
+    feld->setPalette(fp);
+    Panel1 = feld;
+
+    // The logo: three bars with " Quarzo " across the middle one.
+    for (int i = 0; i < 3; ++i) {
+        auto *balken = new QFrame(m_flaeche);
+        balken->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        balken->setGeometry(296, 24 + 16 * i, 137, 10);
+        balken->setAutoFillBackground(true);
+        QPalette bp = balken->palette();
+        bp.setColor(QPalette::Window, dunkelgrau);
+        balken->setPalette(bp);
+    }
+    Label1 = new QLabel(tr(FensterTexte::logo), m_flaeche);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(334, 36);
+    Label1->setAutoFillBackground(true);
+    Label1->adjustSize();
+
+    Label2 = new QLabel(m_flaeche);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(296, 112, 177, 20);
+
+    // The port panel and the level selection, shown while a port is chosen.
+    m_comStandIn = new TComAnzeige(m_flaeche);
+    m_comStandIn->setObjectName(QStringLiteral("Com1"));
+    m_comStandIn->setGeometry(296, 80, 57, 25);
+    Com1 = m_comStandIn;
+
+    ComTypGroup = new QGroupBox(m_flaeche);
+    ComTypGroup->setObjectName(QStringLiteral("ComTypGroup"));
+    ComTypGroup->setGeometry(352, 66, 121, 40);
+    ComTypGroup->setFont(schriftArialNarrow(13, true));
+    auto *reihe = new QHBoxLayout(ComTypGroup);
+    reihe->setContentsMargins(6, 2, 2, 2);
+    m_rs232 = new QRadioButton(QStringLiteral("RS232"), ComTypGroup);
+    m_rs232->setObjectName(QStringLiteral("RS232"));
+    m_ttl = new QRadioButton(QStringLiteral("TTL"), ComTypGroup);
+    m_ttl->setObjectName(QStringLiteral("TTL"));
+    reihe->addWidget(m_rs232);
+    reihe->addWidget(m_ttl);
+    // No handler of its own: the machine's mapping reads the choice at every pin access.
+    connect(m_rs232, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            m.pegel = TPegel::RS232;
+    });
+    connect(m_ttl, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            m.pegel = TPegel::TTL;
+    });
+
+    // The RAM table beside the key field; the window's width cuts it off when hidden.
+    RAMGrid = new TRamTabelle(m_flaeche);
+    RAMGrid->setObjectName(QStringLiteral("RAMGrid"));
+    RAMGrid->setGeometry(488, 24, 209, 345);
+    RAMGrid->setFont(schriftArial(16, true));
+    m_ramModell = new TRamModell(m.speicher(), this);
+    RAMGrid->setModel(m_ramModell);
+    RAMGrid->horizontalHeader()->setStretchLastSection(true);
+    RAMGrid->setCurrentIndex(m_ramModell->index(0, 1));
+    RAMGrid->zeichenGetippt = [this] { m.RAMGridKeyPress(); };
+    RAMGrid->klickErlaubt = [this] {
+        bool erlaubt = true;
+        aktion([this, &erlaubt] { erlaubt = m.RAMGridClick(); });
+        return erlaubt;
+    };
+    RAMGrid->hide();
+}
+
+void TMainForm::tastenBauen()
+{
+    auto neueTaste = [this](const QString &name, const QString &beschriftung, const QRect &ort) {
+        auto *t = new QPushButton(beschriftung, Panel1);
+        t->setObjectName(name);
+        t->setGeometry(ort);
+        return t;
+    };
+    for (int ziffer = 0; ziffer <= 9; ++ziffer) {
+        const QRect ort = ziffer == 0 ? QRect(16, 16, 33, 25) : QRect(56 + 40 * (ziffer - 1), 16, 33, 25);
+        QPushButton *t = neueTaste(QStringLiteral("Btn%1").arg(ziffer), QString::number(ziffer), ort);
+        connect(t, &QPushButton::clicked, this, [this, ziffer] { aktion([this, ziffer] { m.Btn0Click(ziffer); }); });
+    }
+    for (const TSteuertaste &s : steuertasten) {
+        QPushButton *t = neueTaste(QLatin1String(s.name), QLatin1String(s.beschriftung), s.ort);
+        t->setToolTip(tr(s.hinweis));
+        const auto handler = s.handler;
+        connect(t, &QPushButton::clicked, this, [this, handler] { aktion([this, handler] { (m.*handler)(); }); });
+        if (qstrcmp(s.name, "PCBtn") == 0)
+            PCBtn = t;
+    }
+}
+
+void TMainForm::menuesBauen()
+{
+    QMenuBar *leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu *datei = leiste->addMenu(tr(FensterTexte::datei));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    connect(menuePunkt(datei, "Neu1", FensterTexte::neu), &QAction::triggered, this,
+            [this] { aktion([this] { m.FormActivate(); }); });
+    connect(menuePunkt(datei, "ffnen1", FensterTexte::oeffnen), &QAction::triggered, this,
+            [this] { aktion([this] { m.ffnen1Click(); }); });
+    connect(menuePunkt(datei, "Speichern1", FensterTexte::speichern), &QAction::triggered, this,
+            [this] { aktion([this] { m.Speichern1Click(); }); });
+    connect(menuePunkt(datei, "Speichernunter1", FensterTexte::speichernUnter), &QAction::triggered, this,
+            [this] { aktion([this] { m.Speichernunter1Click(); }); });
+    datei->addSeparator();
+    connect(menuePunkt(datei, "Beenden1", FensterTexte::beenden), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *bearbeiten = leiste->addMenu(tr(FensterTexte::bearbeiten));
+    bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+    RAManzeigen1 = menuePunkt(bearbeiten, "RAManzeigen1", FensterTexte::ramAnzeigen);
+    RAManzeigen1->setCheckable(true);
+    connect(RAManzeigen1, &QAction::triggered, this, [this] { aktion([this] { m.RAManzeigen1Click(); }); });
+    connect(menuePunkt(bearbeiten, "RAMLschen1", FensterTexte::ramLoeschen), &QAction::triggered, this,
+            [this] { aktion([this] { m.RAMLschen1Click(); }); });
+    connect(menuePunkt(bearbeiten, "Assembler1", FensterTexte::assembler), &QAction::triggered, this,
+            &TMainForm::Assembler1Click);
+    bearbeiten->addSeparator();
+
+    QMenu *schnittstelle = bearbeiten->addMenu(tr(FensterTexte::schnittstelle));
+    schnittstelle->setObjectName(QStringLiteral("Schnittstelle1"));
+    // One radio group; "COM aus" belongs to it without a radio mark. Which item carries
+    // the tick is the machine's state, so the group allows none.
+    auto *portGruppe = new QActionGroup(this);
+    portGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (int n = 1; n <= 4; ++n) {
+        QAction *a = schnittstelle->addAction(tr(FensterTexte::comN).arg(n));
+        a->setObjectName(QStringLiteral("COM%11").arg(n));
+        a->setCheckable(true);
+        a->setData(n); // the item's tag: the port number
+        portGruppe->addAction(a);
+        m_comItems[n - 1] = a;
+        connect(a, &QAction::triggered, this, [this, n] { aktion([this, n] { m.COM11Click(n); }); });
+    }
+    connect(menuePunkt(schnittstelle, "COMaus1", FensterTexte::comAus), &QAction::triggered, this,
+            [this] { aktion([this] { m.COMaus1Click(); }); });
+    bearbeiten->addSeparator();
+
+    Interrupttyp1 = bearbeiten->addMenu(tr(FensterTexte::interrupttyp));
+    Interrupttyp1->setObjectName(QStringLiteral("Interrupttyp1"));
+    auto *irGruppe = new QActionGroup(this);
+    irGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    keinInterrupt1 = menuePunkt(Interrupttyp1, "keinInterrupt1", FensterTexte::keinInterrupt);
+    InterruptHL = menuePunkt(Interrupttyp1, "InterruptHL", FensterTexte::interruptHL);
+    InterruptLH = menuePunkt(Interrupttyp1, "InterruptLH", FensterTexte::interruptLH);
+    for (QAction *a : {keinInterrupt1, InterruptHL, InterruptLH}) {
+        a->setCheckable(true);
+        irGruppe->addAction(a);
+    }
+    connect(keinInterrupt1, &QAction::triggered, this, [this] { aktion([this] { m.keinInterrupt1Click(); }); });
+    connect(InterruptHL, &QAction::triggered, this, [this] { aktion([this] { m.InterruptHLClick(); }); });
+    connect(InterruptLH, &QAction::triggered, this, [this] { aktion([this] { m.InterruptLHClick(); }); });
+    bearbeiten->addSeparator();
+
+    Upload1 = menuePunkt(bearbeiten, "Upload1", FensterTexte::upload);
+    connect(Upload1, &QAction::triggered, this, &TMainForm::Upload1Click);
+
+    QMenu *hilfe = leiste->addMenu(tr(FensterTexte::hilfeMenu));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    connect(menuePunkt(hilfe, "Hilfe2", FensterTexte::hilfe), &QAction::triggered, this, &TMainForm::Hilfe2Click);
+    connect(menuePunkt(hilfe, "utorium1", FensterTexte::tutorium), &QAction::triggered, this,
+            &TMainForm::utorium1Click);
+    hilfe->addSeparator();
+    connect(menuePunkt(hilfe, "Info1", FensterTexte::info), &QAction::triggered, this, &TMainForm::Info1Click);
+}
+
+void TMainForm::setComPanel(QWidget *panel)
+{
+    panel->setParent(m_flaeche);
+    panel->setObjectName(QStringLiteral("Com1"));
+    panel->setGeometry(Com1->geometry());
+    if (m_comStandIn) {
+        delete m_comStandIn;
+        m_comStandIn = nullptr;
+    }
+    Com1 = panel;
+    zustandZeigen();
+}
+
+void TMainForm::aktion(const std::function<void()> &handler)
+{
+    benutzeraktion(m_dialoge, handler);
+    zustandZeigen();
+}
+
+void TMainForm::zustandZeigen()
+{
+    setWindowTitle(m.fensterTitel());
+    const int breite = m.ramSichtbar ? breiteMitTabelle() : breiteOhneTabelle();
+    const int hoehe = flaechenHoehe + menuBar()->sizeHint().height();
+    if (width() != breite || height() != hoehe)
+        setFixedSize(breite, hoehe);
+    RAMGrid->setVisible(m.ramSichtbar);
+    RAManzeigen1->setChecked(m.ramSichtbar);
+
+    for (int n = 1; n <= 4; ++n)
+        m_comItems[n - 1]->setChecked(m.portHaken == n);
+    Interrupttyp1->menuAction()->setEnabled(m.interruptMenuAktiv);
+    keinInterrupt1->setChecked(m.interruptWahl == TInterruptWahl::Kein);
+    InterruptHL->setChecked(m.interruptWahl == TInterruptWahl::HL);
+    InterruptLH->setChecked(m.interruptWahl == TInterruptWahl::LH);
+    Upload1->setEnabled(m.uploadAktiv);
+    Label2->setText(m.label2());
+
+    Com1->setVisible(m.portSichtbar);
+    ComTypGroup->setVisible(m.portSichtbar);
+    if (m_comStandIn)
+        m_comStandIn->zeigen(m.pins().comNr());
+    m_rs232->setChecked(m.pegel == TPegel::RS232);
+    m_ttl->setChecked(m.pegel == TPegel::TTL);
+}
+
+void TMainForm::showEvent(QShowEvent *ereignis)
+{
+    QMainWindow::showEvent(ereignis);
+    if (m_aktiviert)
+        return;
+    m_aktiviert = true;
+    // The reset runs once, when the window first comes up; returning from dialogs does
+    // not run it again ("Neu" does).
+    aktion([this] { m.FormActivate(); });
+    if (QScreen *bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent *ereignis)
+{
+    if (m_geschlossen) {
+        ereignis->accept();
+        return;
+    }
+    bool erlaubt = true;
+    benutzeraktion(m_dialoge, [this, &erlaubt] { erlaubt = m.schliessenErlaubt(); });
+    if (!erlaubt) {
+        ereignis->ignore();
+        return;
+    }
+    // The window closes whatever the save question's outcome.
+    benutzeraktion(m_dialoge, [this] { m.FormClose(); });
+    m_geschlossen = true;
+    m_infobox->close();
+    ereignis->accept();
+}
+
+void TMainForm::Hilfe2Click()
+{
+    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.htm"), tr(FensterTexte::hilfeFehlt),
+                         m_dokumentOeffnen);
+}
+
+void TMainForm::utorium1Click()
+{
+    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), tr(FensterTexte::tutoriumFehlt),
+                         m_dokumentOeffnen);
+}
+
+void TMainForm::Info1Click()
+{
+    m_infobox->Version->setText(QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.versionText));
+    modalZeigen(*m_infobox);
+}
+
+void TMainForm::Assembler1Click()
+{
+    bool erlaubt = false;
+    aktion([this, &erlaubt] { erlaubt = m.assemblerErlaubt(); });
+    if (erlaubt && assemblerZeigen)
+        aktion(assemblerZeigen);
+}
+
+void TMainForm::Upload1Click()
+{
+    if (uploadStarten)
+        aktion(uploadStarten);
+}

@@ -1,0 +1,98 @@
+// quarzo's main window: the trainer's front panel (display, key field, 20 keys), the RAM
+// table and the menus. It holds no machine rule: it shows TMaschine's state and forwards
+// every user action to it, each wrapped as one user action whose failure shows its box.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class IDialoge;
+class QActionGroup;
+class QButtonGroup;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TComAnzeige;
+class TMaschine;
+class TRamModell;
+class TRamTabelle;
+class Tinfobox;
+
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // programmPfad: the program's folder (help documents lie in its sub-folder "Hilfe");
+    // dokumentOeffnen hands a help document to the desktop's viewer.
+    TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
+              std::function<void(const QString &pfad)> dokumentOeffnen, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    const QString &programmPfad() const { return m_programmPfad; }
+    Tinfobox *infobox() const { return m_infobox; }
+
+    // Pieces of other subsystems, set by the program when they are built in.
+    // The assembler window, opened modally once assemblerErlaubt() agrees.
+    std::function<void()> assemblerZeigen;
+    // The upload to the trainer (menu item "Upload").
+    std::function<void()> uploadStarten;
+    // Shows a dialog modally; tests replace it so that no modal window waits.
+    std::function<int(QDialog &)> modalZeigen;
+    // Puts the port component's own panel in place of the stand-in (at Com1's place).
+    void setComPanel(QWidget *panel);
+
+    // Window widths: without the RAM table 2 × 32 + 425, with it 3 × 32 + 425 + 209.
+    int breiteOhneTabelle() const;
+    int breiteMitTabelle() const;
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    void fensterBauen();
+    void tastenBauen();
+    void menuesBauen();
+    void zustandZeigen();
+    // One user action: the machine's handler, then the window shows the new state.
+    void aktion(const std::function<void()> &handler);
+
+    void Hilfe2Click();
+    void utorium1Click();
+    void Info1Click();
+    void Assembler1Click();
+    void Upload1Click();
+
+    TMaschine &m;
+    IDialoge &m_dialoge;
+    QString m_programmPfad;
+    std::function<void(const QString &)> m_dokumentOeffnen;
+    bool m_aktiviert = false;
+    bool m_geschlossen = false;
+
+    QWidget *m_flaeche = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QPushButton *PCBtn = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    TComAnzeige *m_comStandIn = nullptr;
+    QWidget *Com1 = nullptr;
+    QGroupBox *ComTypGroup = nullptr;
+    QRadioButton *m_rs232 = nullptr;
+    QRadioButton *m_ttl = nullptr;
+    TRamTabelle *RAMGrid = nullptr;
+    TRamModell *m_ramModell = nullptr;
+    Tinfobox *m_infobox = nullptr;
+
+    QAction *RAManzeigen1 = nullptr;
+    QAction *m_comItems[4] = {};
+    QMenu *Interrupttyp1 = nullptr;
+    QAction *keinInterrupt1 = nullptr;
+    QAction *InterruptHL = nullptr;
+    QAction *InterruptLH = nullptr;
+    QAction *Upload1 = nullptr;
+};
