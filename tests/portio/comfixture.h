@@ -1,0 +1,46 @@
+// TCom on serial lines in memory and simulated time, and the machine that owns it,
+// right after the start-up reset.
+#pragma once
+
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "fakeleitungen.h"
+#include "maschine.h"
+#include "tcom.h"
+#include "zeitbasis.h"
+
+#include <QStringList>
+
+struct TComFixture
+{
+    TSimulierteZeit zeit;
+    TFakeLeitungen leitungen{&zeit};
+    TCom com{leitungen, zeit};
+};
+
+struct TMaschineMitCom : TComFixture
+{
+    TSkriptDialoge dialoge;
+    TMaschine m{com, dialoge};
+
+    TMaschineMitCom()
+    {
+        m.versionLesen = [] { return QStringLiteral("1.3.4.0"); };
+        m.FormActivate();
+    }
+
+    // Runs a user action as the window does; returns the texts of the boxes it showed.
+    template<typename Aktion>
+    QStringList aktion(Aktion &&a)
+    {
+        const qsizetype vorher = dialoge.gezeigt.size();
+        benutzeraktion(dialoge, std::forward<Aktion>(a));
+        QStringList texte;
+        for (qsizetype i = vorher; i < dialoge.gezeigt.size(); ++i)
+            texte << dialoge.gezeigt[i].text;
+        return texte;
+    }
+
+    // The calls on the lines since the mark.
+    QStringList protokollSeit(qsizetype marke) const { return leitungen.protokoll.mid(marke); }
+};
