@@ -1,0 +1,417 @@
+// The assembler window offscreen, driven through the dialogs seam: controls and texts,
+// open and save of sources, the run and its listing, the transfer into the simulator's
+// memory (and nothing else of the machine), help, the line display and the layout.
+#include "asmform.h"
+#include "dialoge.h"
+#include "maschine.h"
+#include "quelltexteditor.h"
+#include "virtuellepins.h"
+#include "zeitbasis.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+const QString daten = QStringLiteral(TK3_TESTDATEN "/assembler/");
+
+QByteArray dateiBytes(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One window on one machine, as quarzo wires them.
+struct TUmgebung
+{
+    TSimulierteZeit zeit;
+    TVirtuellePins pins{zeit};
+    TSkriptDialoge dialoge;
+    TMaschine maschine{pins, dialoge};
+    QStringList geoeffnet;
+    QString programmPfad;
+    Tasmform form{dialoge, maschine.speicher(), programmPfad,
+                  [this](const QString &p) { geoeffnet.append(p); }};
+
+    void quelle(const QString &text) { form.SourceEdit->setPlainText(text); }
+    QStringList listing() const
+    {
+        const QString t = form.DestEdit->toPlainText();
+        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    }
+    QStringList boxen() const
+    {
+        QStringList b;
+        for (const TMeldung &m : dialoge.gezeigt)
+            b.append(m.text);
+        return b;
+    }
+};
+
+const QString programm = QStringLiteral("var:\nx=7\nende\nprogr:\nlda x\nhlt\nende\n");
+
+} // namespace
+
+class TstAsmForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void anfangszustand();
+    void knoepfe_data();
+    void knoepfe();
+    void oeffnen();
+    void oeffnenAbgebrochenOderFehlgeschlagen();
+    void speichern();
+    void speichernFehlgeschlagen();
+    void assemblieren();
+    void keinQuelltext();
+    void uebernehmen();
+    void uebernehmenGesperrt();
+    void hilfe();
+    void zeigeZeile();
+    void layout();
+    void bleibtNachSchliessen();
+    void riesigeMeldung();
+};
+
+void TstAsmForm::anfangszustand()
+{
+    TUmgebung u;
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [Neu]"));
+    QCOMPARE(u.form.dateiName(), QStringLiteral("Neu"));
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 1"));
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Status:"));
+    QCOMPARE(u.form.statusPanel->textFormat(), Qt::PlainText);
+    QCOMPARE(u.form.size(), QSize(654, 480));
+    QVERIFY(u.form.DestEdit->isReadOnly());
+    QVERIFY(!u.form.SourceEdit->isReadOnly());
+    QVERIFY(!u.form.SourceEdit->tabChangesFocus());
+    QCOMPARE(u.form.SourceEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(u.form.DestEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(u.form.SourceEdit->font().bold());
+    QCOMPARE(u.form.SourceEdit->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(u.form.DestEdit->font().family(), QStringLiteral("Arial"));
+    QVERIFY(u.form.DestEdit->font().bold() && u.form.StatusBar1->font().bold());
+    QVERIFY(!u.form.StatusBar1->isSizeGripEnabled());
+    QCOMPARE(u.form.zeilenPanel->width(), 80);
+}
+
+void TstAsmForm::knoepfe_data()
+{
+    QTest::addColumn<QString>("objekt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("Öffnen") << "OeffnenBtn" << "Öffnen" << "Quelltext öffnen";
+    QTest::newRow("Speichern") << "speichernBtn" << "Speichern" << "Quelltext speichern unter...";
+    QTest::newRow("Assemblieren") << "assemBtn" << "Assemblieren" << "Quelltext assemblieren";
+    QTest::newRow("Übernehmen") << "UebernehmenBtn" << "Übernehmen" << "Maschinencode in RAM des Quarzo übernehmen";
+    QTest::newRow("Hilfe") << "HilfeBtn" << "Hilfe" << "Hilfe zum Assembler";
+}
+
+void TstAsmForm::knoepfe()
+{
+    QFETCH(QString, objekt);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+    TUmgebung u;
+    const auto *a = u.form.findChild<QAction *>(objekt);
+    QVERIFY(a);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->toolTip(), hinweis);
+    QVERIFY(!a->icon().isNull());
+    QWidget *knopf = u.form.ToolBar1->widgetForAction(const_cast<QAction *>(a));
+    QVERIFY(knopf);
+    QCOMPARE(knopf->size(), QSize(69, 40));
+}
+
+void TstAsmForm::oeffnen()
+{
+    TUmgebung u;
+    u.quelle(programm);
+    u.form.assemBtnClick();
+    QCOMPARE(u.listing().size(), 128);
+
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("umlaute_cr.asm")};
+    u.form.OeffnenBtnClick();
+    QCOMPARE(u.dialoge.dateiDialoge.size(), 1);
+    QCOMPARE(u.dialoge.dateiDialoge[0].filter, QStringLiteral("Assembler (*.asm)|*.asm"));
+    QCOMPARE(u.dialoge.dateiDialoge[0].standardEndung, QStringLiteral("asm"));
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [umlaute_cr.asm]"));
+    QCOMPARE(u.form.dateiName(), daten + QStringLiteral("umlaute_cr.asm"));
+    // CP1252 and lone CR line ends; the listing is gone.
+    QCOMPARE(u.form.SourceEdit->toPlainText(),
+             QStringLiteral("// Zähler mit CR-Zeilenenden\nvar:\n  Zähler = 7\nende\nprogr:\n  lda Zähler\n  hlt\nende\n"));
+    QVERIFY(u.listing().isEmpty());
+    u.form.UebernehmenBtnClick();
+    QCOMPARE(u.boxen(), QStringList{"Kein Maschinencode vorhanden!"});
+
+    u.form.assemBtnClick();
+    QCOMPARE(u.listing().value(0), QStringLiteral("000:  05.127"));
+    QCOMPARE(u.listing().value(127), QStringLiteral("127:  00.007"));
+
+    // A NUL byte ends the text.
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("mit_nul.asm")};
+    u.form.OeffnenBtnClick();
+    QCOMPARE(u.form.SourceEdit->toPlainText(), QStringLiteral("progr:\nhlt\nende\n"));
+}
+
+void TstAsmForm::oeffnenAbgebrochenOderFehlgeschlagen()
+{
+    TUmgebung u;
+    u.quelle(programm);
+    u.form.assemBtnClick();
+
+    u.form.OeffnenBtnClick(); // cancelled: no answer queued
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("gibt_es_nicht.asm")};
+    u.form.OeffnenBtnClick();
+
+    QCOMPARE(u.dialoge.gezeigt.size(), 1);
+    QVERIFY(u.boxen()[0].startsWith(QStringLiteral("Datei ")));
+    QVERIFY(u.boxen()[0].contains(QStringLiteral("gibt_es_nicht.asm kann nicht geöffnet werden.")));
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [Neu]"));
+    QCOMPARE(u.form.SourceEdit->toPlainText(), programm);
+    QCOMPARE(u.listing().size(), 128);
+}
+
+void TstAsmForm::speichern()
+{
+    TUmgebung u;
+    QTemporaryDir ordner;
+    u.quelle(QStringLiteral("// Zähler\nprogr:\n\thlt\nende"));
+    u.form.assemBtnClick();
+    const QString pfad = ordner.filePath(QStringLiteral("prog.asm"));
+
+    u.form.speichernBtnClick(); // cancelled
+    QVERIFY(!QFile::exists(pfad));
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [Neu]"));
+
+    u.dialoge.dateiAntworten = {pfad};
+    u.form.speichernBtnClick();
+    QCOMPARE(u.dialoge.dateiDialoge.size(), 2);
+    QVERIFY(u.dialoge.dateiDialoge[1].ueberschreibenFragen);
+    QCOMPARE(u.dialoge.dateiDialoge[1].filter, QStringLiteral("Assembler (*.asm)|*.asm"));
+    QCOMPARE(u.dialoge.dateiDialoge[1].standardEndung, QStringLiteral("asm"));
+    QCOMPARE(dateiBytes(pfad), QByteArray("// Z\xe4hler\r\nprogr:\r\n\thlt\r\nende\r\n"));
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [prog.asm]"));
+    QCOMPARE(u.listing().size(), 128); // saving keeps the listing
+
+    // Saving always asks, also when the file has a name; opening what was saved gives
+    // the same lines back.
+    u.dialoge.dateiAntworten = {pfad};
+    u.form.speichernBtnClick();
+    QCOMPARE(u.dialoge.dateiDialoge.size(), 3);
+    u.dialoge.dateiAntworten = {pfad};
+    u.form.OeffnenBtnClick();
+    QCOMPARE(u.form.SourceEdit->toPlainText(), QStringLiteral("// Zähler\nprogr:\n\thlt\nende\n"));
+}
+
+void TstAsmForm::speichernFehlgeschlagen()
+{
+    TUmgebung u;
+    QTemporaryDir ordner;
+    u.quelle(programm);
+    u.dialoge.dateiAntworten = {ordner.filePath(QStringLiteral("fehlt/prog.asm"))};
+    u.form.speichernBtnClick();
+    QCOMPARE(u.dialoge.gezeigt.size(), 1);
+    QVERIFY(u.boxen()[0].contains(QStringLiteral("kann nicht erstellt werden.")));
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [Neu]"));
+    QCOMPARE(u.form.dateiName(), QStringLiteral("Neu"));
+}
+
+void TstAsmForm::assemblieren()
+{
+    TUmgebung u;
+    u.quelle(QStringLiteral("progr:\nhlt\nab\nende"));
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 3"));
+    QVERIFY(u.listing().isEmpty());
+
+    u.quelle(programm);
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
+    const QStringList l = u.listing();
+    QCOMPARE(l.size(), 128);
+    QCOMPARE(l.first(), QStringLiteral("000:  05.127"));
+    QCOMPARE(l.last(), QStringLiteral("127:  00.007"));
+    QCOMPARE(u.form.DestEdit->verticalScrollBar()->value(), 0);
+
+    // Only line breaks: the editor is not empty, the run ends with the program message.
+    u.quelle(QStringLiteral("\n\n"));
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(),
+             QStringLiteral("Programm muss aus mindestens einer Zeile bestehen! Fehlt \"progr:\"?"));
+    QVERIFY(u.dialoge.gezeigt.isEmpty());
+}
+
+void TstAsmForm::keinQuelltext()
+{
+    TUmgebung u;
+    u.quelle(programm);
+    u.form.assemBtnClick();
+    u.quelle(QString());
+    u.form.assemBtnClick();
+    QCOMPARE(u.boxen(), QStringList{"Kein Quelltext vorhanden!"});
+    QCOMPARE(u.dialoge.gezeigt[0].art, TMeldungsArt::Fehler);
+    QCOMPARE(u.dialoge.gezeigt[0].knoepfe, int(KnopfOk));
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
+    QCOMPARE(u.listing().size(), 128);
+}
+
+void TstAsmForm::uebernehmen()
+{
+    TUmgebung u;
+    TMaschine &m = u.maschine;
+    m.speicher().speichern(3, QStringLiteral("17.001"));
+    m.pc = 5;
+    m.ruecksprung = 6;
+    m.akkuBefehl = 2;
+    m.akkuWert = 44;
+    m.flag = 1;
+    m.ramGeaendert = true;
+    m.ramDateiName = QStringLiteral("/tmp/alt.obj");
+    m.Btn0Click(4);
+    const QString anzeige = m.anzeige();
+
+    u.quelle(programm);
+    u.form.assemBtnClick();
+    u.quelle(QStringLiteral("progr:\nneg\nende\n")); // editing afterwards changes nothing
+    u.form.UebernehmenBtnClick();
+
+    QVERIFY(u.dialoge.gezeigt.isEmpty());
+    QCOMPARE(m.speicher().zelle(0), QStringLiteral("05.127"));
+    QCOMPARE(m.speicher().zelle(1), QStringLiteral("01.000"));
+    QCOMPARE(m.speicher().zelle(3), QStringLiteral("00.000"));
+    QCOMPARE(m.speicher().zelle(127), QStringLiteral("00.007"));
+    // Nothing else of the machine changes.
+    QCOMPARE(int(m.pc), 5);
+    QCOMPARE(int(m.ruecksprung), 6);
+    QCOMPARE(int(m.akkuBefehl), 2);
+    QCOMPARE(int(m.akkuWert), 44);
+    QCOMPARE(int(m.flag), 1);
+    QVERIFY(m.ramGeaendert);
+    QVERIFY(m.eingabeLaeuft);
+    QCOMPARE(m.ramDateiName, QStringLiteral("/tmp/alt.obj"));
+    QCOMPARE(m.anzeige(), anzeige);
+
+    m.ramGeaendert = false;
+    u.form.UebernehmenBtnClick();
+    QVERIFY(!m.ramGeaendert);
+}
+
+void TstAsmForm::uebernehmenGesperrt()
+{
+    TUmgebung u;
+    u.maschine.speicher().speichern(9, QStringLiteral("alt"));
+    u.form.UebernehmenBtnClick(); // nothing assembled yet
+    u.quelle(QStringLiteral("progr:\nab\nende\n"));
+    u.form.assemBtnClick();
+    u.form.UebernehmenBtnClick(); // after a failed run
+    QCOMPARE(u.boxen(), (QStringList{"Kein Maschinencode vorhanden!", "Kein Maschinencode vorhanden!"}));
+    QCOMPARE(u.dialoge.gezeigt[0].art, TMeldungsArt::Fehler);
+    QCOMPARE(u.maschine.speicher().zelle(9), QStringLiteral("alt"));
+}
+
+void TstAsmForm::hilfe()
+{
+    QTemporaryDir ordner;
+    // The help folder is the program's folder handed over at construction.
+    TSimulierteZeit zeit;
+    TVirtuellePins pins(zeit);
+    TSkriptDialoge dialoge;
+    TMaschine m(pins, dialoge);
+    QStringList geoeffnet;
+    Tasmform form(dialoge, m.speicher(), ordner.path(), [&](const QString &p) { geoeffnet.append(p); });
+
+    form.HilfeBtnClick();
+    QCOMPARE(dialoge.gezeigt.size(), 1);
+    QCOMPARE(dialoge.gezeigt[0].text, QStringLiteral("Die Datei Assembler.htm existiert nicht im Hilfe-Unterverzeichnis!"));
+    QCOMPARE(dialoge.gezeigt[0].art, TMeldungsArt::Fehler);
+    QVERIFY(geoeffnet.isEmpty());
+
+    QDir(ordner.path()).mkdir(QStringLiteral("Hilfe"));
+    QFile datei(ordner.filePath(QStringLiteral("Hilfe/Assembler.htm")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    form.HilfeBtnClick();
+    QCOMPARE(dialoge.gezeigt.size(), 1);
+    QCOMPARE(geoeffnet, QStringList{ordner.filePath(QStringLiteral("Hilfe/Assembler.htm"))});
+}
+
+void TstAsmForm::zeigeZeile()
+{
+    TUmgebung u;
+    u.form.show();
+    u.quelle(QStringLiteral("progr:\nhlt\nhlt\nende\n"));
+    QTextCursor c = u.form.SourceEdit->textCursor();
+    c.movePosition(QTextCursor::Start);
+    u.form.SourceEdit->setTextCursor(c);
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Down);
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Down);
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 3"));
+
+    // A mouse press moves the caret first, then the panel shows its line.
+    const QRect zeile1 = u.form.SourceEdit->cursorRect(QTextCursor(u.form.SourceEdit->document()->findBlockByNumber(0)));
+    QTest::mouseClick(u.form.SourceEdit->viewport(), Qt::LeftButton, {}, zeile1.center() + QPoint(2, 0));
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 1"));
+}
+
+void TstAsmForm::layout()
+{
+    TUmgebung u;
+    u.form.show();
+    u.form.resize(800, 600);
+    QCoreApplication::processEvents();
+    const QSize aussen = u.form.frameGeometry().size();
+    const int tb = u.form.ToolBar1->sizeHint().height();
+    const int sb = u.form.StatusBar1->sizeHint().height();
+    QCOMPARE(u.form.DestEdit->width(), 120);
+    QCOMPARE(u.form.SourceEdit->x(), 1);
+    QCOMPARE(u.form.SourceEdit->width(), aussen.width() - 120 - 40);
+    QCOMPARE(u.form.SourceEdit->height(), aussen.height() - tb - sb - 46);
+    QCOMPARE(u.form.DestEdit->x(), aussen.width() - 120 - 20);
+    QCOMPARE(u.form.DestEdit->height(), u.form.SourceEdit->height());
+    QCOMPARE(u.form.StatusBar1->y(), u.form.height() - sb - 4);
+    QCOMPARE(u.form.StatusBar1->width(), u.form.width() - 2);
+    QVERIFY(u.form.SourceEdit->y() >= u.form.ToolBar1->geometry().bottom());
+}
+
+void TstAsmForm::bleibtNachSchliessen()
+{
+    TUmgebung u;
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("umlaute_cr.asm")};
+    u.form.OeffnenBtnClick();
+    u.form.assemBtnClick();
+    u.form.show();
+    u.form.close();
+    QVERIFY(!u.form.isVisible());
+    u.form.show();
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [umlaute_cr.asm]"));
+    QCOMPARE(u.listing().size(), 128);
+    QVERIFY(u.form.SourceEdit->toPlainText().startsWith(QStringLiteral("// Zähler")));
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
+}
+
+void TstAsmForm::riesigeMeldung()
+{
+    // A name of a megabyte ends in a message; the panel shows its start, the window
+    // keeps its size.
+    TUmgebung u;
+    u.form.show();
+    const QString name(1 << 20, QLatin1Char('q'));
+    u.quelle(QStringLiteral("progr:\nlda ") + name + QStringLiteral("\nende\n"));
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.assembler().status(), QStringLiteral("Falscher Operand <") + name + QStringLiteral("> in Zeile 2"));
+    QVERIFY(u.form.statusPanel->text().startsWith(QStringLiteral("Falscher Operand <qqq")));
+    QVERIFY(u.form.statusPanel->text().size() < 1000);
+    QCOMPARE(u.form.size(), QSize(654, 480));
+}
+
+QTEST_MAIN(TstAsmForm)
+#include "tst_asmform.moc"
