@@ -1,23 +1,25 @@
 // quarzo: the TK3 trainer simulated at the level of its machine instructions.
-// Builds the machine on its port and the real dialogs, then shows the main window.
+// Builds the program on the real serial lines and dialogs and shows the main window.
 #include "desktop.h"
 #include "mainform.h"
-#include "maschine.h"
+#include "qserielleleitungen.h"
 #include "qtdialoge.h"
-#include "virtuellepins.h"
+#include "quarzo.h"
 #include "zeitbasis.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace {
 
 // Qt's own texts (the buttons Ja, Nein, Abbrechen, the file dialog) in German, and a
-// translation of quarzo's texts for the user's language if one lies beside the program.
+// translation of quarzo's texts for the user's language if one lies beside the program
+// in "sprachen" (German is the source language and needs none).
 void uebersetzungenLaden(QApplication &app)
 {
     auto *qt = new QTranslator(&app);
@@ -35,29 +37,26 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarzo"));
-    QApplication::setApplicationVersion(QStringLiteral(QUARZO_VERSION));
     uebersetzungenLaden(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Simulator des Mikroprozessorsystems TK3"));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Simulator des Mikroprozessorsystems TK3"));
     parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOption(TPortNamen::befehlszeilenOption());
     parser.process(app);
 
-    // The program's folder with its trailing separator: "Hilfe" lies beside the program.
-    const QString programmPfad = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
-
-    // Until the serial-port component is built in, the port lives in memory.
     TEchtzeit zeit;
-    TVirtuellePins pins(zeit);
-
+    TQSerielleLeitungen leitungen;
     TQtDialoge dialoge;
-    TMaschine maschine(pins, dialoge);
-    maschine.versionLesen = [] { return QStringLiteral(QUARZO_VERSION); };
+    TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), desktopOeffnen});
 
-    TMainForm form(maschine, dialoge, programmPfad, desktopOeffnen);
-    dialoge.setEltern(&form);
-    form.show();
+    QString fehler;
+    if (!quarzo.Com1.portNamen.einrichten(parser, &fehler)) {
+        std::fprintf(stderr, "quarzo: %s\n", qPrintable(fehler));
+        return 2;
+    }
+
+    dialoge.setEltern(&quarzo.form());
+    quarzo.form().show();
     return app.exec();
 }

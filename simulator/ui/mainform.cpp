@@ -1,7 +1,6 @@
 #include "mainform.h"
 
 #include "benutzeraktion.h"
-#include "comanzeige.h"
 #include "dialoge.h"
 #include "fenstertexte.h"
 #include "hilfe.h"
@@ -176,10 +175,10 @@ void TMainForm::fensterBauen()
     Label2->setGeometry(296, 112, 177, 20);
 
     // The port panel and the level selection, shown while a port is chosen.
-    m_comStandIn = new TComAnzeige(m_flaeche);
-    m_comStandIn->setObjectName(QStringLiteral("Com1"));
-    m_comStandIn->setGeometry(296, 80, 57, 25);
-    Com1 = m_comStandIn;
+    // Until the port's own panel is put in (setComPanel), an empty frame keeps its place.
+    Com1 = new QFrame(m_flaeche);
+    Com1->setObjectName(QStringLiteral("Com1"));
+    Com1->setGeometry(296, 80, 57, 25);
 
     ComTypGroup = new QGroupBox(m_flaeche);
     ComTypGroup->setObjectName(QStringLiteral("ComTypGroup"));
@@ -281,7 +280,7 @@ void TMainForm::menuesBauen()
     portGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int n = 1; n <= 4; ++n) {
         QAction *a = schnittstelle->addAction(tr(FensterTexte::comN).arg(n));
-        a->setObjectName(QStringLiteral("COM%11").arg(n));
+        a->setObjectName(QStringLiteral("COM%1").arg(n) + QLatin1Char('1'));
         a->setCheckable(true);
         a->setData(n); // the item's tag: the port number
         portGruppe->addAction(a);
@@ -325,10 +324,7 @@ void TMainForm::setComPanel(QWidget *panel)
     panel->setParent(m_flaeche);
     panel->setObjectName(QStringLiteral("Com1"));
     panel->setGeometry(Com1->geometry());
-    if (m_comStandIn) {
-        delete m_comStandIn;
-        m_comStandIn = nullptr;
-    }
+    delete Com1;
     Com1 = panel;
     zustandZeigen();
 }
@@ -360,8 +356,6 @@ void TMainForm::zustandZeigen()
 
     Com1->setVisible(m.portSichtbar);
     ComTypGroup->setVisible(m.portSichtbar);
-    if (m_comStandIn)
-        m_comStandIn->zeigen(m.pins().comNr());
     m_rs232->setChecked(m.pegel == TPegel::RS232);
     m_ttl->setChecked(m.pegel == TPegel::TTL);
 }

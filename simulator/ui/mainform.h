@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TComAnzeige;
 class TMaschine;
 class TRamModell;
 class TRamTabelle;
@@ -41,7 +40,7 @@ public:
     std::function<void()> uploadStarten;
     // Shows a dialog modally; tests replace it so that no modal window waits.
     std::function<int(QDialog &)> modalZeigen;
-    // Puts the port component's own panel in place of the stand-in (at Com1's place).
+    // Puts the port component's panel at Com1's place (the window owns it from then on).
     void setComPanel(QWidget *panel);
 
     // Window widths: without the RAM table 2 × 32 + 425, with it 3 × 32 + 425 + 209.
@@ -79,7 +78,6 @@ private:
     QPushButton *PCBtn = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    TComAnzeige *m_comStandIn = nullptr;
     QWidget *Com1 = nullptr;
     QGroupBox *ComTypGroup = nullptr;
     QRadioButton *m_rs232 = nullptr;

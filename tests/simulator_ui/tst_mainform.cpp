@@ -1,0 +1,674 @@
+// quarzo's main window offscreen: start state, key layout, menus, files, the save
+// question, the RUN loop with events between instructions and the refusals while a
+// program runs, the port menu, help documents and the Info dialog. Every box and file
+// dialog is answered by the scripted dialogs; actions "during a run" are posted events
+// that the RUN loop's own event processing delivers between two instructions.
+#include "asmform.h"
+#include "dialoge.h"
+#include "fakeleitungen.h"
+#include "infobox.h"
+#include "mainform.h"
+#include "quarzo.h"
+#include "ramdatei.h"
+#include "versionsblockschreiber.h"
+#include "zeitbasis.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The program file of a quarzo build: only its version block matters here.
+void programmDateiSchreiben(const QString &pfad)
+{
+    TVersionsangaben a;
+    TFesterTeil fest = festerTeilVorlage();
+    const auto version = versionZerlegen(QStringLiteral("1.3.4.0"));
+    fest.dateiVersionMS = version->first;
+    fest.dateiVersionLS = version->second;
+    a.festerTeil = fest;
+    a.uebersetzungen = {0x04E40407};
+    a.tabelle = QStringLiteral("040704e4");
+    a.texte = {{QStringLiteral("FileVersion"), QStringLiteral("1.3.4.0")}};
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(pfad));
+    datei.write(QByteArray("Programmcode ") + versionsblockBauen(a) + QByteArray(" Programmcode"));
+}
+
+// quarzo as the program wires it, on fake serial lines, simulated time and scripted
+// dialogs, in a program folder of its own.
+struct TFenster
+{
+    TSimulierteZeit zeit;
+    TFakeLeitungen leitungen{&zeit};
+    TSkriptDialoge dialoge;
+    QTemporaryDir ordner;
+    QStringList geoeffnet; // documents handed to the desktop's viewer
+    QList<QDialog *> modalGezeigt;
+    std::unique_ptr<TQuarzo> q;
+
+    TFenster()
+    {
+        programmDateiSchreiben(ordner.filePath(QStringLiteral("quarzo")));
+        q = std::make_unique<TQuarzo>(TQuarzoUmgebung{leitungen, zeit, dialoge, ordner.filePath(QStringLiteral("quarzo")),
+                                                      [this](const QString &pfad) { geoeffnet.append(pfad); }});
+        // "COM 3" is missing on this machine.
+        q->Com1.portNamen.zuordnungLesen(QStringLiteral("1=fake1,2=fake2,3=fake3,4=fake4"));
+        leitungen.vorhanden = [](const QString &geraet) { return geraet != QLatin1String("fake3"); };
+        // A failing test must not hang in an endless program.
+        m().laufGrenze = 2'000'000;
+        form().modalZeigen = [this](QDialog &dialog) {
+            modalGezeigt.append(&dialog);
+            return int(QDialog::Accepted);
+        };
+        form().show();
+    }
+
+    TMaschine &m() const { return q->maschine; }
+    TMainForm &form() const { return q->form(); }
+    template<typename T = QWidget>
+    T *kind(const char *name) const
+    {
+        T *w = form().findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    QAction *menue(const char *name) const { return kind<QAction>(name); }
+    QString anzeige() const { return kind<QLineEdit>("Edit1")->text(); }
+    void taste(const char *name) const { QTest::mouseClick(kind<QPushButton>(name), Qt::LeftButton); }
+    void ziffern(const QString &folge) const
+    {
+        for (QChar z : folge)
+            taste(qPrintable(QStringLiteral("Btn") + z));
+    }
+    // Runs after the current instruction, from the RUN loop's event processing.
+    void waehrendDesLaufs(std::function<void()> tun) const
+    {
+        QMetaObject::invokeMethod(&form(), std::move(tun), Qt::QueuedConnection);
+    }
+    QString datei(const QString &name) const { return ordner.filePath(name); }
+    QList<QString> meldungsTexte() const
+    {
+        QList<QString> texte;
+        for (const TMeldung &mld : dialoge.gezeigt)
+            texte.append(mld.text);
+        return texte;
+    }
+};
+
+QStringList menueInhalt(const QMenu *menue)
+{
+    QStringList punkte;
+    for (const QAction *a : menue->actions())
+        punkte.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return punkte;
+}
+
+QStringList woerter(int anzahl, const QString &wort)
+{
+    QStringList z;
+    for (int i = 0; i < anzahl; ++i)
+        z.append(wort);
+    return z;
+}
+
+} // namespace
+
+class TstMainForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startZustand();
+    void tastenfeld_data();
+    void tastenfeld();
+    void menues_data();
+    void menues();
+    void ramAnzeigenZweimal();
+    void ramTabelleZeigtDenSpeicher();
+    void enterInDerTabelle();
+    void speichernNachStartFragtNachDemNamen();
+    void speichernSchreibtInDieGeoeffneteDatei();
+    void speichernNachOeffnenEinerAnderenDatei();
+    void fehlgeschlagenesOeffnenAendertNichts();
+    void sicherungsfrage_data();
+    void sicherungsfrage();
+    void umwandlungsfehlerZeigtSeineMeldung();
+    void laufMitStopVorDemNaechstenBefehl();
+    void verweigerungenWaehrendDesLaufs_data();
+    void verweigerungenWaehrendDesLaufs();
+    void neuBeendetDenLauf();
+    void laufUeber127HinausLaesstSchliessenZu();
+    void laufOhnePortVerweigert();
+    void portMenue();
+    void interruptMenue();
+    void pegelWahl();
+    void hilfeDokumente_data();
+    void hilfeDokumente();
+    void infoDialog();
+    void upload();
+};
+
+void TstMainForm::startZustand()
+{
+    TFenster f;
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
+    QCOMPARE(f.form().width(), 489);
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .000"));
+    QVERIFY(!f.kind("RAMGrid")->isVisible());
+    QVERIFY(!f.kind("Com1")->isVisible());
+    QVERIFY(!f.kind("ComTypGroup")->isVisible());
+    QVERIFY(f.kind<QRadioButton>("TTL")->isChecked());
+    QCOMPARE(f.kind<QLabel>("Label1")->text(), QStringLiteral(" Quarzo "));
+    QCOMPARE(f.kind<QLabel>("Label2")->text(), QString());
+    QCOMPARE(f.form().focusWidget(), f.kind("PCBtn"));
+    QVERIFY(!f.menue("RAManzeigen1")->isChecked());
+    QVERIFY(!f.kind<QMenu>("Interrupttyp1")->menuAction()->isEnabled());
+    QVERIFY(f.menue("keinInterrupt1")->isChecked());
+    QVERIFY(!f.menue("Upload1")->isEnabled());
+    for (const char *com : {"COM11", "COM21", "COM31", "COM41"})
+        QVERIFY(!f.menue(com)->isChecked());
+    QCOMPARE(f.kind("Edit1")->geometry(), QRect(32, 24, 241, 88));
+    QCOMPARE(f.kind("Panel1")->geometry(), QRect(32, 136, 425, 233));
+    QCOMPARE(f.kind("RAMGrid")->geometry(), QRect(488, 24, 209, 345));
+    QCOMPARE(f.kind("Label2")->pos(), QPoint(296, 112));
+    QCOMPARE(f.kind("Com1")->geometry(), QRect(296, 80, 57, 25));
+    QCOMPARE(f.kind("ComTypGroup")->geometry(), QRect(352, 66, 121, 40));
+}
+
+void TstMainForm::tastenfeld_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschriftung");
+    QTest::addColumn<QString>("hinweis");
+    QTest::addColumn<QRect>("ort");
+    QTest::newRow("0") << "Btn0" << "0" << "" << QRect(16, 16, 33, 25);
+    for (int k = 1; k <= 9; ++k)
+        QTest::addRow("%d", k) << QStringLiteral("Btn%1").arg(k) << QString::number(k) << ""
+                               << QRect(56 + 40 * (k - 1), 16, 33, 25);
+    QTest::newRow("STEP") << "StepBtn" << "STEP" << "Einzelschritt" << QRect(48, 64, 73, 41);
+    QTest::newRow("STOP") << "StopBtn" << "STOP" << "Programmunterbrechung" << QRect(136, 64, 73, 41);
+    QTest::newRow("RUN") << "RunBtn" << "RUN" << "Programmstart" << QRect(224, 64, 73, 41);
+    QTest::newRow("RAMS") << "CASBtn" << "RAMS" << "RAM speichern" << QRect(312, 64, 73, 41);
+    QTest::newRow("CLR") << "CLRBtn" << "CLR" << "Alles löschen" << QRect(88, 120, 73, 41);
+    QTest::newRow("ACC") << "ACCBtn" << "ACC" << "Zeige Akkuinhalt" << QRect(176, 120, 73, 41);
+    QTest::newRow("RAML") << "CALBtn" << "RAML" << "RAM laden" << QRect(264, 120, 73, 41);
+    QTest::newRow("PC") << "PCBtn" << "PC" << "Programmzähler festlegen" << QRect(88, 176, 73, 41);
+    QTest::newRow("OUT") << "OUTBtn" << "OUT" << "Inhalt der aktuellen Speicherzelle anzeigen"
+                         << QRect(176, 176, 73, 41);
+    QTest::newRow("INP") << "INPBtn" << "INP" << "Anzeige in aktueller Speicherzelle ablegen"
+                         << QRect(264, 176, 73, 41);
+}
+
+void TstMainForm::tastenfeld()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, beschriftung);
+    QFETCH(QString, hinweis);
+    QFETCH(QRect, ort);
+    TFenster f;
+    auto *t = f.kind<QPushButton>(qPrintable(name));
+    QCOMPARE(t->parentWidget(), f.kind("Panel1"));
+    QCOMPARE(t->text(), beschriftung);
+    QCOMPARE(t->toolTip(), hinweis);
+    QCOMPARE(t->geometry(), ort);
+}
+
+void TstMainForm::menues_data()
+{
+    QTest::addColumn<QString>("menue");
+    QTest::addColumn<QStringList>("punkte");
+    QTest::newRow("Leiste") << "MainMenu1" << QStringList{"Datei", "Bearbeiten", "Hilfe"};
+    QTest::newRow("Datei") << "Datei1"
+                           << QStringList{"Neu", "Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
+    QTest::newRow("Bearbeiten") << "Bearbeiten1"
+                                << QStringList{"RAM anzeigen", "RAM löschen", "Assembler", "-", "Schnittstelle",
+                                               "-", "Interrupttyp", "-", "Upload"};
+    QTest::newRow("Schnittstelle") << "Schnittstelle1"
+                                   << QStringList{"COM 1", "COM 2", "COM 3", "COM 4", "COM aus"};
+    QTest::newRow("Interrupttyp") << "Interrupttyp1"
+                                  << QStringList{"kein Interrupt", "Interrupt H->L", "Interrupt L->H"};
+    QTest::newRow("Hilfe") << "Hilfe1" << QStringList{"Hilfe", "Tutorium", "-", "Info"};
+}
+
+void TstMainForm::menues()
+{
+    QFETCH(QString, menue);
+    QFETCH(QStringList, punkte);
+    TFenster f;
+    if (menue == QLatin1String("MainMenu1")) {
+        QStringList titel;
+        for (const QAction *a : f.kind<QMenuBar>("MainMenu1")->actions())
+            titel.append(a->text());
+        QCOMPARE(titel, punkte);
+    } else {
+        QCOMPARE(menueInhalt(f.kind<QMenu>(qPrintable(menue))), punkte);
+    }
+}
+
+void TstMainForm::ramAnzeigenZweimal()
+{
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    QCOMPARE(f.form().width(), 730);
+    QVERIFY(f.kind("RAMGrid")->isVisible());
+    QVERIFY(f.menue("RAManzeigen1")->isChecked());
+    f.menue("RAManzeigen1")->trigger();
+    QCOMPARE(f.form().width(), 489);
+    QVERIFY(!f.kind("RAMGrid")->isVisible());
+    QVERIFY(!f.menue("RAManzeigen1")->isChecked());
+}
+
+void TstMainForm::ramTabelleZeigtDenSpeicher()
+{
+    TFenster f;
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QAbstractItemModel *modell = tabelle->model();
+    QAbstractItemModelTester pruefer(modell, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(modell->rowCount(), 128);
+    QCOMPARE(modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Adresse"));
+    QCOMPARE(modell->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Inhalt"));
+    QCOMPARE(modell->index(7, 0).data().toString(), QStringLiteral("007"));
+    QCOMPARE(modell->index(127, 0).data().toString(), QStringLiteral("127"));
+    QVERIFY(!(modell->flags(modell->index(3, 0)) & Qt::ItemIsEditable));
+
+    // The keypad writes the machine's memory; the table shows it without a copy.
+    f.ziffern(QStringLiteral("010"));
+    f.taste("PCBtn");
+    f.ziffern(QStringLiteral("01005"));
+    f.taste("INPBtn");
+    QCOMPARE(modell->index(10, 1).data().toString(), QStringLiteral("01.005"));
+    // Edited text goes into the machine's memory unexamined.
+    QVERIFY(modell->setData(modell->index(4, 1), QStringLiteral("7.123"), Qt::EditRole));
+    QCOMPARE(f.m().speicher().zelle(4), QStringLiteral("7.123"));
+    f.menue("RAMLschen1")->trigger();
+    QCOMPARE(modell->index(4, 1).data().toString(), QStringLiteral("00.000"));
+}
+
+void TstMainForm::enterInDerTabelle()
+{
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QAbstractItemModel *modell = tabelle->model();
+
+    // A typed character opens the editor and marks the memory as changed; Enter in the
+    // editor stores the text and moves one row down.
+    tabelle->setCurrentIndex(modell->index(5, 1));
+    QTest::keyClicks(tabelle, QStringLiteral("4"));
+    QVERIFY(f.m().ramGeaendert);
+    auto *editor = tabelle->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral(".255"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("4.255"));
+    QCOMPARE(tabelle->currentIndex().row(), 6);
+
+    // On the row of address 127 Enter stays, yet still counts as a typed key.
+    f.menue("Neu1")->trigger();
+    QVERIFY(!f.m().ramGeaendert);
+    f.menue("RAManzeigen1")->trigger();
+    tabelle->setCurrentIndex(modell->index(127, 1));
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QCOMPARE(tabelle->currentIndex().row(), 127);
+    QVERIFY(f.m().ramGeaendert);
+}
+
+void TstMainForm::speichernNachStartFragtNachDemNamen()
+{
+    TFenster f;
+    f.dialoge.dateiAntworten = {QString()}; // cancelled
+    f.menue("Speichern1")->trigger();
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
+    const TDateiDialog &d = f.dialoge.dateiDialoge.first();
+    QCOMPARE(d.filter, QStringLiteral("RAM-Datei (*.obj)|*.obj"));
+    QCOMPARE(d.standardEndung, QStringLiteral("obj"));
+    QVERIFY(d.ueberschreibenFragen);
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
+
+    // RAMS is the same as "Speichern unter...".
+    f.dialoge.dateiAntworten = {f.datei(QStringLiteral("prog.obj"))};
+    f.taste("CASBtn");
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
+    QCOMPARE(QFileInfo(f.datei(QStringLiteral("prog.obj"))).size(), 1024);
+}
+
+void TstMainForm::speichernSchreibtInDieGeoeffneteDatei()
+{
+    TFenster f;
+    const QString pfad = f.datei(QStringLiteral("a.obj"));
+    ramDateiSchreiben(pfad, woerter(128, QStringLiteral("04.001")));
+    f.dialoge.dateiAntworten = {pfad};
+    f.taste("CALBtn"); // RAML
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [a.obj]"));
+    QCOMPARE(f.m().speicher().zelle(100), QStringLiteral("04.001"));
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
+    QVERIFY(!f.dialoge.dateiDialoge.first().ueberschreibenFragen);
+
+    f.m().speichern(3, QStringLiteral("09.000"));
+    f.menue("Speichern1")->trigger();
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1); // no dialog
+    QCOMPARE(ramDateiLesen(pfad).at(3), QStringLiteral("09.000"));
+}
+
+void TstMainForm::speichernNachOeffnenEinerAnderenDatei()
+{
+    TFenster f;
+    const QString erste = f.datei(QStringLiteral("erste.obj"));
+    const QString zweite = f.datei(QStringLiteral("zweite.obj"));
+    ramDateiSchreiben(zweite, woerter(128, QStringLiteral("02.000")));
+    f.dialoge.dateiAntworten = {erste, zweite};
+    f.menue("Speichernunter1")->trigger();
+    const QStringList ersteVorher = ramDateiLesen(erste);
+    f.menue("ffnen1")->trigger();
+    f.m().speichern(0, QStringLiteral("01.000"));
+    f.menue("Speichern1")->trigger();
+    QCOMPARE(ramDateiLesen(zweite).at(0), QStringLiteral("01.000"));
+    QCOMPARE(ramDateiLesen(erste), ersteVorher);
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [zweite.obj]"));
+}
+
+void TstMainForm::fehlgeschlagenesOeffnenAendertNichts()
+{
+    TFenster f;
+    f.m().speichern(1, QStringLiteral("05.005"));
+    f.dialoge.dateiAntworten = {f.datei(QStringLiteral("fehlt.obj"))};
+    f.menue("ffnen1")->trigger();
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QVERIFY(f.dialoge.gezeigt.first().text.contains(QStringLiteral("fehlt.obj")));
+    QCOMPARE(f.m().speicher().zelle(1), QStringLiteral("05.005"));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
+}
+
+void TstMainForm::sicherungsfrage_data()
+{
+    QTest::addColumn<bool>("neuDanach");
+    QTest::addColumn<bool>("fragt");
+    QTest::newRow("nach Tippen in die Tabelle") << false << true;
+    QTest::newRow("nach Neu nicht mehr") << true << false;
+}
+
+void TstMainForm::sicherungsfrage()
+{
+    QFETCH(bool, neuDanach);
+    QFETCH(bool, fragt);
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    tabelle->setCurrentIndex(tabelle->model()->index(0, 1));
+    QTest::keyClicks(tabelle, QStringLiteral("1"));
+    if (neuDanach)
+        f.menue("Neu1")->trigger();
+    f.dialoge.antworten = {KnopfNein};
+    f.menue("Beenden1")->trigger();
+    QVERIFY(!f.form().isVisible());
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 0); // "Nein": nothing saved
+    if (fragt) {
+        QCOMPARE(f.dialoge.gezeigt.size(), 1);
+        const TMeldung &frage = f.dialoge.gezeigt.first();
+        QCOMPARE(frage.art, TMeldungsArt::Warnung);
+        QCOMPARE(frage.text,
+                 QStringLiteral("Das RAM wurde vermutlich geändert!\rWollen Sie den RAM-Inhalt sichern?"));
+        QCOMPARE(frage.knoepfe, KnopfJa | KnopfNein);
+    } else {
+        QVERIFY(f.dialoge.gezeigt.isEmpty());
+    }
+}
+
+void TstMainForm::umwandlungsfehlerZeigtSeineMeldung()
+{
+    TFenster f;
+    // OUT at 127, then OUT again: cell 128 does not exist and reads as an empty field.
+    f.ziffern(QStringLiteral("127"));
+    f.taste("OUTBtn");
+    f.taste("OUTBtn");
+    QCOMPARE(f.meldungsTexte(), QList<QString>{QStringLiteral("'' ist kein gültiger Integerwert.")});
+    QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
+    QCOMPARE(f.m().pc, quint16(128));
+}
+
+void TstMainForm::laufMitStopVorDemNaechstenBefehl()
+{
+    TFenster f;
+    f.m().speichern(0, QStringLiteral("04.005")); // ako 5
+    f.m().speichern(1, QStringLiteral("04.007")); // ako 7
+    f.m().speichern(2, QStringLiteral("09.000")); // spu 0
+    // The STOP posted before RUN is delivered after the first instruction and takes
+    // effect before the second.
+    f.waehrendDesLaufs([&f] { f.taste("StopBtn"); });
+    f.taste("RunBtn");
+    QVERIFY(f.m().gestoppt);
+    QCOMPARE(f.m().akkuWert, quint16(5));
+    QCOMPARE(f.m().pc, quint16(1));
+    QCOMPARE(f.anzeige(), QStringLiteral("C04.005"));
+}
+
+void TstMainForm::verweigerungenWaehrendDesLaufs_data()
+{
+    QTest::addColumn<QString>("was");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Klick in die Tabelle") << "Tabelle" << int(TMeldungsArt::Warnung)
+                                          << "Programm läuft! Keine Änderung möglich! Abbruch!";
+    QTest::newRow("Assembler") << "Assembler" << int(TMeldungsArt::Fehler)
+                               << "Programm läuft noch!\rBetätigen Sie die STOP-Taste!";
+    QTest::newRow("Schließen") << "Schließen" << int(TMeldungsArt::Warnung)
+                               << "Quarzo-Programm läuft noch.\rVor dem Schließen Programm mit "
+                                  "STOP-Schaltfläche anhalten!";
+}
+
+void TstMainForm::verweigerungenWaehrendDesLaufs()
+{
+    QFETCH(QString, was);
+    QFETCH(int, art);
+    QFETCH(QString, meldung);
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speichern(0, QStringLiteral("09.000")); // spu 0: runs until stopped
+    f.m().speichern(5, QStringLiteral("02.000"));
+    bool sichtbarImLauf = false;
+    f.waehrendDesLaufs([&] {
+        if (was == QLatin1String("Tabelle")) {
+            auto *tabelle = f.kind<QTableView>("RAMGrid");
+            QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {},
+                              tabelle->visualRect(tabelle->model()->index(5, 1)).center());
+        } else if (was == QLatin1String("Assembler")) {
+            f.menue("Assembler1")->trigger();
+        } else {
+            f.form().close();
+        }
+        sichtbarImLauf = f.form().isVisible();
+        if (!f.m().gestoppt)
+            f.taste("StopBtn");
+    });
+    f.taste("RunBtn");
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QCOMPARE(int(f.dialoge.gezeigt.first().art), art);
+    QCOMPARE(f.dialoge.gezeigt.first().text, meldung);
+    QVERIFY(sichtbarImLauf);
+    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.modalGezeigt.isEmpty());
+    // The refusal ended the run; the display shows cell 0 as STOP does.
+    QCOMPARE(f.anzeige(), QStringLiteral("C09.000"));
+
+    // Stopped, the assembler window opens (modally).
+    f.menue("Assembler1")->trigger();
+    QCOMPARE(f.modalGezeigt.size(), 1);
+    QVERIFY(qobject_cast<Tasmform *>(f.modalGezeigt.first()));
+}
+
+void TstMainForm::neuBeendetDenLauf()
+{
+    TFenster f;
+    f.m().speichern(0, QStringLiteral("04.009"));
+    f.m().speichern(1, QStringLiteral("09.000"));
+    f.waehrendDesLaufs([&f] { f.menue("Neu1")->trigger(); });
+    f.taste("RunBtn");
+    QVERIFY(f.m().gestoppt);
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .000"));
+    QCOMPARE(f.m().speicher().zelle(0), QStringLiteral("00.000"));
+}
+
+void TstMainForm::laufUeber127HinausLaesstSchliessenZu()
+{
+    TFenster f;
+    f.m().speicher().alleSetzen(woerter(128, QStringLiteral("04.001")));
+    f.taste("RunBtn");
+    QCOMPARE(f.meldungsTexte(), QList<QString>{QStringLiteral("'' ist kein gültiger Integerwert.")});
+    QVERIFY(f.m().gestoppt);
+    f.form().close();
+    QVERIFY(!f.form().isVisible());
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+}
+
+void TstMainForm::laufOhnePortVerweigert()
+{
+    TFenster f;
+    f.m().speichern(0, QStringLiteral("04.001"));
+    f.m().speichern(1, QStringLiteral("01.000"));
+    f.m().speichern(127, QStringLiteral("16.000"));
+    f.taste("RunBtn");
+    QCOMPARE(f.meldungsTexte(), QList<QString>{QStringLiteral("Programm benutzt Ein-/Ausgabe-Befehle für die "
+                                                              "COM-Schnittstelle!\rÖffnen Sie einen COM-Port! ")});
+    QCOMPARE(f.m().akkuWert, quint16(0));
+    QVERIFY(f.m().gestoppt);
+
+    // With a port the same program runs to its hlt.
+    f.menue("COM11")->trigger();
+    f.taste("RunBtn");
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .002"));
+    QCOMPARE(f.m().akkuWert, quint16(1));
+}
+
+void TstMainForm::portMenue()
+{
+    TFenster f;
+    f.menue("COM21")->trigger();
+    QVERIFY(f.menue("COM21")->isChecked());
+    QVERIFY(f.kind("Com1")->isVisible());
+    QVERIFY(f.kind("ComTypGroup")->isVisible());
+    QVERIFY(f.kind<QMenu>("Interrupttyp1")->menuAction()->isEnabled());
+    QVERIFY(f.menue("Upload1")->isEnabled());
+    QCOMPARE(f.q->Com1.caption(), QStringLiteral("COM 2"));
+
+    f.menue("COM31")->trigger();
+    QCOMPARE(f.meldungsTexte(), QList<QString>{QStringLiteral("COM-Schnittstelle COM 3 nicht vorhanden!")});
+    for (const char *com : {"COM11", "COM21", "COM31", "COM41"})
+        QVERIFY(!f.menue(com)->isChecked());
+    QVERIFY(f.kind("Com1")->isVisible());
+    QCOMPARE(f.q->Com1.caption(), QStringLiteral("COM ?"));
+    QVERIFY(f.menue("Upload1")->isEnabled());
+
+    f.menue("COMaus1")->trigger();
+    QVERIFY(!f.kind("Com1")->isVisible());
+    QVERIFY(!f.kind("ComTypGroup")->isVisible());
+    QVERIFY(!f.kind<QMenu>("Interrupttyp1")->menuAction()->isEnabled());
+    QVERIFY(!f.menue("Upload1")->isEnabled());
+}
+
+void TstMainForm::interruptMenue()
+{
+    TFenster f;
+    f.menue("InterruptHL")->trigger(); // no port chosen: nothing happens
+    QVERIFY(f.menue("keinInterrupt1")->isChecked());
+    QVERIFY(!f.menue("InterruptHL")->isChecked());
+    QCOMPARE(f.kind<QLabel>("Label2")->text(), QString());
+
+    f.menue("COM11")->trigger();
+    f.menue("InterruptHL")->trigger();
+    QVERIFY(f.menue("InterruptHL")->isChecked());
+    QVERIFY(!f.menue("keinInterrupt1")->isChecked());
+    QCOMPARE(f.kind<QLabel>("Label2")->text(), QStringLiteral("IR-HL aktiviert"));
+    f.menue("keinInterrupt1")->trigger();
+    QVERIFY(f.menue("keinInterrupt1")->isChecked());
+    QCOMPARE(f.kind<QLabel>("Label2")->text(), QStringLiteral("IR deaktiviert"));
+    f.menue("InterruptLH")->trigger();
+    f.menue("COMaus1")->trigger();
+    QVERIFY(f.menue("keinInterrupt1")->isChecked());
+    QVERIFY(!f.menue("InterruptLH")->isChecked());
+    QCOMPARE(f.kind<QLabel>("Label2")->text(), QString());
+}
+
+void TstMainForm::pegelWahl()
+{
+    TFenster f;
+    f.menue("COM11")->trigger();
+    QTest::mouseClick(f.kind<QRadioButton>("RS232"), Qt::LeftButton);
+    QCOMPARE(f.m().pegel, TPegel::RS232);
+    QTest::mouseClick(f.kind<QRadioButton>("TTL"), Qt::LeftButton);
+    QCOMPARE(f.m().pegel, TPegel::TTL);
+}
+
+void TstMainForm::hilfeDokumente_data()
+{
+    QTest::addColumn<QString>("menue");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Hilfe") << "Hilfe2" << "Quarzo.htm"
+                           << "Die Datei Quarzo.htm existiert nicht im Hilfe-Unterverzeichnis!";
+    QTest::newRow("Tutorium") << "utorium1" << "Quarzo.pdf"
+                              << "Die Datei Quarzo.pdf existiert nicht im Hilfe-Unterverzeichnis!";
+}
+
+void TstMainForm::hilfeDokumente()
+{
+    QFETCH(QString, menue);
+    QFETCH(QString, datei);
+    QFETCH(QString, meldung);
+    TFenster f;
+    // Without the folder "Hilfe": the message, nothing opened.
+    f.menue(qPrintable(menue))->trigger();
+    QCOMPARE(f.meldungsTexte(), QList<QString>{meldung});
+    QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
+    QVERIFY(f.geoeffnet.isEmpty());
+
+    QVERIFY(QDir(f.ordner.path()).mkpath(QStringLiteral("Hilfe")));
+    QFile dokument(f.datei(QStringLiteral("Hilfe/") + datei));
+    QVERIFY(dokument.open(QIODevice::WriteOnly));
+    dokument.close();
+    f.menue(qPrintable(menue))->trigger();
+    QCOMPARE(f.geoeffnet.size(), 1);
+    QCOMPARE(QFileInfo(f.geoeffnet.first()).canonicalFilePath(), QFileInfo(dokument).canonicalFilePath());
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+}
+
+void TstMainForm::infoDialog()
+{
+    TFenster f;
+    f.menue("Info1")->trigger();
+    Tinfobox *info = f.form().infobox();
+    QCOMPARE(f.modalGezeigt, QList<QDialog *>{info});
+    QCOMPARE(info->Version->text(), QStringLiteral("Version 1.3.4.0"));
+    QCOMPARE(info->windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(info->ProductName->text(), QStringLiteral("Quarzo"));
+    QVERIFY(info->Comments->text().contains(QStringLiteral("TK3")));
+    QCOMPARE(info->size(), QSize(227, 213));
+}
+
+
+void TstMainForm::upload()
+{
+    TFenster f;
+    f.menue("COM11")->trigger();
+    f.menue("Upload1")->trigger(); // the box is answered with OK
+    QCOMPARE(f.meldungsTexte(), QList<QString>{TUpload::anleitungsText()});
+    QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Information);
+    QVERIFY(f.dialoge.gezeigt.first().text.startsWith(QStringLiteral("TTL: GND an Masse ; RTS an PA1-Pin 8")));
+    // 2048 bit cells of 100 ms on simulated time, then the display is cleared.
+    QVERIFY(f.zeit.elapsedMs() >= 204800.0);
+    QCOMPARE(f.anzeige(), QStringLiteral("      ."));
+    QVERIFY(f.m().uploadEnde);
+}
+
+QTEST_MAIN(TstMainForm)
+#include "tst_mainform.moc"
