@@ -54,6 +54,22 @@ quint8 codeAusStopp(QSerialPort::StopBits s)
 TQSerielleLeitungen::TQSerielleLeitungen()
 {
     m_port.setReadBufferSize(lesePufferGroesse);
+    // A vanished device makes every read fail, and the port would report that again on
+    // every turn of the event loop. The kit reads no characters, so a failed read means
+    // the device is gone. It is let go one event later, outside QSerialPort's own
+    // notification, and only if no new device was opened meanwhile.
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port, [this](QSerialPort::SerialPortError fehler) {
+        if (fehler != QSerialPort::ReadError && fehler != QSerialPort::ResourceError)
+            return;
+        m_verloren = true;
+        QMetaObject::invokeMethod(
+            &m_port,
+            [this] {
+                if (m_verloren && m_port.isOpen())
+                    m_port.close();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 TQSerielleLeitungen::~TQSerielleLeitungen()
@@ -89,12 +105,7 @@ void TQSerielleLeitungen::schliessen()
 
 bool TQSerielleLeitungen::benutzbar()
 {
-    if (!m_port.isOpen())
-        return false;
-    // The port notices a vanished device on its own while the window processes events.
-    if (m_port.error() == QSerialPort::ResourceError)
-        m_verloren = true;
-    if (m_verloren)
+    if (m_verloren || !m_port.isOpen())
         return false;
     m_port.clearError();
     return true;
@@ -104,8 +115,15 @@ bool TQSerielleLeitungen::gelungen()
 {
     const QSerialPort::SerialPortError fehler = m_port.error();
     if (fehler == QSerialPort::ResourceError)
-        m_verloren = true;
+        verlieren();
     return fehler == QSerialPort::NoError;
+}
+
+void TQSerielleLeitungen::verlieren()
+{
+    m_verloren = true;
+    if (m_port.isOpen())
+        m_port.close();
 }
 
 bool TQSerielleLeitungen::einstellungenLesen(TLeitungsEinstellungen &s)
@@ -193,8 +211,8 @@ bool TQSerielleLeitungen::empfangsPufferLeer()
     m_port.waitForReadyRead(0); // takes over what the driver holds, without waiting
     const bool leer = m_port.bytesAvailable() == 0;
     const QSerialPort::SerialPortError fehler = m_port.error();
-    if (fehler == QSerialPort::ResourceError)
-        m_verloren = true;
+    if (fehler == QSerialPort::ResourceError || fehler == QSerialPort::ReadError)
+        verlieren();
     m_port.clearError();
     return leer || (fehler != QSerialPort::NoError && fehler != QSerialPort::TimeoutError);
 }

@@ -1,6 +1,7 @@
 // The serial lines on a real device through QSerialPort. A device that disappears while
-// open (an unplugged USB adapter) turns the backend "lost": from then on writes are
-// dropped and status reads fail, so the pins behave as on a closed port.
+// open (an unplugged USB adapter) turns the backend "lost": QSerialPort lets it go, and
+// from then on writes are dropped and status reads fail, so the pins behave as on a
+// closed port until the port is opened again.
 #pragma once
 
 #include "serielleleitungen.h"
@@ -24,8 +25,10 @@ public:
     void leseZeitlimitSetzen(quint32 ms) override;
     bool empfangsPufferLeer() override;
 
-    // The device is gone (or was never there): nothing reaches it any more.
+    // The device has gone: nothing reaches it any more until it is opened again.
     bool verloren() const { return m_verloren; }
+    // Whether QSerialPort still holds the device (a lost one is let go at once).
+    bool geraetOffen() const { return m_port.isOpen(); }
 
 private:
     // Open and not lost; also notices a loss that the port reported on its own.
@@ -33,6 +36,8 @@ private:
     // Judges the call just made by error(): true when it succeeded. A resource error
     // means the device has gone.
     bool gelungen();
+    // The device has gone: mark it lost and let it go.
+    void verlieren();
 
     QSerialPort m_port;
     bool m_verloren = false;

@@ -88,6 +88,7 @@ private slots:
     void pulsBeimOeffnen();
     void ausschliesslich();
     void adapterAbgezogen();
+    void gegenstelleVerschwindet();
     void echterAdapter();
 
 private:
@@ -267,6 +268,7 @@ void TstQSerielleLeitungen::adapterAbgezogen()
     for (int nr = 0; nr < 4; ++nr)
         QCOMPARE(com.leseE(nr), -1);
     QCOMPARE(attrappe.aufrufe, vorher); // nothing more is sent to the vanished device
+    QVERIFY(!leitungen.geraetOffen());
     QCOMPARE(com.comNr(), 1);
     com.closePort();
     QCOMPARE(com.comNr(), 0);
@@ -276,6 +278,31 @@ void TstQSerielleLeitungen::adapterAbgezogen()
     QCOMPARE(com.openPort(1), 1);
     QCOMPARE(com.E0(), 1);
     com.closePort();
+}
+
+void TstQSerielleLeitungen::gegenstelleVerschwindet()
+{
+    // The other end of the line goes away while the window processes events: every read
+    // of the device fails from then on. The backend lets the device go instead of being
+    // told so on every turn of the event loop.
+    const QString pfad = pseudoTerminalOeffnen();
+    QVERIFY(!pfad.isEmpty());
+    TSimulierteZeit zeit;
+    TQSerielleLeitungen leitungen;
+    TCom com(leitungen, zeit);
+    QVERIFY(com.portNamen.zuordnungLesen(QStringLiteral("1=") + pfad));
+    QCOMPARE(com.openPort(1), 1);
+    ::close(m_master);
+    m_master = -1;
+    QTRY_VERIFY(!leitungen.geraetOffen());
+    QVERIFY(leitungen.verloren());
+    const int vorher = attrappe.aufrufe;
+    com.setA0(1);
+    QCOMPARE(com.E1(), -1);
+    QCOMPARE(attrappe.aufrufe, vorher);
+    QCOMPARE(com.comNr(), 1);
+    com.closePort();
+    QCOMPARE(com.comNr(), 0);
 }
 
 void TstQSerielleLeitungen::echterAdapter()
