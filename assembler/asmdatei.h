@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // The largest source file accepted. A legal program is a few kilobytes; the limit keeps
-// a file chosen by mistake from filling memory or the editor.
-constexpr qint64 quelltextHoechstBytes = 2 * 1024 * 1024;
+// a file chosen by mistake (or a line of megabytes) from stalling the editor.
+constexpr qint64 quelltextHoechstBytes = 1024 * 1024;
 
 // The lines of a source file (CR LF, LF or CR end a line; NUL ends the text; a line end
 // at the very end starts no further line). Throws TDateiFehler.

@@ -31,8 +31,8 @@ void TstBeispiele::alleAusgeliefert()
     for (QString &i : images)
         i.chop(4);
     QCOMPARE(quellen, images);
-    QVERIFY(quellen.size() >= 5);
-    QCOMPARE(quellen.size(), 5); // a new example needs its row in laufen_data
+    // Every shipped example has its row in laufen_data.
+    QCOMPARE(quellen, (QStringList{"countdown", "interrupt", "tabelle", "vergleich", "zaehlen"}));
 }
 
 void TstBeispiele::laufen_data()
