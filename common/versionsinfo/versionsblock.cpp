@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <cstring>
+
 struct TVersionsblock::Knoten
 {
     qsizetype ende = 0;         // first byte after the node
@@ -191,37 +193,42 @@ std::optional<QByteArray> kandidatLesen(QFile &datei, qint64 anfang)
 std::optional<QByteArray> versionsblockLesen(const QString &pfad)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    // Unbuffered: the search reads in its own pieces and seeks back for each candidate.
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
 
     const QByteArray muster = wurzelMuster();
     const QByteArrayMatcher sucher(muster);
-    constexpr qint64 stueckGroesse = 1024 * 1024;
+    const qsizetype ueberlappung = muster.size() - 1;
 
-    // puffer holds the file from position on; the last muster.size() - 1 bytes stay in
-    // it for the next round, so a key split between two pieces is still found.
-    QByteArray puffer;
-    qint64 position = 0;
-    qint64 gelesen = 0;
+    // One buffer for the whole search. Each piece is read in behind the last
+    // ueberlappung bytes of the previous one, so a key split between two pieces is
+    // still found, and no key is found twice.
+    QByteArray puffer(ueberlappung + versionsblockStueckgroesse, Qt::Uninitialized);
+    qsizetype behalten = 0; // bytes kept at the start of puffer
+    qint64 position = 0;    // offset in the file of puffer[0]
+    qint64 gelesen = 0;     // offset in the file of the next piece
     while (gelesen < versionsblockSuchgrenze) {
-        if (!datei.seek(gelesen))
+        if (!datei.seek(gelesen)) // a candidate check moves the file position
             return std::nullopt;
-        const QByteArray stueck = datei.read(qMin(stueckGroesse, versionsblockSuchgrenze - gelesen));
-        if (stueck.isEmpty())
+        const qint64 wunsch = qMin(versionsblockStueckgroesse, versionsblockSuchgrenze - gelesen);
+        const qint64 neu = datei.read(puffer.data() + behalten, wunsch);
+        if (neu <= 0)
             break; // end of file or a read error
-        gelesen += stueck.size();
-        puffer += stueck;
+        gelesen += neu;
+        const qsizetype fuellung = behalten + qsizetype(neu);
 
-        for (qsizetype treffer = sucher.indexIn(puffer); treffer >= 0; treffer = sucher.indexIn(puffer, treffer + 1)) {
+        for (qsizetype treffer = sucher.indexIn(puffer.constData(), fuellung); treffer >= 0;
+             treffer = sucher.indexIn(puffer.constData(), fuellung, treffer + 1)) {
             const qint64 anfang = position + treffer - kopfGroesse;
             if (anfang < 0)
                 continue;
             if (auto block = kandidatLesen(datei, anfang))
                 return block;
         }
-        const qsizetype behalten = qMin(puffer.size(), muster.size() - 1);
-        position += puffer.size() - behalten;
-        puffer = puffer.right(behalten);
+        behalten = qMin(fuellung, ueberlappung);
+        std::memmove(puffer.data(), puffer.constData() + fuellung - behalten, size_t(behalten));
+        position += fuellung - behalten;
     }
     return std::nullopt;
 }

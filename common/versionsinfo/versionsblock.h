@@ -60,6 +60,10 @@ private:
 // megabytes; the limit keeps a huge file from stalling the window that asks.
 constexpr qint64 versionsblockSuchgrenze = qint64(256) * 1024 * 1024;
 
+// The search reads the file in pieces of this size. A program's block sits in its
+// constant data, near the start, so the first piece usually holds it.
+constexpr qint64 versionsblockStueckgroesse = 64 * 1024;
+
 // Searches the file for the first well-formed block (its root key "VS_VERSION_INFO"
 // and lengths that fit) within versionsblockSuchgrenze bytes and returns its bytes.
 // Reads in pieces, so memory stays small whatever the size of the file. nullopt when

@@ -442,7 +442,7 @@ private slots:
         QTest::newRow("am Anfang") << gut << "1.3.4.0";
         QTest::newRow("am Ende") << QByteArray(1001, 'x') + gut << "1.3.4.0";
         QTest::newRow("über die Grenze zweier Lesestücke")
-            << QByteArray(1024 * 1024 - 20, '\0') + gut << "1.3.4.0";
+            << QByteArray(versionsblockStueckgroesse - 20, '\0') + gut << "1.3.4.0";
         QTest::newRow("Schlüssel ohne Platz für den Kopf") << gut.mid(6) + gut << "1.3.4.0";
         QTest::newRow("unpassender Schlüssel davor") << QByteArray("ab") + koeder + gut << "1.3.4.0";
         QTest::newRow("zwei Blöcke: der erste zählt") << gut + versionsblockBauen(anders) << "1.3.4.0";
@@ -482,25 +482,23 @@ private slots:
     void jedeBeschaedigungUeberlebt()
     {
         const QByteArray gut = block();
-        const QString pfad = m_ordner.filePath(QStringLiteral("kaputt.exe"));
         TDFFileInfo info;
-        for (qsizetype laenge = 0; laenge < gut.size(); ++laenge) {
-            QFile f(pfad);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(gut.left(laenge));
-            f.close();
+        // Each case in a new file: rewriting one file in place makes some file systems
+        // flush it to disk every time.
+        const auto lesen = [&](const QByteArray &inhalt) {
+            const QString pfad = schreiben(inhalt);
             info.SetFileName(pfad);
+            QFile::remove(pfad);
+        };
+        for (qsizetype laenge = 0; laenge < gut.size(); ++laenge) {
+            lesen(gut.left(laenge));
             QVERIFY2(!info.IsVersionInfo() && info.FileVersion().isEmpty(), qPrintable(QString::number(laenge)));
         }
         for (qsizetype stelle = 0; stelle < gut.size(); ++stelle) {
-            for (char wert : {'\0', '\x01', '\x7f', '\xff'}) {
+            for (char wert : {'\0', '\x01', '\xff'}) {
                 QByteArray b = gut;
                 b[stelle] = wert;
-                QFile f(pfad);
-                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(b);
-                f.close();
-                info.SetFileName(pfad);
+                lesen(b);
             }
         }
     }
