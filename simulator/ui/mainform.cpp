@@ -2,6 +2,7 @@
 
 #include "benutzeraktion.h"
 #include "dialoge.h"
+#include "ereignispumpe.h"
 #include "fenstertexte.h"
 #include "hilfe.h"
 #include "infobox.h"
@@ -83,9 +84,9 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     connect(&m, &TMaschine::anzeigeGeaendert, Edit1, &QLineEdit::setText);
     connect(&m, &TMaschine::geaendert, this, &TMainForm::zustandZeigen);
     connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
-    // Between two instructions of a RUN the window processes everything pending: keys,
-    // menus, painting. The machine guards against a RUN inside a RUN.
-    m.zwischenBefehlen = [] { QCoreApplication::processEvents(); };
+    // Between two instructions of a RUN the window processes what is pending: keys,
+    // menus, painting (see TEreignisPumpe). The machine guards against a RUN inside a RUN.
+    m.zwischenBefehlen = TEreignisPumpe();
 
     // The three windows are created at start: this one, then the Info dialog (the
     // program adds the assembler window).

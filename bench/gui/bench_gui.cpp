@@ -1,0 +1,97 @@
+// Prints figures for quarzo's window: the time from start to the shown window, and the
+// RUN loop's speed with the window shown and pending events processed between every two
+// instructions (as the program does it), for a few programs. Runs offscreen unless
+// QT_QPA_PLATFORM says otherwise. Goal: at least 1 million instructions per second.
+#include "dialoge.h"
+#include "fakeleitungen.h"
+#include "mainform.h"
+#include "quarzo.h"
+#include "zeitbasis.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+struct TProgramm
+{
+    const char *name;
+    QStringList woerter; // from address 0
+    bool tabelleZeigen;
+    // The RAM table shown while the program writes memory repaints the table after
+    // every write; that case is measured for information, not for the goal.
+    bool zumZiel;
+};
+
+// Counts a cell from 0 to 200 and over again: loads, adds, stores, compares, jumps.
+const QStringList zaehlschleife = {
+    "05.010", "07.011", "06.010", "10.012", "11.006", "09.000", "04.000", "06.010", "09.000", "00.000",
+    "00.000", "00.001", "00.200",
+};
+
+// The same with anz in every round, so the display is written (and repainted) each time.
+QStringList mitAnzeige()
+{
+    QStringList w = zaehlschleife;
+    w[8] = QStringLiteral("02.000");
+    w[9] = QStringLiteral("09.000");
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer start;
+    start.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quarzo"));
+
+    TEchtzeit zeit;
+    TFakeLeitungen leitungen(&zeit);
+    TSkriptDialoge dialoge;
+    TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), [](const QString &) {}});
+    TMainForm &form = quarzo.form();
+    form.show();
+    while (!form.windowHandle() || !form.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    std::printf("Start bis sichtbares Fenster: %.1f ms (%s)\n", start.nsecsElapsed() / 1e6,
+                qPrintable(QGuiApplication::platformName()));
+
+    const TProgramm programme[] = {
+        {"Sprung auf sich selbst (spu 0)", {"09.000"}, false, true},
+        {"Zählschleife, Tabelle verborgen", zaehlschleife, false, true},
+        {"Zählschleife mit anz in jeder Runde", mitAnzeige(), false, true},
+        {"Zählschleife, Tabelle sichtbar (*)", zaehlschleife, true, false},
+    };
+    TMaschine &m = quarzo.maschine;
+    constexpr qint64 befehle = 3'000'000;
+    m.laufGrenze = befehle;
+    bool ziel = true;
+    for (const TProgramm &p : programme) {
+        m.FormActivate();
+        if (p.tabelleZeigen != m.ramSichtbar)
+            m.RAManzeigen1Click();
+        for (int a = 0; a < p.woerter.size(); ++a)
+            m.speichern(quint16(a), p.woerter[a]);
+        QCoreApplication::processEvents();
+        QElapsedTimer uhr;
+        uhr.start();
+        m.RunBtnClick();
+        const double sekunden = uhr.nsecsElapsed() / 1e9;
+        const double proSekunde = befehle / sekunden;
+        if (p.zumZiel)
+            ziel = ziel && proSekunde >= 1e6;
+        std::printf("%-40s %9.0f Befehle/s (%.2f µs je Befehl samt Ereignissen)\n", p.name, proSekunde,
+                    1e6 * sekunden / befehle);
+    }
+    std::printf("(*) die Tabelle zeichnet jede Speicheränderung neu; nicht Teil des Ziels\n");
+    std::printf("Ziel >= 1 000 000 Befehle/s mit sichtbarem Fenster: %s\n", ziel ? "erreicht" : "verfehlt");
+    return 0;
+}
