@@ -210,6 +210,12 @@ void TMainForm::fensterBauen()
     RAMGrid->setFont(schriftArial(16, true));
     m_ramModell = new TRamModell(m.speicher(), this);
     RAMGrid->setModel(m_ramModell);
+    // Both columns fit beside the vertical scroll bar: the address column a little
+    // narrower than the 100 pixels of the window definition, the content column takes
+    // the rest, so the table never scrolls sideways.
+    RAMGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RAMGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RAMGrid->setColumnWidth(0, 88);
     RAMGrid->horizontalHeader()->setStretchLastSection(true);
     RAMGrid->setCurrentIndex(m_ramModell->index(0, 1));
     RAMGrid->zeichenGetippt = [this] { m.RAMGridKeyPress(); };

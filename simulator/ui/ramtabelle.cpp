@@ -38,6 +38,8 @@ QVariant TRamModell::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
             return fix3(adresse);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
         case Qt::BackgroundRole:
             // The fixed column looks like a header, as in the window definition.
             return QApplication::palette().button();
