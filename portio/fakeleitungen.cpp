@@ -4,10 +4,16 @@
 
 TFakeLeitungen::TFakeLeitungen(IZeitbasis *zeit) : m_zeit(zeit) {}
 
+void TFakeLeitungen::merken(const QString &aufruf)
+{
+    if (aufzeichnen)
+        protokoll.append(aufruf);
+}
+
 bool TFakeLeitungen::oeffnen(const QString &geraet)
 {
     schliessen();
-    protokoll.append(QStringLiteral("oeffnen ") + geraet);
+    merken(QStringLiteral("oeffnen ") + geraet);
     if (geraet.isEmpty() || !vorhanden(geraet))
         return false;
     geoeffnet = geraet;
@@ -20,7 +26,7 @@ void TFakeLeitungen::schliessen()
 {
     if (geoeffnet.isEmpty())
         return;
-    protokoll.append(QStringLiteral("schliessen"));
+    merken(QStringLiteral("schliessen"));
     geoeffnet.clear();
     m_abgezogen = false;
 }
@@ -35,11 +41,11 @@ bool TFakeLeitungen::einstellungenLesen(TLeitungsEinstellungen &s)
 
 bool TFakeLeitungen::einstellungenSchreiben(const TLeitungsEinstellungen &s)
 {
-    protokoll.append(QStringLiteral("einstellungen %1 %2 %3 %4")
-                         .arg(s.baudRate)
-                         .arg(s.byteSize)
-                         .arg(s.parity)
-                         .arg(s.stopBits));
+    merken(QStringLiteral("einstellungen %1 %2 %3 %4")
+               .arg(s.baudRate)
+               .arg(s.byteSize)
+               .arg(s.parity)
+               .arg(s.stopBits));
     if (!benutzbar())
         return false;
     einstellungen = s;
@@ -48,12 +54,13 @@ bool TFakeLeitungen::einstellungenSchreiben(const TLeitungsEinstellungen &s)
 
 void TFakeLeitungen::setzen(TAusgangsLeitung leitung, bool gesetzt, bool &zustand, const char *name)
 {
-    protokoll.append(QString::fromLatin1(name) + (gesetzt ? QStringLiteral(" 1") : QStringLiteral(" 0")));
+    merken(QString::fromLatin1(name) + (gesetzt ? QStringLiteral(" 1") : QStringLiteral(" 0")));
     if (!benutzbar())
         return;
     zustand = gesetzt;
     const TLeitungsAenderung a{leitung, gesetzt, m_zeit ? m_zeit->elapsedMs() : 0.0};
-    aenderungen.append(a);
+    if (aufzeichnen)
+        aenderungen.append(a);
     if (beimSetzen)
         beimSetzen(a);
 }
@@ -75,7 +82,7 @@ void TFakeLeitungen::setBreak(bool gesetzt)
 
 bool TFakeLeitungen::modemStatusLesen(TModemStatus &s)
 {
-    protokoll.append(QStringLiteral("status"));
+    merken(QStringLiteral("status"));
     if (!benutzbar())
         return false;
     s = eingangsVerlauf ? eingangsVerlauf(m_zeit ? m_zeit->elapsedMs() : 0.0) : eingaenge;
@@ -84,13 +91,13 @@ bool TFakeLeitungen::modemStatusLesen(TModemStatus &s)
 
 void TFakeLeitungen::leseZeitlimitSetzen(quint32 ms)
 {
-    protokoll.append(QStringLiteral("zeitlimit %1").arg(ms));
+    merken(QStringLiteral("zeitlimit %1").arg(ms));
     if (benutzbar())
         leseZeitlimit = ms;
 }
 
 bool TFakeLeitungen::empfangsPufferLeer()
 {
-    protokoll.append(QStringLiteral("puffer"));
+    merken(QStringLiteral("puffer"));
     return !benutzbar() || empfangen == 0;
 }

@@ -52,6 +52,11 @@ public:
     int empfangen = 0;
 
     // ---- what happened ----------------------------------------------------------------
+    // Off, nothing is kept in protokoll and aenderungen (beimSetzen is still told). A port
+    // that lives as long as a program runs must not keep every read: with interrupts on,
+    // a delay samples E1 twice a millisecond, and a million instructions of it would
+    // fill the memory.
+    bool aufzeichnen = true;
     QString geoeffnet;                     // device in use, empty when none
     TLeitungsEinstellungen einstellungen;  // the settings the device runs with
     bool rts = false, dtr = false, brk = false;
@@ -66,6 +71,7 @@ public:
 private:
     bool benutzbar() const { return !geoeffnet.isEmpty() && !m_abgezogen; }
     void setzen(TAusgangsLeitung leitung, bool gesetzt, bool &zustand, const char *name);
+    void merken(const QString &aufruf);
 
     IZeitbasis *m_zeit;
     bool m_abgezogen = false;

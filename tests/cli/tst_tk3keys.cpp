@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 class TstTk3Keys : public QObject
 {
     Q_OBJECT
@@ -16,6 +20,7 @@ private slots:
     void aufrufFehler();
     void abbildLadenSpeichernAusgeben();
     void nichtLesbaresAbbild();
+    void langerLaufAmPort();
 
 private:
     QString datei(const QString &name, const QByteArray &inhalt)
@@ -133,6 +138,30 @@ void TstTk3Keys::nichtLesbaresAbbild()
     QCOMPARE(e.status, 1);
     QCOMPARE(e.aus.size(), 1);
     QVERIFY(e.aus[0].startsWith(QStringLiteral("meldung\tDatei %1 kann nicht geöffnet werden.").arg(fehlt)));
+}
+
+void TstTk3Keys::langerLaufAmPort()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("misst den Speicher des Kindprozesses mit getrusage");
+#else
+    // vzg 999 in an endless loop with interrupts on: E1 is sampled twice in every
+    // millisecond of delay, some 40 million reads in 40000 instructions. The virtual port
+    // must not keep them: tk3 stays small however long the program runs.
+    const QString schleife = datei(QStringLiteral("schleife.obj"), "03.999\r\n09.000\r\n");
+    const TTk3Ergebnis e = tk3({"keys", "--image", schleife, "--limit", "40000", "COM", "IRHL", "RUN"});
+    QCOMPARE(e.status, 0);
+    QCOMPARE(e.aus.mid(e.aus.size() - 2),
+             (QStringList{"limit", "RUN\tC03.999\t0\t0\t0\t0\t0\t1\t0\t1"}));
+    rusage verbrauch{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &verbrauch), 0);
+#ifdef Q_OS_DARWIN
+    const long megabyte = long(verbrauch.ru_maxrss / (1024 * 1024)); // bytes there
+#else
+    const long megabyte = long(verbrauch.ru_maxrss / 1024); // KiB
+#endif
+    QVERIFY2(megabyte < 100, qPrintable(QStringLiteral("tk3 brauchte %1 MB").arg(megabyte)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstTk3Keys)
