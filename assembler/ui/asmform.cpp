@@ -117,8 +117,10 @@ QAction *Tasmform::knopf(const char *text, const char *hinweis, int bild, void (
     a->setToolTip(t(hinweis));
     a->setStatusTip(t(hinweis));
     connect(a, &QAction::triggered, this, handler);
+    // 69x40 as designed; a font wider than the designed one widens a button just
+    // enough to show its whole caption instead of "Ass…ren".
     if (QWidget *w = ToolBar1->widgetForAction(a))
-        w->setFixedSize(69, 40);
+        w->setFixedSize(qMax(69, w->sizeHint().width()), 40);
     return a;
 }
 

@@ -128,7 +128,11 @@ void TstAsmForm::knoepfe()
     QVERIFY(!a->icon().isNull());
     QWidget *knopf = u.form.ToolBar1->widgetForAction(const_cast<QAction *>(a));
     QVERIFY(knopf);
-    QCOMPARE(knopf->size(), QSize(69, 40));
+    // 69x40 pixels, wider only where the font needs room for the whole caption: a
+    // button must never show "Ass…ren".
+    QCOMPARE(knopf->height(), 40);
+    QVERIFY(knopf->width() >= 69);
+    QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(QString::number(knopf->sizeHint().width())));
 }
 
 void TstAsmForm::oeffnen()
