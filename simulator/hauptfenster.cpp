@@ -142,5 +142,9 @@ void TMaschine::FormClose()
         if (antwort == KnopfJa) // always with the dialog, even when a current file exists
             benutzeraktion(m_dialoge, [this] { Speichernunter1Click(); });
     }
+    // Closing from the event processing of an upload ends the upload after its current
+    // cell, as CLR does; otherwise the loop would go on for minutes after the window
+    // has gone, holding the program alive.
+    uploadEnde = true;
     programmEnde();
 }

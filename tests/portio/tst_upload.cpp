@@ -79,6 +79,7 @@ private slots:
     void byteReihenfolge();
     void anzeigeZaehltHerunter();
     void abbruchDurchClr();
+    void schliessenBeendetUpload();
     void hinweisGeschlossen();
     void zelleNichtUmwandelbar();
     void ohneOffenenPort();
@@ -184,6 +185,24 @@ void TstUpload::abbruchDurchClr()
     QCOMPARE(f.leitungen.aenderungen.last().gesetzt, true); // TTL: logical 0 sets RTS
     QVERIFY(f.m.uploadEnde);
     QCOMPARE(f.m.anzeige(), QStringLiteral("      ."));
+}
+
+void TstUpload::schliessenBeendetUpload()
+{
+    // The window is closed while cell 100 is being sent: the program-end step closes
+    // the port, and the loop ends after that cell instead of running on unseen.
+    TUploadFixture f;
+    f.m.COM11Click(1);
+    int zellen = 0;
+    f.upload.zwischenZellen = [&] {
+        ++zellen;
+        if (f.m.anzeige() == QLatin1String("P   .100"))
+            f.m.FormClose();
+    };
+    f.aktion([&] { f.upload.Upload1Click(); });
+    QCOMPARE(zellen, 28);
+    QCOMPARE(f.com.comNr(), 0);
+    QVERIFY(f.m.uploadEnde);
 }
 
 void TstUpload::hinweisGeschlossen()
