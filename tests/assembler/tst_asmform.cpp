@@ -364,6 +364,22 @@ void TstAsmForm::zeigeZeile()
     const QRect zeile1 = u.form.SourceEdit->cursorRect(QTextCursor(u.form.SourceEdit->document()->findBlockByNumber(0)));
     QTest::mouseClick(u.form.SourceEdit->viewport(), Qt::LeftButton, {}, zeile1.center() + QPoint(2, 0));
     QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 1"));
+
+    // Shift+Enter puts a line separator inside the editor's paragraph; the assembler
+    // counts it as a line end, so the panel must too: on 'ab' it names the line of the
+    // message "Falscher Befehl <ab> in Zeile 2".
+    u.quelle(QString());
+    QTest::keyClicks(u.form.SourceEdit, QStringLiteral("progr:"));
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(u.form.SourceEdit, QStringLiteral("ab"));
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Return);
+    QTest::keyClicks(u.form.SourceEdit, QStringLiteral("ende"));
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Up);
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 2"));
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 2"));
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Down);
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 3"));
 }
 
 void TstAsmForm::layout()
