@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -197,16 +196,7 @@ void Tasmform::HilfeBtnClick()
 
 void Tasmform::ZeigeZeile()
 {
-    // The number must be the one the assembler's messages use. A line separator
-    // (Shift+Enter) stays inside the editor's paragraph but ends a line for the
-    // assembler (editorZeilen), so those before the caret count as well.
-    const QTextCursor schreibmarke = SourceEdit->textCursor();
-    const QTextBlock aktuell = schreibmarke.block();
-    qsizetype zeile = schreibmarke.blockNumber();
-    for (QTextBlock b = SourceEdit->document()->firstBlock(); b.isValid() && b != aktuell; b = b.next())
-        zeile += b.text().count(QChar::LineSeparator);
-    zeile += aktuell.text().left(schreibmarke.positionInBlock()).count(QChar::LineSeparator);
-    zeilenPanel->setText(t(AsmFormTexte::zeile).arg(zeile + 1));
+    zeilenPanel->setText(t(AsmFormTexte::zeile).arg(SourceEdit->textCursor().blockNumber() + 1));
 }
 
 void Tasmform::FormResize()

@@ -9,6 +9,7 @@
 #include "zeitbasis.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -380,6 +381,15 @@ void TstAsmForm::zeigeZeile()
     QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 2"));
     QTest::keyClick(u.form.SourceEdit, Qt::Key_Down);
     QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 3"));
+
+    // The same for a line separator in pasted text.
+    u.quelle(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("progr:\u2028ab\u2028ende"));
+    u.form.SourceEdit->paste();
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Up);
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 2"));
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 2"));
 }
 
 void TstAsmForm::layout()
