@@ -43,20 +43,20 @@ struct TSteuertaste
     const char *beschriftung;
     const char *hinweis;
     QRect ort;
-    void (TMaschine::*handler)();
+    void (*handler)(TMaschine &);
 };
 
 const TSteuertaste steuertasten[] = {
-    {"StepBtn", "STEP", FensterTexte::hinweisStep, {48, 64, 73, 41}, &TMaschine::StepBtnClick},
-    {"StopBtn", "STOP", FensterTexte::hinweisStop, {136, 64, 73, 41}, &TMaschine::StopBtnClick},
-    {"RunBtn", "RUN", FensterTexte::hinweisRun, {224, 64, 73, 41}, &TMaschine::RunBtnClick},
-    {"CASBtn", "RAMS", FensterTexte::hinweisRams, {312, 64, 73, 41}, &TMaschine::Speichernunter1Click},
-    {"CLRBtn", "CLR", FensterTexte::hinweisClr, {88, 120, 73, 41}, &TMaschine::CLRBtnClick},
-    {"ACCBtn", "ACC", FensterTexte::hinweisAcc, {176, 120, 73, 41}, &TMaschine::ACCBtnClick},
-    {"CALBtn", "RAML", FensterTexte::hinweisRaml, {264, 120, 73, 41}, &TMaschine::ffnen1Click},
-    {"PCBtn", "PC", FensterTexte::hinweisPc, {88, 176, 73, 41}, &TMaschine::PCBtnClick},
-    {"OUTBtn", "OUT", FensterTexte::hinweisOut, {176, 176, 73, 41}, &TMaschine::OUTBtnClick},
-    {"INPBtn", "INP", FensterTexte::hinweisInp, {264, 176, 73, 41}, &TMaschine::INPBtnClick},
+    {"StepBtn", "STEP", FensterTexte::hinweisStep, {48, 64, 73, 41}, [](TMaschine &m) { m.StepBtnClick(); }},
+    {"StopBtn", "STOP", FensterTexte::hinweisStop, {136, 64, 73, 41}, [](TMaschine &m) { m.StopBtnClick(); }},
+    {"RunBtn", "RUN", FensterTexte::hinweisRun, {224, 64, 73, 41}, [](TMaschine &m) { m.RunBtnClick(); }},
+    {"CASBtn", "RAMS", FensterTexte::hinweisRams, {312, 64, 73, 41}, [](TMaschine &m) { m.Speichernunter1Click(); }},
+    {"CLRBtn", "CLR", FensterTexte::hinweisClr, {88, 120, 73, 41}, [](TMaschine &m) { m.CLRBtnClick(); }},
+    {"ACCBtn", "ACC", FensterTexte::hinweisAcc, {176, 120, 73, 41}, [](TMaschine &m) { m.ACCBtnClick(); }},
+    {"CALBtn", "RAML", FensterTexte::hinweisRaml, {264, 120, 73, 41}, [](TMaschine &m) { m.ffnen1Click(); }},
+    {"PCBtn", "PC", FensterTexte::hinweisPc, {88, 176, 73, 41}, [](TMaschine &m) { m.PCBtnClick(); }},
+    {"OUTBtn", "OUT", FensterTexte::hinweisOut, {176, 176, 73, 41}, [](TMaschine &m) { m.OUTBtnClick(); }},
+    {"INPBtn", "INP", FensterTexte::hinweisInp, {264, 176, 73, 41}, [](TMaschine &m) { m.INPBtnClick(); }},
 };
 
 QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
@@ -244,7 +244,7 @@ void TMainForm::tastenBauen()
         QPushButton *t = neueTaste(QLatin1String(s.name), QLatin1String(s.beschriftung), s.ort);
         t->setToolTip(tr(s.hinweis));
         const auto handler = s.handler;
-        connect(t, &QPushButton::clicked, this, [this, handler] { aktion([this, handler] { (m.*handler)(); }); });
+        connect(t, &QPushButton::clicked, this, [this, handler] { aktion([this, handler] { handler(m); }); });
         if (qstrcmp(s.name, "PCBtn") == 0)
             PCBtn = t;
     }
