@@ -2,6 +2,8 @@
 // right after the start-up reset.
 #pragma once
 
+#include "../aktionsmeldungen.h"
+
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "fakeleitungen.h"
@@ -33,12 +35,7 @@ struct TMaschineMitCom : TComFixture
     template<typename Aktion>
     QStringList aktion(Aktion &&a)
     {
-        const qsizetype vorher = dialoge.gezeigt.size();
-        benutzeraktion(dialoge, std::forward<Aktion>(a));
-        QStringList texte;
-        for (qsizetype i = vorher; i < dialoge.gezeigt.size(); ++i)
-            texte << dialoge.gezeigt[i].text;
-        return texte;
+        return meldungenBei(dialoge, std::forward<Aktion>(a));
     }
 
     // The calls on the lines since the mark.

@@ -1,6 +1,7 @@
 // A machine on a port in memory and simulated time, right after the start-up reset.
 #pragma once
 
+#include "../aktionsmeldungen.h"
 #include "abbruch.h"
 #include "benutzeraktion.h"
 #include "dialoge.h"
@@ -35,16 +36,11 @@ struct TMaschinenFixture
         for (int a = 0; a < worte.size(); ++a)
             m.speichern(quint16(a), worte[a]);
     }
-    // Runs a user action as the window does; returns the messages it showed.
+    // Runs a user action as the window does; returns the texts of the boxes it showed.
     template<typename Aktion>
     QStringList aktion(Aktion &&a)
     {
-        const qsizetype vorher = dialoge.gezeigt.size();
-        benutzeraktion(dialoge, std::forward<Aktion>(a));
-        QStringList texte;
-        for (qsizetype i = vorher; i < dialoge.gezeigt.size(); ++i)
-            texte << dialoge.gezeigt[i].text;
-        return texte;
+        return meldungenBei(dialoge, std::forward<Aktion>(a));
     }
     // Presses keys named as tk3 names them: digits, PC, OUT, INP, ACC, CLR, STEP, RUN, STOP.
     QStringList tasten(const QString &folge)
