@@ -20,29 +20,56 @@ namespace {
 // Qt's own texts (the buttons Ja, Nein, Abbrechen, the file dialog) in German, and a
 // translation of quarzo's texts for the user's language if one lies beside the program
 // in "sprachen" (German is the source language and needs none).
-void uebersetzungenLaden(QApplication &app)
+void uebersetzungenLaden(QCoreApplication &app)
 {
     auto *qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qt);
+        QCoreApplication::installTranslator(qt);
     auto *eigene = new QTranslator(&app);
     if (eigene->load(QLocale(), QStringLiteral("quarzo"), QStringLiteral("_"),
-                     QApplication::applicationDirPath() + QStringLiteral("/sprachen")))
-        QApplication::installTranslator(eigene);
+                     QCoreApplication::applicationDirPath() + QStringLiteral("/sprachen")))
+        QCoreApplication::installTranslator(eigene);
+}
+
+void befehlszeileEinrichten(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Simulator des Mikroprozessorsystems TK3"));
+    parser.addHelpOption();
+    parser.addOption(TPortNamen::befehlszeilenOption());
+}
+
+bool nurHilfe(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all")
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The usage text needs no display: it is answered before the window system is
+    // touched, so "quarzo --help" also works on a terminal without one.
+    if (nurHilfe(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quarzo"));
+        uebersetzungenLaden(app);
+        QCommandLineParser parser;
+        befehlszeileEinrichten(parser);
+        parser.process(app); // prints the usage and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarzo"));
     uebersetzungenLaden(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("main", "Simulator des Mikroprozessorsystems TK3"));
-    parser.addHelpOption();
-    parser.addOption(TPortNamen::befehlszeilenOption());
+    befehlszeileEinrichten(parser);
     parser.process(app);
 
     TEchtzeit zeit;
