@@ -51,18 +51,6 @@ public:
     QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
 };
 
-// Simulated time that keeps no list of its waits: with interrupts on, a delay waits
-// a thousand slices a second of machine time, and a long RUN would fill the memory.
-class TLaufzeit : public TSimulierteZeit
-{
-public:
-    void waitMs(double ms) override
-    {
-        if (ms > 0)
-            vorruecken(ms);
-    }
-};
-
 using TAktion = void (*)(TMaschine &);
 
 const QMap<QString, TAktion> &aktionen()
@@ -145,7 +133,8 @@ int keys(const QStringList &argumente)
 
     // The virtual port is the real pin component on serial lines in memory, so COM
     // follows openPort completely (the test of E3 and its pulse on A0 included).
-    TLaufzeit zeit;
+    TSimulierteZeit zeit;
+    zeit.aufzeichnen = false;
     TFakeLeitungen leitungen(&zeit);
     leitungen.aufzeichnen = false; // a long RUN would keep every read of E1
     const auto gesetzt = [&](int nr) { return inputs[nr] == QLatin1Char('1'); };

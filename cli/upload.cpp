@@ -63,19 +63,6 @@ private:
     std::optional<TPuls> m_offen;
 };
 
-// The simulated time base that tells the protocol about every wait.
-class TProtokollZeit : public TSimulierteZeit
-{
-public:
-    std::function<void(double)> beimWarten;
-    void waitMs(double ms) override
-    {
-        TSimulierteZeit::waitMs(ms);
-        if (beimWarten)
-            beimWarten(ms);
-    }
-};
-
 // The instruction box is answered with OK, as the user would; every other box is a
 // record, printed after the pulses that came before it.
 class TUploadDialoge : public IDialoge
@@ -119,7 +106,7 @@ int upload(const QStringList &argumente)
         }
     }
 
-    TProtokollZeit zeit;
+    TSimulierteZeit zeit;
     TFakeLeitungen leitungen(&zeit);
     TCom com(leitungen, zeit);
     TUploadDialoge dialoge;

@@ -16,7 +16,10 @@ double TEchtzeit::elapsedMs() const
 
 void TSimulierteZeit::waitMs(double ms)
 {
-    m_wartezeiten.append(ms);
+    if (aufzeichnen)
+        m_wartezeiten.append(ms);
     if (ms > 0)
         m_jetzt += ms;
+    if (beimWarten)
+        beimWarten(ms);
 }

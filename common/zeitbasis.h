@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <chrono>
+#include <functional>
 
 class IZeitbasis
 {
@@ -35,8 +36,14 @@ public:
     void waitMs(double ms) override;
     // Moves time on without a wait (what the machine does between waits).
     void vorruecken(double ms) { m_jetzt += ms; }
-    // Every wait asked for, in order.
+    // Every wait asked for, in order (while aufzeichnen is on).
     const QList<double> &wartezeiten() const { return m_wartezeiten; }
+
+    // Off for long runs: a delay with interrupts on waits a thousand slices a second of
+    // machine time, and the list would fill the memory.
+    bool aufzeichnen = true;
+    // Told of every wait as it happens (tk3 upload prints the pulse lengths).
+    std::function<void(double ms)> beimWarten;
 
 private:
     double m_jetzt = 0.0;
