@@ -150,7 +150,7 @@ int keys(const QStringList &argumente)
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
     m.FormActivate();
 
-    if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.oeffnen(image); }))
+    if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().laden(image); }))
         return ExitFehlgeschlagen;
 
     for (const QString &a : liste) {
@@ -166,7 +166,7 @@ int keys(const QStringList &argumente)
     }
 
     int status = ExitOk;
-    if (!save.isEmpty() && !benutzeraktion(dialoge, [&] { m.schreiben(save); }))
+    if (!save.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().schreiben(save); }))
         status = ExitFehlgeschlagen;
     if (dump) {
         for (int adr = 0; adr < TSpeicher::anzahl; ++adr)

@@ -113,14 +113,14 @@ int upload(const QStringList &argumente)
     TMaschine m(com, dialoge);
     m.versionLesen = [] { return QStringLiteral(TK3_VERSION); };
     m.FormActivate();
-    if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.oeffnen(image); }))
+    if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().laden(image); }))
         return ExitFehlgeschlagen;
     m.pegel = rs232 ? TPegel::RS232 : TPegel::TTL;
     // A port that exists, opened without the menu's rest-level writes: the output
     // starts with the upload's own first write.
     com.openPort(1);
 
-    TUpload upload(m);
+    TUpload upload(m.uploadAnschluss());
     TPulsProtokoll protokoll;
     if (bytes) {
         upload.byteGesendet = [](quint8 b) { aus() << int(b) << "\n"; };

@@ -1,8 +1,8 @@
 #include "upload.h"
 
 #include "dialoge.h"
-#include "maschine.h"
 #include "pins.h"
+#include "speicher.h"
 #include "zahlen.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ constexpr double langMs = 66.7;
 
 } // namespace
 
-TUpload::TUpload(TMaschine &maschine) : m_maschine(maschine) {}
+TUpload::TUpload(TUploadAnschluss anschluss) : m(std::move(anschluss)) {}
 
 QString TUpload::anleitungsText()
 {
@@ -35,27 +35,26 @@ QString TUpload::anleitungsText()
 
 void TUpload::Upload1Click()
 {
-    TMaschine &m = m_maschine;
-    m.uploadEnde = false;
+    m.ende = false;
     // The line rests at logical 1 while the user reads the instructions.
-    m.pins().schreibeA(0, m.port(1));
-    if (m.dialoge().meldung({TMeldungsArt::Information, anleitungsText(), KnopfOk}) != KnopfOk)
+    m.pins.schreibeA(0, m.pegel(1));
+    if (m.dialoge.meldung({TMeldungsArt::Information, anleitungsText(), KnopfOk}) != KnopfOk)
         return;
 
-    bytesenden(qint16(m.befehllesen(0)));
-    for (int a = 127; a >= 1 && !m.uploadEnde; --a) {
+    bytesenden(qint16(m.speicher.befehllesen(0)));
+    for (int a = 127; a >= 1 && !m.ende; --a) {
         // Each field is read afresh when the upload reaches it.
-        bytesenden(qint16(m.wertlesen(quint16(a))));
-        bytesenden(qint16(m.befehllesen(quint16(a))));
-        m.setAnzeige(QLatin1String("P   .") + fix3(quint16(a)));
+        bytesenden(qint16(m.speicher.wertlesen(quint16(a))));
+        bytesenden(qint16(m.speicher.befehllesen(quint16(a))));
+        m.anzeige(QLatin1String("P   .") + fix3(quint16(a)));
         if (zwischenZellen)
             zwischenZellen();
     }
     // Cell 0's operand goes out after an abort too: the trainer gets a shortened frame.
-    bytesenden(qint16(m.wertlesen(0)));
-    m.pins().schreibeA(0, m.port(0));
-    m.uploadEnde = true;
-    m.setAnzeige(QStringLiteral("      ."));
+    bytesenden(qint16(m.speicher.wertlesen(0)));
+    m.pins.schreibeA(0, m.pegel(0));
+    m.ende = true;
+    m.anzeige(QStringLiteral("      ."));
 }
 
 void TUpload::bytesenden(qint16 v)
@@ -68,9 +67,8 @@ void TUpload::bytesenden(qint16 v)
 
 void TUpload::bitsenden(int b)
 {
-    TMaschine &m = m_maschine;
-    m.pins().schreibeA(0, m.port(0));
-    m.pins().waitMs(b == 1 ? kurzMs : langMs);
-    m.pins().schreibeA(0, m.port(1));
-    m.pins().waitMs(b == 1 ? langMs : kurzMs);
+    m.pins.schreibeA(0, m.pegel(0));
+    m.pins.waitMs(b == 1 ? kurzMs : langMs);
+    m.pins.schreibeA(0, m.pegel(1));
+    m.pins.waitMs(b == 1 ? langMs : kurzMs);
 }

@@ -6,15 +6,30 @@
 // time sees the exact pulse train at once.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
-class TMaschine;
+class IDialoge;
+class IPins;
+class TSpeicher;
+
+// What the upload needs of the machine that owns the memory and the port, and nothing
+// more: the upload knows no machine, so the port folder stays below the simulator.
+struct TUploadAnschluss
+{
+    const TSpeicher &speicher;                    // the cells, read as the upload reaches them
+    IPins &pins;                                  // A0 and the busy wait
+    IDialoge &dialoge;                            // the instruction box
+    std::function<qint32(qint32)> pegel;          // the chosen level mapping of a logical value
+    std::function<void(const QString &)> anzeige; // the display, counting the cells down
+    bool &ende;                                   // the stop flag; CLR and closing set it
+};
 
 class TUpload
 {
 public:
-    explicit TUpload(TMaschine &maschine);
+    explicit TUpload(TUploadAnschluss anschluss);
 
     // The menu item "Upload": the instruction box, then the whole transfer. A cell that
     // does not convert ends it there (the failure propagates to the user action's
@@ -35,5 +50,5 @@ public:
     static QString anleitungsText();
 
 private:
-    TMaschine &m_maschine;
+    TUploadAnschluss m;
 };

@@ -66,7 +66,7 @@ void TMaschine::INPBtnClick()
         Fehler(1);
         return;
     }
-    ramGeaendert = true;
+    m_ram.setGeaendert(true);
     const QString wort = m_anzeige;
     speichern(pc, wort);
     // Read back from the cell: above address 127 there is no cell, the write was

@@ -5,23 +5,9 @@
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "pins.h"
-#include "ramdatei.h"
 #include "texte.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-TDateiDialog ramDateiDialog(bool speichern)
-{
-    TDateiDialog d;
-    d.filter = QCoreApplication::translate("TMaschine", Texte::ramDateiFilter);
-    d.standardEndung = QStringLiteral("obj");
-    d.ueberschreibenFragen = speichern;
-    return d;
-}
-
-} // namespace
 
 void TMaschine::FormActivate()
 {
@@ -30,20 +16,20 @@ void TMaschine::FormActivate()
     ramSichtbar = false;
     letzteAdresse = 127;
     versionText = versionLesen ? versionLesen() : QString();
-    titelText = QLatin1String("Quarzo ") + versionText;
-    ramDateiName = QStringLiteral("neu");
+    m_ram.titel = QLatin1String("Quarzo ") + versionText;
     setAnzeige(QStringLiteral("P   .000"));
     eingabeLaeuft = false;
     gestoppt = true;
     weiterZeigen = true;
-    ramGeaendert = false;
     emit fokusAufPC();
     pc = 0;
     ruecksprung = 0;
     akkuBefehl = 0;
     akkuWert = 0;
     flag = 0;
-    m_speicher.loeschen();
+    // No file, nothing edited, "00.000" in every cell; a changed memory is discarded
+    // without a question.
+    m_ram.neu();
     emit geaendert();
 }
 
@@ -52,46 +38,10 @@ void TMaschine::RAMLschen1Click()
     m_speicher.loeschen();
 }
 
-void TMaschine::oeffnen(const QString &pfad)
+TUploadAnschluss TMaschine::uploadAnschluss()
 {
-    m_speicher.alleSetzen(ramDateiLesen(pfad));
-    ramDateiName = pfad;
-    emit geaendert();
-}
-
-void TMaschine::schreiben(const QString &pfad)
-{
-    ramDateiSchreiben(pfad, m_speicher.zellen());
-}
-
-void TMaschine::ffnen1Click()
-{
-    const QString pfad = m_dialoge.dateiOeffnen(ramDateiDialog(false));
-    if (pfad.isEmpty())
-        return;
-    oeffnen(pfad);
-}
-
-void TMaschine::Speichern1Click()
-{
-    if (ramDateiName == QLatin1String("neu")) {
-        Speichernunter1Click();
-        return;
-    }
-    schreiben(ramDateiName);
-    // Only a written file counts as saved, so a failed write still asks at closing.
-    ramGeaendert = false;
-}
-
-void TMaschine::Speichernunter1Click()
-{
-    const QString pfad = m_dialoge.dateiSpeichern(ramDateiDialog(true));
-    if (pfad.isEmpty())
-        return;
-    ramDateiName = pfad;
-    emit geaendert();
-    schreiben(ramDateiName);
-    ramGeaendert = false;
+    return {m_speicher, m_pins, m_dialoge, [this](qint32 v) { return port(v); },
+            [this](const QString &text) { setAnzeige(text); }, uploadEnde};
 }
 
 void TMaschine::COM11Click(qint32 n)
@@ -137,11 +87,7 @@ void TMaschine::programmEnde()
 
 void TMaschine::FormClose()
 {
-    if (ramGeaendert) {
-        const TKnopf antwort = m_dialoge.meldung({TMeldungsArt::Warnung, tr(Texte::sichernFrage), KnopfJa | KnopfNein});
-        if (antwort == KnopfJa) // always with the dialog, even when a current file exists
-            benutzeraktion(m_dialoge, [this] { Speichernunter1Click(); });
-    }
+    m_ram.schliessen();
     // Closing from the event processing of an upload ends the upload after its current
     // cell, as CLR does; otherwise the loop would go on for minutes after the window
     // has gone, holding the program alive.

@@ -3,13 +3,19 @@
 
 #include "dialoge.h"
 #include "pins.h"
+#include "texte.h"
 #include "zahlen.h"
 
-#include <QFileInfo>
 
 TMaschine::TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent)
-    : QObject(parent), m_pins(pins), m_dialoge(dialoge)
+    : QObject(parent), m_ram(dialoge), m_speicher(m_ram.speicher()), m_pins(pins), m_dialoge(dialoge)
 {
+    m_ram.sichernFrage = tr(Texte::sichernFrage);
+    // Opening a file leaves the edited flag as it was: the question at closing still
+    // comes for edits made before.
+    m_ram.oeffnenGiltAlsGesichert = false;
+    m_ram.neuImTitel = true;
+    connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TMaschine::geaendert);
 }
 
 void TMaschine::setAnzeige(const QString &text)
@@ -24,12 +30,6 @@ void TMaschine::setLabel2(const QString &text)
 {
     m_label2 = text;
     emit geaendert();
-}
-
-QString TMaschine::fensterTitel() const
-{
-    const QString name = ramDateiName == QLatin1String("neu") ? ramDateiName : QFileInfo(ramDateiName).fileName();
-    return titelText + QLatin1String(" [") + name + QLatin1Char(']');
 }
 
 void TMaschine::Fehler(quint16 code)

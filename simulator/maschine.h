@@ -5,7 +5,9 @@
 #pragma once
 
 #include "pegel.h"
+#include "ramdokument.h"
 #include "speicher.h"
+#include "upload.h"
 
 #include <QObject>
 #include <functional>
@@ -39,14 +41,11 @@ public:
     // ---- front panel and window state ------------------------------------------
     bool eingabeLaeuft = false;
     bool weiterZeigen = true;
-    bool ramGeaendert = false;
     bool uploadEnde = true;
     bool ramSichtbar = false;           // tick of "RAM anzeigen"
     TInterruptWahl interruptWahl = TInterruptWahl::Kein;
     TPegel pegel = TPegel::TTL;         // the radio group "RS232"/"TTL"
-    QString ramDateiName = QStringLiteral("neu");
     QString versionText;
-    QString titelText;
 
     // ---- port menu --------------------------------------------------------------
     quint16 gewaehlterPort = 0;
@@ -55,16 +54,21 @@ public:
     bool interruptMenuAktiv = false;    // "Interrupttyp" enabled
     bool uploadAktiv = false;           // "Upload" enabled
 
+    // The memory and its file: cells, file name, edited flag, caption, file actions.
+    TRamDokument &ram() { return m_ram; }
+    const TRamDokument &ram() const { return m_ram; }
     TSpeicher &speicher() { return m_speicher; }
     const TSpeicher &speicher() const { return m_speicher; }
     IPins &pins() { return m_pins; }
     IDialoge &dialoge() { return m_dialoge; }
+    // What the upload needs of this machine: its cells, port, level, display and uploadEnde.
+    TUploadAnschluss uploadAnschluss();
 
     const QString &anzeige() const { return m_anzeige; }
     void setAnzeige(const QString &text);
     const QString &label2() const { return m_label2; }
     // "Quarzo 1.3.4.0 [neu]": the version and the current file's name without folder.
-    QString fensterTitel() const;
+    QString fensterTitel() const { return m_ram.fensterTitel(); }
 
     // The level mapping of the radio group.
     qint32 port(qint32 v) const { return pegelAbbilden(pegel, v); }
@@ -110,7 +114,7 @@ public:
     bool com_noetig() const;
 
     // A key typed while the RAM table has the focus.
-    void RAMGridKeyPress() { ramGeaendert = true; }
+    void RAMGridKeyPress() { m_ram.setGeaendert(true); }
     // A click into the RAM table; refused (with STOP) while a program runs.
     bool RAMGridClick();
     // The menu item "Assembler"; refused while a program runs.
@@ -120,15 +124,10 @@ public:
     // FormClose: the save question, then the program-end step.
     void FormClose();
 
-    // ---- files ----------------------------------------------------------------------
-    void ffnen1Click();
-    void Speichern1Click();
-    void Speichernunter1Click();
-    // Loads a RAM image as "Öffnen" does after its dialog (throws TDateiFehler; then
-    // nothing changes).
-    void oeffnen(const QString &pfad);
-    // Writes the cells to the file (throws TDateiFehler).
-    void schreiben(const QString &pfad);
+    // ---- files (the RAM document's actions) ---------------------------------------
+    void ffnen1Click() { m_ram.oeffnen(); }
+    void Speichern1Click() { m_ram.speichern(); }
+    void Speichernunter1Click() { m_ram.speichernUnter(); }
 
     // Reads the program's version for the title (set by the program).
     std::function<QString()> versionLesen;
@@ -151,7 +150,8 @@ private:
     void setLabel2(const QString &text);
     void grenzeErreicht();
 
-    TSpeicher m_speicher;
+    TRamDokument m_ram;
+    TSpeicher &m_speicher; // the document's cells
     IPins &m_pins;
     IDialoge &m_dialoge;
     QString m_anzeige = QStringLiteral("P   .000");

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
 
     // A mix of ones and zeros, so both phase lengths come first and second.
     std::vector<int> bits;
-    TUpload upload(m);
+    TUpload upload(m.uploadAnschluss());
     aus << "Sende " << bytes << " Bytes (" << 8 * bytes << " Bitzellen, etwa " << bytes * 0.8 << " s) ...\n";
     aus.flush();
     for (int i = 0; i < bytes; ++i) {

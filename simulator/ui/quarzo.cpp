@@ -10,7 +10,7 @@
 #include "dffileinfo.h"
 
 TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
-    : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), upload(maschine), m_programmDatei(u.programmDatei)
+    : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), upload(maschine.uploadAnschluss()), m_programmDatei(u.programmDatei)
 {
     m_fileInfo1 = std::make_unique<TDFFileInfo>();
     maschine.versionLesen = [this] { return versionLesen(); };

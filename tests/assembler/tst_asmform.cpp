@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QStatusBar>
@@ -279,8 +280,11 @@ void TstAsmForm::uebernehmen()
     m.akkuBefehl = 2;
     m.akkuWert = 44;
     m.flag = 1;
-    m.ramGeaendert = true;
-    m.ramDateiName = QStringLiteral("/tmp/alt.obj");
+    m.ram().setGeaendert(true);
+    QTemporaryDir ordner;
+    const QString alt = ordner.filePath(QStringLiteral("alt.obj"));
+    m.ram().schreiben(alt);
+    m.ram().laden(alt);
     m.Btn0Click(4);
     const QString anzeige = m.anzeige();
 
@@ -300,14 +304,14 @@ void TstAsmForm::uebernehmen()
     QCOMPARE(int(m.akkuBefehl), 2);
     QCOMPARE(int(m.akkuWert), 44);
     QCOMPARE(int(m.flag), 1);
-    QVERIFY(m.ramGeaendert);
+    QVERIFY(m.ram().geaendert());
     QVERIFY(m.eingabeLaeuft);
-    QCOMPARE(m.ramDateiName, QStringLiteral("/tmp/alt.obj"));
+    QCOMPARE(m.ram().dateiName(), alt);
     QCOMPARE(m.anzeige(), anzeige);
 
-    m.ramGeaendert = false;
+    m.ram().setGeaendert(false);
     u.form.UebernehmenBtnClick();
-    QVERIFY(!m.ramGeaendert);
+    QVERIFY(!m.ram().geaendert());
 }
 
 void TstAsmForm::uebernehmenGesperrt()

@@ -13,7 +13,7 @@ namespace {
 // A machine with port 1 open (without the menu's rest level) and the upload on it.
 struct TUploadFixture : TMaschineMitCom
 {
-    TUpload upload{m};
+    TUpload upload{m.uploadAnschluss()};
 
     explicit TUploadFixture(TPegel pegel = TPegel::TTL)
     {

@@ -43,11 +43,11 @@ void TstDateien::speichernNachStartFragtNachDemNamen()
     QVERIFY(f.dialoge.dateiDialoge[0].ueberschreibenFragen);
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
 
-    f.m.ramGeaendert = true;
+    f.m.ram().setGeaendert(true);
     f.dialoge.dateiAntworten << pfad(QStringLiteral("eins.obj"));
     f.aktion([&] { f.m.Speichern1Click(); });
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [eins.obj]"));
-    QVERIFY(!f.m.ramGeaendert);
+    QVERIFY(!f.m.ram().geaendert());
     QCOMPARE(lesen(pfad(QStringLiteral("eins.obj"))).size(), 1024);
 }
 
@@ -64,7 +64,7 @@ void TstDateien::oeffnenUndZurueckschreiben()
 
     f.m.pc = 9;
     f.m.akkuWert = 3;
-    f.m.ramGeaendert = true;
+    f.m.ram().setGeaendert(true);
     f.dialoge.dateiAntworten << zweite.fileName();
     f.aktion([&] { f.m.ffnen1Click(); });
     QCOMPARE(f.m.speicher().zelle(1), QStringLiteral("01.000"));
@@ -72,7 +72,7 @@ void TstDateien::oeffnenUndZurueckschreiben()
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [zweite.obj]"));
     QCOMPARE(int(f.m.pc), 9); // loading leaves the machine alone
     QCOMPARE(int(f.m.akkuWert), 3);
-    QVERIFY(f.m.ramGeaendert);
+    QVERIFY(f.m.ram().geaendert());
 
     const QByteArray ersteVorher = lesen(pfad(QStringLiteral("erste.obj")));
     f.aktion([&] { f.m.Speichern1Click(); }); // back to the opened file, no dialog
@@ -91,21 +91,21 @@ void TstDateien::fehlgeschlagenesOeffnenAendertNichts()
     QVERIFY(gezeigt[0].startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ")
                                       .arg(QDir::toNativeSeparators(pfad(QStringLiteral("fehlt.obj"))))));
     QCOMPARE(f.m.speicher().zelle(4), QStringLiteral("02.000"));
-    QCOMPARE(f.m.ramDateiName, QStringLiteral("neu"));
+    QCOMPARE(f.m.ram().dateiName(), QStringLiteral("neu"));
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
 }
 
 void TstDateien::fehlgeschlagenesSpeichernGiltNichtAlsGesichert()
 {
     TMaschinenFixture f;
-    f.m.ramGeaendert = true;
+    f.m.ram().setGeaendert(true);
     f.dialoge.dateiAntworten << pfad(QStringLiteral("gibtsnicht/x.obj"));
     const QStringList gezeigt = f.aktion([&] { f.m.Speichernunter1Click(); });
     QCOMPARE(gezeigt.size(), 1);
     QVERIFY(gezeigt[0].contains(QStringLiteral("kann nicht erstellt werden")));
-    QVERIFY(f.m.ramGeaendert);
+    QVERIFY(f.m.ram().geaendert());
     f.aktion([&] { f.m.Speichern1Click(); });
-    QVERIFY(f.m.ramGeaendert);
+    QVERIFY(f.m.ram().geaendert());
 }
 
 void TstDateien::schliessenFragtNurNachAenderung_data()

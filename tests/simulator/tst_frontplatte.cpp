@@ -99,7 +99,7 @@ void TstFrontplatte::inpSchreibtInDieZelle()
     QCOMPARE(f.m.speicher().zelle(quint16(zelle)), inhalt);
     QCOMPARE(f.m.anzeige(), anzeige);
     QCOMPARE(int(f.m.pc), pc);
-    QVERIFY(f.m.ramGeaendert);
+    QVERIFY(f.m.ram().geaendert());
     QCOMPARE(f.m.ruecksprung, f.m.pc);
 }
 
@@ -137,7 +137,7 @@ void TstFrontplatte::resetNachBenutzung()
     QCOMPARE(f.m.pc, quint16(0));
     QCOMPARE(f.m.flag, qint16(0));
     QVERIFY(f.m.irGesperrt && f.m.gestoppt && f.m.weiterZeigen);
-    QVERIFY(!f.m.eingabeLaeuft && !f.m.ramGeaendert && !f.m.ramSichtbar);
+    QVERIFY(!f.m.eingabeLaeuft && !f.m.ram().geaendert() && !f.m.ramSichtbar);
     QCOMPARE(f.m.speicher().zellen(), QStringList(128, QStringLiteral("00.000")));
 }
 

@@ -306,7 +306,7 @@ void TstMainForm::enterInDerTabelle()
     // editor stores the text and moves one row down.
     tabelle->setCurrentIndex(modell->index(5, 1));
     QTest::keyClicks(tabelle, QStringLiteral("4"));
-    QVERIFY(f.m().ramGeaendert);
+    QVERIFY(f.m().ram().geaendert());
     auto *editor = tabelle->findChild<QLineEdit *>();
     QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral(".255"));
@@ -316,12 +316,12 @@ void TstMainForm::enterInDerTabelle()
 
     // On the row of address 127 Enter stays, yet still counts as a typed key.
     f.menue("Neu1")->trigger();
-    QVERIFY(!f.m().ramGeaendert);
+    QVERIFY(!f.m().ram().geaendert());
     f.menue("RAManzeigen1")->trigger();
     tabelle->setCurrentIndex(modell->index(127, 1));
     QTest::keyClick(tabelle, Qt::Key_Return);
     QCOMPARE(tabelle->currentIndex().row(), 127);
-    QVERIFY(f.m().ramGeaendert);
+    QVERIFY(f.m().ram().geaendert());
 }
 
 void TstMainForm::speichernNachStartFragtNachDemNamen()

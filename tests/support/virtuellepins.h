@@ -1,4 +1,4 @@
-// A port that exists only in memory: its input lines are set by the caller, its output
+// A port that exists only in memory (a test double): its input lines are set by the caller, its output
 // writes are recorded (and can be watched), its waits go to a time base. The machine's
 // tests use it where the port's own rules do not matter: it opens without the test of E3
 // and its pulse on A0. Where they matter (tk3's virtual port, the port tests), TCom on

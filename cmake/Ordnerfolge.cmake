@@ -1,0 +1,45 @@
+# Checks that the folders include one another in one direction only:
+#   common < portio < assembler < simulator,  common < microstep,  cli on top.
+# A folder may include headers of its own and of the folders below it, never of one
+# above or beside it. Run as a test:
+#   cmake -DQUELLEN=<source dir> -P Ordnerfolge.cmake
+cmake_minimum_required(VERSION 3.21)
+set(unter_common "common")
+set(unter_portio "common;portio")
+set(unter_assembler "common;portio;assembler")
+set(unter_simulator "common;portio;assembler;simulator")
+set(unter_microstep "common;microstep")
+set(unter_cli "common;portio;assembler;simulator;microstep;cli")
+set(ordner common portio assembler simulator microstep cli)
+
+# Which folder each header belongs to, by its file name (header names are unique).
+foreach(o ${ordner})
+  file(GLOB_RECURSE koepfe ${QUELLEN}/${o}/*.h)
+  foreach(kopf ${koepfe})
+    get_filename_component(name ${kopf} NAME)
+    set(heimat_${name} ${o})
+  endforeach()
+endforeach()
+
+set(verstoesse "")
+foreach(o ${ordner})
+  file(GLOB_RECURSE dateien ${QUELLEN}/${o}/*.h ${QUELLEN}/${o}/*.cpp)
+  foreach(datei ${dateien})
+    file(STRINGS ${datei} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(zeile ${zeilen})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" eingebunden "${zeile}")
+      get_filename_component(name "${eingebunden}" NAME)
+      if(NOT DEFINED heimat_${name})
+        continue() # generated or third-party
+      endif()
+      if(NOT "${heimat_${name}}" IN_LIST unter_${o})
+        file(RELATIVE_PATH rel ${QUELLEN} ${datei})
+        string(APPEND verstoesse "  ${rel} (${o}) includes ${eingebunden} (${heimat_${name}})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(verstoesse)
+  message(FATAL_ERROR "Folders include against their order:\n${verstoesse}")
+endif()
+message(STATUS "folders include one another in one direction only")

@@ -1,0 +1,110 @@
+#include "ramdokument.h"
+
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "ramdatei.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+const char *const ramDateiFilter = QT_TRANSLATE_NOOP("TRamDokument", "RAM-Datei (*.obj)|*.obj");
+
+TDateiDialog ramDateiDialog(bool speichern)
+{
+    TDateiDialog d;
+    d.filter = QCoreApplication::translate("TRamDokument", ramDateiFilter);
+    d.standardEndung = QStringLiteral("obj");
+    d.ueberschreibenFragen = speichern;
+    return d;
+}
+
+const QString keineDatei = QStringLiteral("neu");
+
+} // namespace
+
+TRamDokument::TRamDokument(IDialoge &dialoge, QObject *parent) : QObject(parent), m_dialoge(dialoge) {}
+
+bool TRamDokument::hatDatei() const
+{
+    return m_dateiName != keineDatei;
+}
+
+QString TRamDokument::fensterTitel() const
+{
+    if (!hatDatei())
+        return neuImTitel ? titel + QLatin1String(" [") + keineDatei + QLatin1Char(']') : titel;
+    return titel + QLatin1String(" [") + QFileInfo(m_dateiName).fileName() + QLatin1Char(']');
+}
+
+void TRamDokument::neu()
+{
+    m_dateiName = keineDatei;
+    m_geaendert = false;
+    m_speicher.loeschen();
+    emit dateiGeaendert();
+}
+
+bool TRamDokument::oeffnen()
+{
+    const QString pfad = m_dialoge.dateiOeffnen(ramDateiDialog(false));
+    if (pfad.isEmpty())
+        return false;
+    laden(pfad);
+    return true;
+}
+
+void TRamDokument::laden(const QString &pfad)
+{
+    // Read first: a file that cannot be read changes nothing, the edited flag included,
+    // so edits are never taken for saved.
+    const QStringList zellen = ramDateiLesen(pfad);
+    m_speicher.alleSetzen(zellen);
+    m_dateiName = pfad;
+    if (oeffnenGiltAlsGesichert)
+        m_geaendert = false;
+    emit dateiGeaendert();
+    if (geladen)
+        geladen();
+}
+
+void TRamDokument::speichern()
+{
+    if (!hatDatei()) {
+        speichernUnter();
+        return;
+    }
+    schreibenUndSichern();
+}
+
+void TRamDokument::speichernUnter()
+{
+    const QString pfad = m_dialoge.dateiSpeichern(ramDateiDialog(true));
+    if (pfad.isEmpty())
+        return;
+    m_dateiName = pfad;
+    emit dateiGeaendert();
+    schreibenUndSichern();
+}
+
+void TRamDokument::schreiben(const QString &pfad) const
+{
+    ramDateiSchreiben(pfad, m_speicher.zellen());
+}
+
+void TRamDokument::schreibenUndSichern()
+{
+    schreiben(m_dateiName);
+    // Only a written file counts as saved: after a failed write closing still asks.
+    m_geaendert = false;
+}
+
+void TRamDokument::schliessen()
+{
+    if (!m_geaendert)
+        return;
+    const TKnopf antwort = m_dialoge.meldung({TMeldungsArt::Warnung, sichernFrage, KnopfJa | KnopfNein});
+    if (antwort == KnopfJa) // always with the dialog, even when a current file exists
+        benutzeraktion(m_dialoge, [this] { speichernUnter(); });
+}

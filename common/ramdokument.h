@@ -1,0 +1,78 @@
+// The RAM document: a memory of 128 words that lives in a file. It holds the cells, the
+// current file's name ("neu" until there is one), whether the cells were edited since
+// the last open or save, and the file actions of both programs' "Datei" menus through
+// the dialogs seam: Öffnen, Speichern, Speichern unter, the caption and the question at
+// closing. Each program sets its own texts and what follows a successful open.
+#pragma once
+
+#include "speicher.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class IDialoge;
+
+class TRamDokument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TRamDokument(IDialoge &dialoge, QObject *parent = nullptr);
+
+    // ---- what each program sets -------------------------------------------------
+    // The caption without the file's name: "Quarzo 1.3.4.0".
+    QString titel;
+    // The question at closing, asked when the cells were edited (warning, Yes and No).
+    QString sichernFrage;
+    // true: the caption always names the file, "[neu]" included; false: the brackets
+    // appear only once a file has been opened or chosen.
+    bool neuImTitel = true;
+    // true: a file that was opened counts as saved (the edited flag is cleared);
+    // false: opening leaves the flag as it was.
+    bool oeffnenGiltAlsGesichert = false;
+    // Runs after a file was loaded into the cells (a program's check of the cells).
+    std::function<void()> geladen;
+
+    // ---- state ------------------------------------------------------------------------
+    TSpeicher &speicher() { return m_speicher; }
+    const TSpeicher &speicher() const { return m_speicher; }
+    // The full path of the current file, or "neu".
+    const QString &dateiName() const { return m_dateiName; }
+    bool hatDatei() const;
+    // Edited since the last open or save (and not yet saved).
+    bool geaendert() const { return m_geaendert; }
+    void setGeaendert(bool geaendert) { m_geaendert = geaendert; }
+    // titel + " [" + the file's name without its folder + "]".
+    QString fensterTitel() const;
+
+    // ---- actions ----------------------------------------------------------------------
+    // A new, unnamed memory: "00.000" in every cell, no file, nothing edited.
+    void neu();
+    // "Öffnen": the open dialog, then laden. Returns false when the user cancelled.
+    bool oeffnen();
+    // Loads the file into the cells and makes it the current file. Throws TDateiFehler;
+    // then nothing changes: cells, name and flag stay as they were.
+    void laden(const QString &pfad);
+    // "Speichern": into the current file, or as "Speichern unter" while there is none.
+    void speichern();
+    // "Speichern unter": the save dialog (asks before replacing a file), then writes.
+    // The chosen name becomes the current file even when the write fails.
+    void speichernUnter();
+    // Writes the cells to a file without touching name or flag (throws TDateiFehler).
+    void schreiben(const QString &pfad) const;
+    // The question at closing: when the cells were edited, ask; Yes saves with the save
+    // dialog. A failed or cancelled save is reported and closing goes on.
+    void schliessen();
+
+signals:
+    // The current file's name, and with it the caption, changed.
+    void dateiGeaendert();
+
+private:
+    void schreibenUndSichern();
+
+    IDialoge &m_dialoge;
+    TSpeicher m_speicher;
+    QString m_dateiName = QStringLiteral("neu");
+    bool m_geaendert = false;
+};

@@ -1,0 +1,238 @@
+// The RAM document as each program configures it: opening (cancelled, failed, the
+// edited flag kept or cleared, the check after loading), saving (to the current file,
+// as a new one, a failed write), the caption with and without "[neu]", and the question
+// at closing.
+#include "abbruch.h"
+#include "dialoge.h"
+#include "ramdokument.h"
+#include "../aktionsmeldungen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibeDatei(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+// A document set up as a program sets it up.
+struct TDokumentFixture
+{
+    TSkriptDialoge dialoge;
+    TRamDokument dok{dialoge};
+    int geladen = 0;
+
+    explicit TDokumentFixture(bool oeffnenSichert = false, bool neuImTitel = true)
+    {
+        dok.titel = QStringLiteral("Prog 1.0");
+        dok.sichernFrage = QStringLiteral("Sichern?");
+        dok.oeffnenGiltAlsGesichert = oeffnenSichert;
+        dok.neuImTitel = neuImTitel;
+        dok.geladen = [this] { ++geladen; };
+        dok.neu();
+    }
+    template<typename Aktion>
+    QStringList aktion(Aktion &&a)
+    {
+        return meldungenBei(dialoge, std::forward<Aktion>(a));
+    }
+};
+
+} // namespace
+
+class TstRamDokument : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A fresh folder for every case and row.
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+    void titel_data();
+    void titel();
+    void oeffnen_data();
+    void oeffnen();
+    void speichernSetztDenNamenUndSichert();
+    void fehlgeschlagenesSchreibenBleibtGeaendert();
+    void schliessen_data();
+    void schliessen();
+
+private:
+    QString pfad(const QString &name) { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstRamDokument::titel_data()
+{
+    QTest::addColumn<bool>("neuImTitel");
+    QTest::addColumn<QString>("ohneDatei");
+    QTest::addColumn<QString>("mitDatei");
+    QTest::newRow("mit [neu]") << true << "Prog 1.0 [neu]" << "Prog 1.0 [a.obj]";
+    QTest::newRow("ohne [neu]") << false << "Prog 1.0" << "Prog 1.0 [a.obj]";
+}
+
+void TstRamDokument::titel()
+{
+    QFETCH(bool, neuImTitel);
+    QFETCH(QString, ohneDatei);
+    QFETCH(QString, mitDatei);
+    TDokumentFixture f(false, neuImTitel);
+    QCOMPARE(f.dok.fensterTitel(), ohneDatei);
+    QCOMPARE(f.dok.dateiName(), QStringLiteral("neu"));
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("a.obj"));
+    f.aktion([&] { f.dok.speichernUnter(); });
+    QCOMPARE(f.dok.fensterTitel(), mitDatei);
+    f.dok.neu();
+    QCOMPARE(f.dok.fensterTitel(), ohneDatei);
+}
+
+void TstRamDokument::oeffnen_data()
+{
+    // What the file is: "" cancels the dialog, "fehlt" names no file, "gut" a file.
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("oeffnenSichert");
+    QTest::addColumn<bool>("geladen");
+    QTest::addColumn<bool>("geaendertDanach");
+    QTest::newRow("abgebrochen") << "" << true << false << true;
+    QTest::newRow("fehlt, Flag bleibt (sichernd)") << "fehlt" << true << false << true;
+    QTest::newRow("fehlt, Flag bleibt") << "fehlt" << false << false << true;
+    QTest::newRow("gelesen, Flag bleibt") << "gut" << false << true << true;
+    QTest::newRow("gelesen, gilt als gesichert") << "gut" << true << true << false;
+}
+
+void TstRamDokument::oeffnen()
+{
+    QFETCH(QString, datei);
+    QFETCH(bool, oeffnenSichert);
+    QFETCH(bool, geladen);
+    QFETCH(bool, geaendertDanach);
+
+    TDokumentFixture f(oeffnenSichert);
+    schreibeDatei(pfad(QStringLiteral("gut.obj")), "01.002\r\n03.004\r\n");
+    f.dok.speicher().speichern(0, QStringLiteral("09.009"));
+    f.dok.setGeaendert(true);
+    f.dialoge.dateiAntworten << (datei.isEmpty() ? QString() : pfad(datei + QStringLiteral(".obj")));
+
+    const QStringList gezeigt = f.aktion([&] { f.dok.oeffnen(); });
+
+    QCOMPARE(f.geladen, geladen ? 1 : 0);
+    QCOMPARE(f.dok.geaendert(), geaendertDanach);
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
+    QCOMPARE(f.dialoge.dateiDialoge[0].filter, QStringLiteral("RAM-Datei (*.obj)|*.obj"));
+    QCOMPARE(f.dialoge.dateiDialoge[0].standardEndung, QStringLiteral("obj"));
+    QVERIFY(!f.dialoge.dateiDialoge[0].ueberschreibenFragen);
+    if (geladen) {
+        QVERIFY(gezeigt.isEmpty());
+        QCOMPARE(f.dok.speicher().zelle(0), QStringLiteral("01.002"));
+        QCOMPARE(f.dok.speicher().zelle(2), QString());
+        QCOMPARE(f.dok.dateiName(), pfad(QStringLiteral("gut.obj")));
+    } else {
+        // Nothing changes: cells, name, caption.
+        QCOMPARE(gezeigt.size(), datei.isEmpty() ? 0 : 1);
+        if (!datei.isEmpty())
+            QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(pfad(QStringLiteral("fehlt.obj")))));
+        QCOMPARE(f.dok.speicher().zelle(0), QStringLiteral("09.009"));
+        QCOMPARE(f.dok.dateiName(), QStringLiteral("neu"));
+        QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [neu]"));
+    }
+}
+
+void TstRamDokument::speichernSetztDenNamenUndSichert()
+{
+    TDokumentFixture f;
+    f.dok.setGeaendert(true);
+    f.aktion([&] { f.dok.speichern(); }); // no file yet: the save dialog, cancelled
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
+    QVERIFY(f.dialoge.dateiDialoge[0].ueberschreibenFragen);
+    QVERIFY(f.dok.geaendert());
+    QVERIFY(!f.dok.hatDatei());
+
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("b.obj"));
+    f.aktion([&] { f.dok.speichern(); });
+    QVERIFY(!f.dok.geaendert());
+    QCOMPARE(lesen(pfad(QStringLiteral("b.obj"))).left(8), QByteArray("00.000\r\n"));
+
+    // Now the current file is written without a dialog.
+    f.dok.speicher().speichern(0, QStringLiteral("05.005"));
+    f.dok.setGeaendert(true);
+    f.aktion([&] { f.dok.speichern(); });
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 2);
+    QVERIFY(!f.dok.geaendert());
+    QCOMPARE(lesen(pfad(QStringLiteral("b.obj"))).left(8), QByteArray("05.005\r\n"));
+}
+
+void TstRamDokument::fehlgeschlagenesSchreibenBleibtGeaendert()
+{
+    TDokumentFixture f;
+    f.dok.setGeaendert(true);
+    const QString ziel = pfad(QStringLiteral("gibtsnicht/c.obj"));
+    f.dialoge.dateiAntworten << ziel;
+    const QStringList gezeigt = f.aktion([&] { f.dok.speichernUnter(); });
+    QCOMPARE(gezeigt.size(), 1);
+    QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(ziel)));
+    QVERIFY(f.dok.geaendert());
+    // The chosen name stays the current file; the next "Speichern" tries it again.
+    QCOMPARE(f.dok.dateiName(), ziel);
+    QCOMPARE(f.aktion([&] { f.dok.speichern(); }).size(), 1);
+    QVERIFY(f.dok.geaendert());
+}
+
+void TstRamDokument::schliessen_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("ziel"); // the save dialog's answer
+    QTest::addColumn<int>("boxen");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("nichts geändert") << false << int(KnopfJa) << "z.obj" << 0 << false;
+    QTest::newRow("Nein") << true << int(KnopfNein) << "z.obj" << 1 << false;
+    QTest::newRow("Ja") << true << int(KnopfJa) << "z.obj" << 1 << true;
+    QTest::newRow("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << 1 << false;
+    QTest::newRow("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.obj" << 2 << false;
+}
+
+void TstRamDokument::schliessen()
+{
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(QString, ziel);
+    QFETCH(int, boxen);
+    QFETCH(bool, geschrieben);
+
+    TDokumentFixture f;
+    // A current file exists: "Ja" still asks for a name.
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("aktuell.obj"));
+    f.aktion([&] { f.dok.speichernUnter(); });
+    f.dok.setGeaendert(geaendert);
+    f.dialoge.antworten << TKnopf(antwort);
+    f.dialoge.dateiAntworten << (ziel.isEmpty() ? QString() : pfad(ziel));
+
+    // The question and a failure of the save are shown; closing itself never fails.
+    const QStringList gezeigt = f.aktion([&] { f.dok.schliessen(); });
+    QCOMPARE(gezeigt.size(), boxen);
+    if (boxen > 0) {
+        QCOMPARE(gezeigt[0], QStringLiteral("Sichern?"));
+        QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Warnung);
+        QCOMPARE(f.dialoge.gezeigt[0].knoepfe, KnopfJa | KnopfNein);
+    }
+    QCOMPARE(QFile::exists(pfad(QStringLiteral("z.obj"))), geschrieben);
+}
+
+QTEST_GUILESS_MAIN(TstRamDokument)
+#include "tst_ramdokument.moc"
