@@ -1,6 +1,7 @@
 // tk3 keys: the simulator's front panel and menus without a window.
 #include "unterbefehl.h"
 
+#include "aktionen.h"
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "fakeleitungen.h"
@@ -8,7 +9,6 @@
 #include "tcom.h"
 #include "zeitbasis.h"
 
-#include <QMap>
 #include <QRegularExpression>
 
 namespace {
@@ -51,35 +51,12 @@ public:
     QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
 };
 
-using TAktion = void (*)(TMaschine &);
-
-const QMap<QString, TAktion> &aktionen()
+// The action names tk3 offers: those of the machine's action table meant for the
+// command line.
+const TAktion *tk3Aktion(const QString &name)
 {
-    static const QMap<QString, TAktion> tabelle = {
-        {QStringLiteral("PC"), [](TMaschine &m) { m.PCBtnClick(); }},
-        {QStringLiteral("OUT"), [](TMaschine &m) { m.OUTBtnClick(); }},
-        {QStringLiteral("INP"), [](TMaschine &m) { m.INPBtnClick(); }},
-        {QStringLiteral("ACC"), [](TMaschine &m) { m.ACCBtnClick(); }},
-        {QStringLiteral("CLR"), [](TMaschine &m) { m.CLRBtnClick(); }},
-        {QStringLiteral("STEP"), [](TMaschine &m) { m.StepBtnClick(); }},
-        {QStringLiteral("RUN"), [](TMaschine &m) { m.RunBtnClick(); }},
-        {QStringLiteral("STOP"), [](TMaschine &m) { m.StopBtnClick(); }},
-        {QStringLiteral("NEU"), [](TMaschine &m) { m.FormActivate(); }},
-        {QStringLiteral("RAMLOESCHEN"), [](TMaschine &m) { m.RAMLschen1Click(); }},
-        {QStringLiteral("TTL"), [](TMaschine &m) { m.pegel = TPegel::TTL; }},
-        {QStringLiteral("RS232"), [](TMaschine &m) { m.pegel = TPegel::RS232; }},
-        {QStringLiteral("COM"), [](TMaschine &m) { m.COM11Click(1); }},
-        {QStringLiteral("COMAUS"), [](TMaschine &m) { m.COMaus1Click(); }},
-        {QStringLiteral("IRAUS"), [](TMaschine &m) { m.keinInterrupt1Click(); }},
-        {QStringLiteral("IRHL"), [](TMaschine &m) { m.InterruptHLClick(); }},
-        {QStringLiteral("IRLH"), [](TMaschine &m) { m.InterruptLHClick(); }},
-    };
-    return tabelle;
-}
-
-bool istZiffer(const QString &a)
-{
-    return a.size() == 1 && a[0] >= QLatin1Char('0') && a[0] <= QLatin1Char('9');
+    const TAktion *a = aktionFinden(name);
+    return a && a->befehlszeile ? a : nullptr;
 }
 
 QString b(bool wert)
@@ -124,7 +101,7 @@ int keys(const QStringList &argumente)
             }
         } else if (a == QLatin1String("--dump")) {
             dump = true;
-        } else if (istZiffer(a) || aktionen().contains(a)) {
+        } else if (tk3Aktion(a)) {
             liste.append(a);
         } else {
             return aufrufFehler(befehl, QStringLiteral("unbekannte Aktion oder Option '%1'").arg(a));
@@ -154,12 +131,7 @@ int keys(const QStringList &argumente)
         return ExitFehlgeschlagen;
 
     for (const QString &a : liste) {
-        benutzeraktion(dialoge, [&] {
-            if (istZiffer(a))
-                m.Btn0Click(a.toInt());
-            else
-                aktionen().value(a)(m);
-        });
+        benutzeraktion(dialoge, [&] { tk3Aktion(a)->ausfuehren(m); });
         datensatz({a, m.anzeige(), QString::number(m.pc), QString::number(m.ruecksprung), QString::number(m.akkuBefehl),
                    QString::number(m.akkuWert), QString::number(m.flag), b(m.gestoppt), b(m.eingabeLaeuft),
                    b(m.weiterZeigen)});

@@ -115,7 +115,7 @@ int upload(const QStringList &argumente)
     m.FormActivate();
     if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().laden(image); }))
         return ExitFehlgeschlagen;
-    m.pegel = rs232 ? TPegel::RS232 : TPegel::TTL;
+    m.pegelWaehlen(rs232 ? TPegel::RS232 : TPegel::TTL);
     // A port that exists, opened without the menu's rest-level writes: the output
     // starts with the upload's own first write.
     com.openPort(1);

@@ -13,7 +13,7 @@ void TMaschine::FormActivate()
 {
     irGesperrt = true;
     gewaehlterPort = 0;
-    ramSichtbar = false;
+    m_fenster.ramSichtbar = false;
     letzteAdresse = 127;
     versionText = versionLesen ? versionLesen() : QString();
     m_ram.titel = QLatin1String("Quarzo ") + versionText;
@@ -30,7 +30,7 @@ void TMaschine::FormActivate()
     // No file, nothing edited, "00.000" in every cell; a changed memory is discarded
     // without a question.
     m_ram.neu();
-    emit geaendert();
+    fensterMelden();
 }
 
 void TMaschine::RAMLschen1Click()
@@ -48,18 +48,18 @@ void TMaschine::COM11Click(qint32 n)
 {
     if (gewaehlterPort != 0)
         m_pins.closePort();
-    portHaken = 0;
+    m_fenster.portHaken = 0;
     if (m_pins.openPort(n) == 0) {
-        emit geaendert();
+        fensterMelden();
         m_dialoge.fehler(tr(Texte::portFehlt).arg(n));
         return;
     }
-    portHaken = n;
+    m_fenster.portHaken = n;
     gewaehlterPort = quint16(n);
-    portSichtbar = true;
-    interruptMenuAktiv = true;
-    uploadAktiv = true;
-    emit geaendert();
+    m_fenster.portSichtbar = true;
+    m_fenster.interruptMenuAktiv = true;
+    m_fenster.uploadAktiv = true;
+    fensterMelden();
     for (int nr = 0; nr < 3; ++nr)
         m_pins.schreibeA(nr, port(0));
 }
@@ -67,12 +67,12 @@ void TMaschine::COM11Click(qint32 n)
 void TMaschine::COMaus1Click()
 {
     m_pins.closePort();
-    portHaken = 0;
-    portSichtbar = false;
-    interruptMenuAktiv = false;
-    interruptWahl = TInterruptWahl::Kein;
+    m_fenster.portHaken = 0;
+    m_fenster.portSichtbar = false;
+    m_fenster.interruptMenuAktiv = false;
+    m_fenster.interruptWahl = TInterruptWahl::Kein;
     irGesperrt = true;
-    uploadAktiv = false;
+    m_fenster.uploadAktiv = false;
     setLabel2(QString());
 }
 

@@ -94,7 +94,7 @@ void TMaschine::StopBtnClick()
 
 void TMaschine::keinInterrupt1Click()
 {
-    interruptWahl = TInterruptWahl::Kein;
+    m_fenster.interruptWahl = TInterruptWahl::Kein;
     irGesperrt = true;
     setLabel2(tr(Texte::irAus));
 }
@@ -103,7 +103,7 @@ void TMaschine::InterruptHLClick()
 {
     if (gewaehlterPort == 0)
         return;
-    interruptWahl = TInterruptWahl::HL;
+    m_fenster.interruptWahl = TInterruptWahl::HL;
     irGesperrt = false;
     irTyp = 1;
     setLabel2(tr(Texte::irHL));
@@ -113,7 +113,7 @@ void TMaschine::InterruptLHClick()
 {
     if (gewaehlterPort == 0)
         return;
-    interruptWahl = TInterruptWahl::LH;
+    m_fenster.interruptWahl = TInterruptWahl::LH;
     irGesperrt = false;
     irTyp = 2;
     setLabel2(tr(Texte::irLH));

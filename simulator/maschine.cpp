@@ -15,7 +15,7 @@ TMaschine::TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent)
     // comes for edits made before.
     m_ram.oeffnenGiltAlsGesichert = false;
     m_ram.neuImTitel = true;
-    connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TMaschine::geaendert);
+    connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TMaschine::fensterMelden);
 }
 
 void TMaschine::setAnzeige(const QString &text)
@@ -28,8 +28,29 @@ void TMaschine::setAnzeige(const QString &text)
 
 void TMaschine::setLabel2(const QString &text)
 {
-    m_label2 = text;
-    emit geaendert();
+    m_fenster.label2 = text;
+    fensterMelden();
+}
+
+void TMaschine::fensterMelden()
+{
+    m_fenster.titel = m_ram.fensterTitel();
+    if (m_fenster == m_gemeldet)
+        return;
+    m_gemeldet = m_fenster;
+    emit fensterGeaendert();
+}
+
+void TMaschine::RAManzeigen1Click()
+{
+    m_fenster.ramSichtbar = !m_fenster.ramSichtbar;
+    fensterMelden();
+}
+
+void TMaschine::pegelWaehlen(TPegel pegel)
+{
+    m_fenster.pegel = pegel;
+    fensterMelden();
 }
 
 void TMaschine::Fehler(quint16 code)
@@ -211,7 +232,7 @@ void TMaschine::ausfuehren(quint16 adresse)
         }
         break;
     case 23: // ret: interrupts back on first, then exactly siu
-        if (interruptWahl != TInterruptWahl::Kein)
+        if (m_fenster.interruptWahl != TInterruptWahl::Kein)
             irGesperrt = false;
         [[fallthrough]];
     case 21: // siu

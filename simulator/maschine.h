@@ -18,6 +18,24 @@ class IDialoge;
 // Which item of the menu "Interrupttyp" carries the tick.
 enum class TInterruptWahl { Kein, HL, LH };
 
+// What the main window shows besides the display and the cells: the caption, whether
+// the RAM table is shown, the ticks and enabled items of the menus, the port's panel
+// and Label2. The machine announces every change with fensterGeaendert().
+struct TFensterZustand
+{
+    QString titel;                      // "Quarzo 1.3.4.0 [neu]"
+    bool ramSichtbar = false;           // tick of "RAM anzeigen"
+    qint32 portHaken = 0;               // the ticked item "COM n", 0 for none
+    bool portSichtbar = false;          // Com1 and ComTypGroup shown
+    bool interruptMenuAktiv = false;    // "Interrupttyp" enabled
+    TInterruptWahl interruptWahl = TInterruptWahl::Kein;
+    bool uploadAktiv = false;           // "Upload" enabled
+    TPegel pegel = TPegel::TTL;         // the radio group "RS232"/"TTL"
+    QString label2;                     // the interrupt state shown under the display
+
+    bool operator==(const TFensterZustand &) const = default;
+};
+
 class TMaschine : public QObject
 {
     Q_OBJECT
@@ -38,21 +56,14 @@ public:
     quint16 e1Neu = 0;
     quint16 letzteAdresse = 127;
 
-    // ---- front panel and window state ------------------------------------------
+    // ---- front panel ------------------------------------------------------------------
     bool eingabeLaeuft = false;
     bool weiterZeigen = true;
     bool uploadEnde = true;
-    bool ramSichtbar = false;           // tick of "RAM anzeigen"
-    TInterruptWahl interruptWahl = TInterruptWahl::Kein;
-    TPegel pegel = TPegel::TTL;         // the radio group "RS232"/"TTL"
     QString versionText;
 
     // ---- port menu --------------------------------------------------------------
     quint16 gewaehlterPort = 0;
-    qint32 portHaken = 0;               // the ticked item "COM n", 0 for none
-    bool portSichtbar = false;          // Com1 and ComTypGroup shown
-    bool interruptMenuAktiv = false;    // "Interrupttyp" enabled
-    bool uploadAktiv = false;           // "Upload" enabled
 
     // The memory and its file: cells, file name, edited flag, caption, file actions.
     TRamDokument &ram() { return m_ram; }
@@ -66,12 +77,13 @@ public:
 
     const QString &anzeige() const { return m_anzeige; }
     void setAnzeige(const QString &text);
-    const QString &label2() const { return m_label2; }
+    // What the window shows besides display and cells; see fensterGeaendert().
+    const TFensterZustand &fenster() const { return m_fenster; }
     // "Quarzo 1.3.4.0 [neu]": the version and the current file's name without folder.
     QString fensterTitel() const { return m_ram.fensterTitel(); }
 
     // The level mapping of the radio group.
-    qint32 port(qint32 v) const { return pegelAbbilden(pegel, v); }
+    qint32 port(qint32 v) const { return pegelAbbilden(m_fenster.pegel, v); }
 
     // ---- instructions -------------------------------------------------------------
     qint32 befehllesen(quint16 adresse) const { return m_speicher.befehllesen(adresse); }
@@ -103,7 +115,9 @@ public:
     // ---- menus ----------------------------------------------------------------------
     void FormActivate();                 // the reset, also "Neu"
     void RAMLschen1Click();
-    void RAManzeigen1Click() { ramSichtbar = !ramSichtbar; emit geaendert(); }
+    void RAManzeigen1Click();
+    // The radio group "RS232"/"TTL".
+    void pegelWaehlen(TPegel pegel);
     void keinInterrupt1Click();
     void InterruptHLClick();
     void InterruptLHClick();
@@ -134,8 +148,8 @@ public:
 
 signals:
     void anzeigeGeaendert(const QString &text);
-    // Any state the window shows besides the display (title, menus, label, width).
-    void geaendert();
+    // fenster() changed (caption, menus, label, width).
+    void fensterGeaendert();
     // The keyboard focus goes to the PC key.
     void fokusAufPC();
 
@@ -148,6 +162,9 @@ private:
     void springen(quint16 ziel);
     void zelleZeigen();
     void setLabel2(const QString &text);
+    // Announces fensterGeaendert() when the window's state differs from the last one
+    // announced; every change of m_fenster ends with it.
+    void fensterMelden();
     void grenzeErreicht();
 
     TRamDokument m_ram;
@@ -155,6 +172,7 @@ private:
     IPins &m_pins;
     IDialoge &m_dialoge;
     QString m_anzeige = QStringLiteral("P   .000");
-    QString m_label2;
+    TFensterZustand m_fenster;
+    TFensterZustand m_gemeldet;
     bool m_laeuft = false;
 };

@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     bool ziel = true;
     for (const TProgramm &p : programme) {
         m.FormActivate();
-        if (p.tabelleZeigen != m.ramSichtbar)
+        if (p.tabelleZeigen != m.fenster().ramSichtbar)
             m.RAManzeigen1Click();
         for (int a = 0; a < p.woerter.size(); ++a)
             m.speichern(quint16(a), p.woerter[a]);

@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     TCom com(leitungen, zeit);
     TSkriptDialoge dialoge;
     TMaschine m(com, dialoge);
-    m.pegel = TPegel::RS232; // logical value = line state, easier to read
+    m.pegelWaehlen(TPegel::RS232); // logical value = line state, easier to read
     com.openPort(1);
     leitungen.aenderungen.clear();
     leitungen.aenderungen.reserve(2 * 8 * bytes + 1);

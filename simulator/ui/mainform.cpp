@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "aktionen.h"
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "ereignispumpe.h"
@@ -43,20 +44,20 @@ struct TSteuertaste
     const char *beschriftung;
     const char *hinweis;
     QRect ort;
-    void (*handler)(TMaschine &);
+    const char *aktion; // its name in the machine's action table
 };
 
 const TSteuertaste steuertasten[] = {
-    {"StepBtn", "STEP", FensterTexte::hinweisStep, {48, 64, 73, 41}, [](TMaschine &m) { m.StepBtnClick(); }},
-    {"StopBtn", "STOP", FensterTexte::hinweisStop, {136, 64, 73, 41}, [](TMaschine &m) { m.StopBtnClick(); }},
-    {"RunBtn", "RUN", FensterTexte::hinweisRun, {224, 64, 73, 41}, [](TMaschine &m) { m.RunBtnClick(); }},
-    {"CASBtn", "RAMS", FensterTexte::hinweisRams, {312, 64, 73, 41}, [](TMaschine &m) { m.Speichernunter1Click(); }},
-    {"CLRBtn", "CLR", FensterTexte::hinweisClr, {88, 120, 73, 41}, [](TMaschine &m) { m.CLRBtnClick(); }},
-    {"ACCBtn", "ACC", FensterTexte::hinweisAcc, {176, 120, 73, 41}, [](TMaschine &m) { m.ACCBtnClick(); }},
-    {"CALBtn", "RAML", FensterTexte::hinweisRaml, {264, 120, 73, 41}, [](TMaschine &m) { m.ffnen1Click(); }},
-    {"PCBtn", "PC", FensterTexte::hinweisPc, {88, 176, 73, 41}, [](TMaschine &m) { m.PCBtnClick(); }},
-    {"OUTBtn", "OUT", FensterTexte::hinweisOut, {176, 176, 73, 41}, [](TMaschine &m) { m.OUTBtnClick(); }},
-    {"INPBtn", "INP", FensterTexte::hinweisInp, {264, 176, 73, 41}, [](TMaschine &m) { m.INPBtnClick(); }},
+    {"StepBtn", "STEP", FensterTexte::hinweisStep, {48, 64, 73, 41}, "STEP"},
+    {"StopBtn", "STOP", FensterTexte::hinweisStop, {136, 64, 73, 41}, "STOP"},
+    {"RunBtn", "RUN", FensterTexte::hinweisRun, {224, 64, 73, 41}, "RUN"},
+    {"CASBtn", "RAMS", FensterTexte::hinweisRams, {312, 64, 73, 41}, "RAMS"},
+    {"CLRBtn", "CLR", FensterTexte::hinweisClr, {88, 120, 73, 41}, "CLR"},
+    {"ACCBtn", "ACC", FensterTexte::hinweisAcc, {176, 120, 73, 41}, "ACC"},
+    {"CALBtn", "RAML", FensterTexte::hinweisRaml, {264, 120, 73, 41}, "RAML"},
+    {"PCBtn", "PC", FensterTexte::hinweisPc, {88, 176, 73, 41}, "PC"},
+    {"OUTBtn", "OUT", FensterTexte::hinweisOut, {176, 176, 73, 41}, "OUT"},
+    {"INPBtn", "INP", FensterTexte::hinweisInp, {264, 176, 73, 41}, "INP"},
 };
 
 QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
@@ -82,7 +83,7 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     menuesBauen();
 
     connect(&m, &TMaschine::anzeigeGeaendert, Edit1, &QLineEdit::setText);
-    connect(&m, &TMaschine::geaendert, this, &TMainForm::zustandZeigen);
+    connect(&m, &TMaschine::fensterGeaendert, this, &TMainForm::zustandZeigen);
     connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
     // Between two instructions of a RUN the window processes what is pending: keys,
     // menus, painting (see TEreignisPumpe). The machine guards against a RUN inside a RUN.
@@ -196,11 +197,11 @@ void TMainForm::fensterBauen()
     // No handler of its own: the machine's mapping reads the choice at every pin access.
     connect(m_rs232, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
-            m.pegel = TPegel::RS232;
+            aktion([this] { aktionAusfuehren(m, u"RS232"); });
     });
     connect(m_ttl, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
-            m.pegel = TPegel::TTL;
+            aktion([this] { aktionAusfuehren(m, u"TTL"); });
     });
 
     // The RAM table beside the key field; the window's width cuts it off when hidden.
@@ -238,13 +239,12 @@ void TMainForm::tastenBauen()
     for (int ziffer = 0; ziffer <= 9; ++ziffer) {
         const QRect ort = ziffer == 0 ? QRect(16, 16, 33, 25) : QRect(56 + 40 * (ziffer - 1), 16, 33, 25);
         QPushButton *t = neueTaste(QStringLiteral("Btn%1").arg(ziffer), QString::number(ziffer), ort);
-        connect(t, &QPushButton::clicked, this, [this, ziffer] { aktion([this, ziffer] { m.Btn0Click(ziffer); }); });
+        verbinden(t, QString::number(ziffer));
     }
     for (const TSteuertaste &s : steuertasten) {
         QPushButton *t = neueTaste(QLatin1String(s.name), QLatin1String(s.beschriftung), s.ort);
         t->setToolTip(tr(s.hinweis));
-        const auto handler = s.handler;
-        connect(t, &QPushButton::clicked, this, [this, handler] { aktion([this, handler] { handler(m); }); });
+        verbinden(t, QLatin1String(s.aktion));
         if (qstrcmp(s.name, "PCBtn") == 0)
             PCBtn = t;
     }
@@ -257,14 +257,10 @@ void TMainForm::menuesBauen()
 
     QMenu *datei = leiste->addMenu(tr(FensterTexte::datei));
     datei->setObjectName(QStringLiteral("Datei1"));
-    connect(menuePunkt(datei, "Neu1", FensterTexte::neu), &QAction::triggered, this,
-            [this] { aktion([this] { m.FormActivate(); }); });
-    connect(menuePunkt(datei, "ffnen1", FensterTexte::oeffnen), &QAction::triggered, this,
-            [this] { aktion([this] { m.ffnen1Click(); }); });
-    connect(menuePunkt(datei, "Speichern1", FensterTexte::speichern), &QAction::triggered, this,
-            [this] { aktion([this] { m.Speichern1Click(); }); });
-    connect(menuePunkt(datei, "Speichernunter1", FensterTexte::speichernUnter), &QAction::triggered, this,
-            [this] { aktion([this] { m.Speichernunter1Click(); }); });
+    verbinden(menuePunkt(datei, "Neu1", FensterTexte::neu), QStringLiteral("NEU"));
+    verbinden(menuePunkt(datei, "ffnen1", FensterTexte::oeffnen), QStringLiteral("OEFFNEN"));
+    verbinden(menuePunkt(datei, "Speichern1", FensterTexte::speichern), QStringLiteral("SPEICHERN"));
+    verbinden(menuePunkt(datei, "Speichernunter1", FensterTexte::speichernUnter), QStringLiteral("SPEICHERNUNTER"));
     datei->addSeparator();
     connect(menuePunkt(datei, "Beenden1", FensterTexte::beenden), &QAction::triggered, this, &QWidget::close);
 
@@ -272,9 +268,8 @@ void TMainForm::menuesBauen()
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
     RAManzeigen1 = menuePunkt(bearbeiten, "RAManzeigen1", FensterTexte::ramAnzeigen);
     RAManzeigen1->setCheckable(true);
-    connect(RAManzeigen1, &QAction::triggered, this, [this] { aktion([this] { m.RAManzeigen1Click(); }); });
-    connect(menuePunkt(bearbeiten, "RAMLschen1", FensterTexte::ramLoeschen), &QAction::triggered, this,
-            [this] { aktion([this] { m.RAMLschen1Click(); }); });
+    verbinden(RAManzeigen1, QStringLiteral("RAMANZEIGEN"));
+    verbinden(menuePunkt(bearbeiten, "RAMLschen1", FensterTexte::ramLoeschen), QStringLiteral("RAMLOESCHEN"));
     connect(menuePunkt(bearbeiten, "Assembler1", FensterTexte::assembler), &QAction::triggered, this,
             &TMainForm::Assembler1Click);
     bearbeiten->addSeparator();
@@ -292,10 +287,9 @@ void TMainForm::menuesBauen()
         a->setData(n); // the item's tag: the port number
         portGruppe->addAction(a);
         m_comItems[n - 1] = a;
-        connect(a, &QAction::triggered, this, [this, n] { aktion([this, n] { m.COM11Click(n); }); });
+        verbinden(a, QStringLiteral("COM%1").arg(n));
     }
-    connect(menuePunkt(schnittstelle, "COMaus1", FensterTexte::comAus), &QAction::triggered, this,
-            [this] { aktion([this] { m.COMaus1Click(); }); });
+    verbinden(menuePunkt(schnittstelle, "COMaus1", FensterTexte::comAus), QStringLiteral("COMAUS"));
     bearbeiten->addSeparator();
 
     Interrupttyp1 = bearbeiten->addMenu(tr(FensterTexte::interrupttyp));
@@ -309,9 +303,9 @@ void TMainForm::menuesBauen()
         a->setCheckable(true);
         irGruppe->addAction(a);
     }
-    connect(keinInterrupt1, &QAction::triggered, this, [this] { aktion([this] { m.keinInterrupt1Click(); }); });
-    connect(InterruptHL, &QAction::triggered, this, [this] { aktion([this] { m.InterruptHLClick(); }); });
-    connect(InterruptLH, &QAction::triggered, this, [this] { aktion([this] { m.InterruptLHClick(); }); });
+    verbinden(keinInterrupt1, QStringLiteral("IRAUS"));
+    verbinden(InterruptHL, QStringLiteral("IRHL"));
+    verbinden(InterruptLH, QStringLiteral("IRLH"));
     bearbeiten->addSeparator();
 
     Upload1 = menuePunkt(bearbeiten, "Upload1", FensterTexte::upload);
@@ -339,32 +333,51 @@ void TMainForm::setComPanel(QWidget *panel)
 void TMainForm::aktion(const std::function<void()> &handler)
 {
     benutzeraktion(m_dialoge, handler);
-    zustandZeigen();
+}
+
+void TMainForm::verbinden(QAbstractButton *taste, const QString &name)
+{
+    Q_ASSERT(aktionFinden(name));
+    connect(taste, &QAbstractButton::clicked, this, [this, name] { aktion([this, &name] { aktionAusfuehren(m, name); }); });
+}
+
+void TMainForm::verbinden(QAction *punkt, const QString &name)
+{
+    Q_ASSERT(aktionFinden(name));
+    connect(punkt, &QAction::triggered, this, [this, punkt, name] {
+        aktion([this, &name] { aktionAusfuehren(m, name); });
+        // Qt ticks a checkable item on its own before the machine has decided; when the
+        // machine's state did not change (a port that failed to open), no change is
+        // announced, so the tick is set back here.
+        if (punkt->isCheckable())
+            zustandZeigen();
+    });
 }
 
 void TMainForm::zustandZeigen()
 {
-    setWindowTitle(m.fensterTitel());
-    const int breite = m.ramSichtbar ? breiteMitTabelle() : breiteOhneTabelle();
+    const TFensterZustand &z = m.fenster();
+    setWindowTitle(z.titel);
+    const int breite = z.ramSichtbar ? breiteMitTabelle() : breiteOhneTabelle();
     const int hoehe = flaechenHoehe + menuBar()->sizeHint().height();
     if (width() != breite || height() != hoehe)
         setFixedSize(breite, hoehe);
-    RAMGrid->setVisible(m.ramSichtbar);
-    RAManzeigen1->setChecked(m.ramSichtbar);
+    RAMGrid->setVisible(z.ramSichtbar);
+    RAManzeigen1->setChecked(z.ramSichtbar);
 
     for (int n = 1; n <= 4; ++n)
-        m_comItems[n - 1]->setChecked(m.portHaken == n);
-    Interrupttyp1->menuAction()->setEnabled(m.interruptMenuAktiv);
-    keinInterrupt1->setChecked(m.interruptWahl == TInterruptWahl::Kein);
-    InterruptHL->setChecked(m.interruptWahl == TInterruptWahl::HL);
-    InterruptLH->setChecked(m.interruptWahl == TInterruptWahl::LH);
-    Upload1->setEnabled(m.uploadAktiv);
-    Label2->setText(m.label2());
+        m_comItems[n - 1]->setChecked(z.portHaken == n);
+    Interrupttyp1->menuAction()->setEnabled(z.interruptMenuAktiv);
+    keinInterrupt1->setChecked(z.interruptWahl == TInterruptWahl::Kein);
+    InterruptHL->setChecked(z.interruptWahl == TInterruptWahl::HL);
+    InterruptLH->setChecked(z.interruptWahl == TInterruptWahl::LH);
+    Upload1->setEnabled(z.uploadAktiv);
+    Label2->setText(z.label2);
 
-    Com1->setVisible(m.portSichtbar);
-    ComTypGroup->setVisible(m.portSichtbar);
-    m_rs232->setChecked(m.pegel == TPegel::RS232);
-    m_ttl->setChecked(m.pegel == TPegel::TTL);
+    Com1->setVisible(z.portSichtbar);
+    ComTypGroup->setVisible(z.portSichtbar);
+    m_rs232->setChecked(z.pegel == TPegel::RS232);
+    m_ttl->setChecked(z.pegel == TPegel::TTL);
 }
 
 void TMainForm::showEvent(QShowEvent *ereignis)

@@ -7,6 +7,8 @@
 #include <functional>
 
 class IDialoge;
+class QAbstractButton;
+class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QDialog;
@@ -56,8 +58,12 @@ private:
     void tastenBauen();
     void menuesBauen();
     void zustandZeigen();
-    // One user action: the machine's handler, then the window shows the new state.
+    // One user action at the boundary that shows a failure in a box. The window follows
+    // the machine's change notifications; it does not poll after the action.
     void aktion(const std::function<void()> &handler);
+    // A key or menu item runs the action of that name in the machine's action table.
+    void verbinden(QAbstractButton *taste, const QString &name);
+    void verbinden(QAction *punkt, const QString &name);
 
     void Hilfe2Click();
     void utorium1Click();

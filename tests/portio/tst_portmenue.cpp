@@ -51,13 +51,13 @@ void TstPortmenue::portWaehlen()
     QFETCH(int, pegel);
     QFETCH(QString, ruhe);
     TMaschineMitCom f;
-    f.m.pegel = TPegel(pegel);
+    f.m.pegelWaehlen(TPegel(pegel));
     QCOMPARE(f.aktion([&] { f.m.COM11Click(2); }), QStringList{});
-    QCOMPARE(f.m.portHaken, 2);
+    QCOMPARE(f.m.fenster().portHaken, 2);
     QCOMPARE(f.m.gewaehlterPort, quint16(2));
-    QVERIFY(f.m.portSichtbar);
-    QVERIFY(f.m.interruptMenuAktiv);
-    QVERIFY(f.m.uploadAktiv);
+    QVERIFY(f.m.fenster().portSichtbar);
+    QVERIFY(f.m.fenster().interruptMenuAktiv);
+    QVERIFY(f.m.fenster().uploadAktiv);
     QCOMPARE(f.com.caption(), QStringLiteral("COM 2"));
     QCOMPARE(f.com.farbe(), TComFarbe::Lime);
     // The rest level after opening, in the order A0, A1, A2.
@@ -76,11 +76,11 @@ void TstPortmenue::fehlschlagNachOffenemPort()
     // COM 2 was closed first and stays closed; no item is ticked; the rest is unchanged.
     QCOMPARE(f.protokollSeit(marke).first(), QStringLiteral("schliessen"));
     QVERIFY(f.leitungen.geoeffnet.isEmpty());
-    QCOMPARE(f.m.portHaken, 0);
+    QCOMPARE(f.m.fenster().portHaken, 0);
     QCOMPARE(f.m.gewaehlterPort, quint16(2));
-    QVERIFY(f.m.portSichtbar);
-    QVERIFY(f.m.interruptMenuAktiv);
-    QVERIFY(f.m.uploadAktiv);
+    QVERIFY(f.m.fenster().portSichtbar);
+    QVERIFY(f.m.fenster().interruptMenuAktiv);
+    QVERIFY(f.m.fenster().uploadAktiv);
     QCOMPARE(f.com.caption(), QStringLiteral("COM ?"));
     QCOMPARE(f.com.farbe(), TComFarbe::Rot);
 }
@@ -91,9 +91,9 @@ void TstPortmenue::fehlschlagVomStart()
     nurCom1UndCom2(f);
     QCOMPARE(f.aktion([&] { f.m.COM11Click(3); }), QStringList{portFehlt3});
     QCOMPARE(f.m.gewaehlterPort, quint16(0));
-    QVERIFY(!f.m.portSichtbar);
-    QVERIFY(!f.m.interruptMenuAktiv);
-    QVERIFY(!f.m.uploadAktiv);
+    QVERIFY(!f.m.fenster().portSichtbar);
+    QVERIFY(!f.m.fenster().interruptMenuAktiv);
+    QVERIFY(!f.m.fenster().uploadAktiv);
     QCOMPARE(f.com.caption(), QStringLiteral("COM ?"));
     QCOMPARE(f.com.farbe(), TComFarbe::Rot);
 }
@@ -108,7 +108,7 @@ void TstPortmenue::gleicherPortNochmal()
     QCOMPARE(neu.first(), QStringLiteral("schliessen"));
     QCOMPARE(neu[1], QStringLiteral("oeffnen ") + TPortNamen::standardGeraet(2));
     QCOMPARE(neu.mid(neu.size() - 3), (QStringList{"rts 1", "break 1", "dtr 1"}));
-    QCOMPARE(f.m.portHaken, 2);
+    QCOMPARE(f.m.fenster().portHaken, 2);
 }
 
 void TstPortmenue::comAus()
@@ -116,19 +116,19 @@ void TstPortmenue::comAus()
     TMaschineMitCom f;
     f.m.COM11Click(1);
     f.m.InterruptHLClick();
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::HL);
     const qsizetype marke = f.leitungen.protokoll.size();
     f.m.COMaus1Click();
     // Closed without putting the lines at rest first.
     QCOMPARE(f.protokollSeit(marke), QStringList{QStringLiteral("schliessen")});
     QCOMPARE(f.com.comNr(), 0);
-    QCOMPARE(f.m.portHaken, 0);
-    QVERIFY(!f.m.portSichtbar);
-    QVERIFY(!f.m.interruptMenuAktiv);
-    QVERIFY(!f.m.uploadAktiv);
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QCOMPARE(f.m.fenster().portHaken, 0);
+    QVERIFY(!f.m.fenster().portSichtbar);
+    QVERIFY(!f.m.fenster().interruptMenuAktiv);
+    QVERIFY(!f.m.fenster().uploadAktiv);
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
     QVERIFY(f.m.irGesperrt);
-    QCOMPARE(f.m.label2(), QString());
+    QCOMPARE(f.m.fenster().label2, QString());
     // "COM aus" leaves the remembered port alone.
     QCOMPARE(f.m.gewaehlterPort, quint16(1));
 }
@@ -185,7 +185,7 @@ void TstPortmenue::programmEnde()
     QFETCH(QString, ruhe);
     TMaschineMitCom f;
     f.m.COM11Click(1);
-    f.m.pegel = TPegel(pegel);
+    f.m.pegelWaehlen(TPegel(pegel));
     const qsizetype marke = f.leitungen.protokoll.size();
     f.m.FormClose();
     QCOMPARE(f.protokollSeit(marke),
@@ -207,10 +207,10 @@ void TstPortmenue::neuMitOffenemPort()
     f.m.FormActivate();
     QCOMPARE(f.m.gewaehlterPort, quint16(0));
     QCOMPARE(f.com.comNr(), 1);
-    QVERIFY(f.m.portSichtbar);
+    QVERIFY(f.m.fenster().portSichtbar);
     f.m.InterruptHLClick();
     f.m.InterruptLHClick();
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
     const qsizetype marke = f.leitungen.protokoll.size();
     f.m.FormClose();
     QCOMPARE(f.protokollSeit(marke), QStringList{});

@@ -17,12 +17,12 @@ struct TUploadFixture : TMaschineMitCom
 
     explicit TUploadFixture(TPegel pegel = TPegel::TTL)
     {
-        m.pegel = pegel;
+        m.pegelWaehlen(pegel);
         com.openPort(1);
     }
 
     // The RTS line as logical levels: under TTL the line is inverted.
-    bool logisch(const TLeitungsAenderung &a) const { return m.pegel == TPegel::TTL ? !a.gesetzt : a.gesetzt; }
+    bool logisch(const TLeitungsAenderung &a) const { return m.fenster().pegel == TPegel::TTL ? !a.gesetzt : a.gesetzt; }
 };
 
 // The bytes the trainer would decode: every logical 0 phase starts a bit cell, and its

@@ -3,6 +3,7 @@
 
 #include "../aktionsmeldungen.h"
 #include "abbruch.h"
+#include "aktionen.h"
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "maschine.h"
@@ -42,33 +43,16 @@ struct TMaschinenFixture
     {
         return meldungenBei(dialoge, std::forward<Aktion>(a));
     }
-    // Presses keys named as tk3 names them: digits, PC, OUT, INP, ACC, CLR, STEP, RUN, STOP.
+    // Runs actions named as in the action table (keys and menu items), each as its own
+    // user action; returns the texts of the boxes they showed.
     QStringList tasten(const QString &folge)
     {
         QStringList texte;
         for (const QString &t : folge.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            texte << aktion([&] {
-                if (t.size() == 1 && t[0].isDigit())
-                    m.Btn0Click(t.toInt());
-                else if (t == QLatin1String("PC"))
-                    m.PCBtnClick();
-                else if (t == QLatin1String("OUT"))
-                    m.OUTBtnClick();
-                else if (t == QLatin1String("INP"))
-                    m.INPBtnClick();
-                else if (t == QLatin1String("ACC"))
-                    m.ACCBtnClick();
-                else if (t == QLatin1String("CLR"))
-                    m.CLRBtnClick();
-                else if (t == QLatin1String("STEP"))
-                    m.StepBtnClick();
-                else if (t == QLatin1String("RUN"))
-                    m.RunBtnClick();
-                else if (t == QLatin1String("STOP"))
-                    m.StopBtnClick();
-                else
-                    qFatal("unknown key %s", qPrintable(t));
-            });
+            const TAktion *a = aktionFinden(t);
+            if (!a)
+                qFatal("unknown action %s", qPrintable(t));
+            texte << aktion([&] { a->ausfuehren(m); });
         }
         return texte;
     }

@@ -187,7 +187,7 @@ void TstBefehle::ein_und_ausgabe()
     if (portOffen)
         f.m.COM11Click(2);
     f.pins.geschrieben.clear();
-    f.m.pegel = rs232 ? TPegel::RS232 : TPegel::TTL;
+    f.m.pegelWaehlen(rs232 ? TPegel::RS232 : TPegel::TTL);
     f.pins.eingaenge[2] = leitungE2;
     f.m.speichern(0, wort);
     f.m.akkuWert = quint16(akkuWert);

@@ -130,14 +130,14 @@ void TstFrontplatte::resetNachBenutzung()
     f.tasten(QStringLiteral("0 0 7 PC 0 1 0 0 5 INP 1 2"));
     f.m.flag = 1;
     f.m.irGesperrt = false;
-    f.m.ramSichtbar = true;
+    f.m.RAManzeigen1Click();
     f.m.FormActivate();
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .000"));
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
     QCOMPARE(f.m.pc, quint16(0));
     QCOMPARE(f.m.flag, qint16(0));
     QVERIFY(f.m.irGesperrt && f.m.gestoppt && f.m.weiterZeigen);
-    QVERIFY(!f.m.eingabeLaeuft && !f.m.ram().geaendert() && !f.m.ramSichtbar);
+    QVERIFY(!f.m.eingabeLaeuft && !f.m.ram().geaendert() && !f.m.fenster().ramSichtbar);
     QCOMPARE(f.m.speicher().zellen(), QStringList(128, QStringLiteral("00.000")));
 }
 

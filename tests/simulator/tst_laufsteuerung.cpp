@@ -102,7 +102,7 @@ void TstLaufsteuerung::runVerweigertOhnePort()
         f.m.COM11Click(1);
         QCOMPARE(f.tasten(QStringLiteral("RUN")), QStringList{});
         QCOMPARE(f.m.anzeige(), QStringLiteral("P   .001"));
-        QCOMPARE(f.m.label2(), QStringLiteral("IR deaktiviert"));
+        QCOMPARE(f.m.fenster().label2, QStringLiteral("IR deaktiviert"));
     }
 }
 
@@ -280,36 +280,36 @@ void TstLaufsteuerung::interruptMenue()
 {
     TMaschinenFixture f;
     f.m.InterruptHLClick(); // no port chosen: nothing
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
     QVERIFY(f.m.irGesperrt);
-    QCOMPARE(f.m.label2(), QString());
+    QCOMPARE(f.m.fenster().label2, QString());
 
     f.m.COM11Click(2);
     f.m.InterruptHLClick();
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
-    QCOMPARE(f.m.label2(), QStringLiteral("IR-HL aktiviert"));
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::HL);
+    QCOMPARE(f.m.fenster().label2, QStringLiteral("IR-HL aktiviert"));
     QCOMPARE(f.m.irTyp, quint16(1));
     QVERIFY(!f.m.irGesperrt);
 
     // The reset switches interrupts off but keeps the tick, the type and the label.
     f.m.FormActivate();
     QVERIFY(f.m.irGesperrt);
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
-    QCOMPARE(f.m.label2(), QStringLiteral("IR-HL aktiviert"));
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::HL);
+    QCOMPARE(f.m.fenster().label2, QStringLiteral("IR-HL aktiviert"));
     f.m.InterruptLHClick(); // gewaehlterPort is 0 after the reset
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::HL);
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::HL);
 
     f.m.keinInterrupt1Click();
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
-    QCOMPARE(f.m.label2(), QStringLiteral("IR deaktiviert"));
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
+    QCOMPARE(f.m.fenster().label2, QStringLiteral("IR deaktiviert"));
     QCOMPARE(f.m.irTyp, quint16(1));
 
     f.m.COM11Click(2);
     f.m.InterruptLHClick();
     f.m.COMaus1Click();
-    QCOMPARE(f.m.interruptWahl, TInterruptWahl::Kein);
+    QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
     QVERIFY(f.m.irGesperrt);
-    QCOMPARE(f.m.label2(), QString());
+    QCOMPARE(f.m.fenster().label2, QString());
 }
 
 QTEST_GUILESS_MAIN(TstLaufsteuerung)

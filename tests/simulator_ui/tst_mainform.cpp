@@ -604,9 +604,9 @@ void TstMainForm::pegelWahl()
     TFenster f;
     f.menue("COM11")->trigger();
     QTest::mouseClick(f.kind<QRadioButton>("RS232"), Qt::LeftButton);
-    QCOMPARE(f.m().pegel, TPegel::RS232);
+    QCOMPARE(f.m().fenster().pegel, TPegel::RS232);
     QTest::mouseClick(f.kind<QRadioButton>("TTL"), Qt::LeftButton);
-    QCOMPARE(f.m().pegel, TPegel::TTL);
+    QCOMPARE(f.m().fenster().pegel, TPegel::TTL);
 }
 
 void TstMainForm::hilfeDokumente_data()
