@@ -1,5 +1,5 @@
 // The shipped example programs: each source assembles to exactly its shipped RAM image,
-// and the image runs on the simulator to the end state the example promises.
+// and the image runs on the simulator to the end state its header comment names.
 #include "asmdatei.h"
 #include "assembler.h"
 #include "dialoge.h"
