@@ -56,8 +56,10 @@ QString TAssembler::HoleZeile(quint16 index)
 
 void TAssembler::SucheNichtLeerzeile()
 {
+    // The same test as inside a section, so a line such as '/ / Kopf' (slashes apart,
+    // no comment, but empty once the blanks are gone) is skipped before a header too.
     // Ends at the end marker at the latest, which is not empty.
-    while (HoleZeile(zeilenIndex).isEmpty())
+    while (leerzeile(HoleZeile(zeilenIndex)))
         ++zeilenIndex;
 }
 

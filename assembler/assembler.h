@@ -64,6 +64,8 @@ public:
 
     // ---- line handling ------------------------------------------------------------------
     QString HoleZeile(quint16 index);
+    // Moves zeilenIndex past every line that leerzeile finds empty; the run calls it
+    // before each section header.
     void SucheNichtLeerzeile();
 
     // ---- passes and translation, in the order the run calls them --------------------------

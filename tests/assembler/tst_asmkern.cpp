@@ -1,6 +1,7 @@
 // The assembler core: number rule, line cleaning, the editor's line count, every
 // message of the passes and the translation, label lookup, layout of the memory words,
-// the limits of the tables and the line counter, and sources of arbitrary bytes.
+// lines before the section headers, the limits of the tables and the line counter, and
+// sources of arbitrary bytes.
 #include "abbruch.h"
 #include "asmdatei.h"
 #include "assembler.h"
@@ -75,6 +76,8 @@ private slots:
     void meldungen();
     void uebersetzung_data();
     void uebersetzung();
+    void kopfzeilen_data();
+    void kopfzeilen();
     void listing();
     void keinQuelltext();
     void uebernehmen();
@@ -82,6 +85,10 @@ private slots:
     void grenzen();
     void beliebigeBytes();
     void riesigeZeile();
+
+private:
+    // The check of uebersetzung and kopfzeilen: the run's panel texts and cells.
+    void laufPruefen();
 };
 
 void TstAsmKern::zahlregel_data()
@@ -273,50 +280,124 @@ void TstAsmKern::meldungen()
     QVERIFY(e.boxen.isEmpty());
 }
 
+// Each row states the whole outcome of its run: every text of the status panel and the
+// words of some cells ("adresse=wort;..."). After a failed run the words are those the
+// passes left behind, which no listing shows.
 void TstAsmKern::uebersetzung_data()
 {
     QTest::addColumn<QString>("quelle");
-    QTest::addColumn<QString>("zellen"); // "adresse=wort;..." of a successful run
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::addColumn<QString>("zellen");
 
     QTest::newRow("Variablen und Anfangswerte")
-        << "var:\na=5\nb\nc=$10\nende\nprogr:\nlda a\nhlt\nspb 0\nende\n"
+        << "var:\na=5\nb\nc=$10\nende\nprogr:\nlda a\nhlt\nspb 0\nende\n" << QStringList{ok}
         << "0=05.127;1=01.000;2=11.000;125=00.016;126=00.000;127=00.005;124=00.000";
     QTest::newRow("Marke rückwärts")
-        << "progr:\nhlt\nhlt\n\n// Kommentar belegt keine Zelle\nhlt\nmarke: spb marke\nende\n" << "3=11.003";
-    QTest::newRow("Marke vorwärts") << "progr:\nspu weiter\nhlt\nweiter: hlt\nende\n" << "0=09.002";
+        << "progr:\nhlt\nhlt\n\n// Kommentar belegt keine Zelle\nhlt\nmarke: spb marke\nende\n" << QStringList{ok}
+        << "3=11.003";
+    QTest::newRow("Marke vorwärts") << "progr:\nspu weiter\nhlt\nweiter: hlt\nende\n" << QStringList{ok} << "0=09.002";
     QTest::newRow("Marke schlägt Variable")
-        << "var:\nx\nende\nprogr:\nhlt\nx: lda x\nende\n" << "1=05.001;127=00.000";
-    QTest::newRow("Marke schlägt Konstante") << "konst:\nk=7\nende\nprogr:\nk: ako k\nende\n" << "0=04.000";
-    QTest::newRow("Variable schlägt nichts als Konstante")
-        << "konst:\nk=7\nende\nvar:\nv\nende\nprogr:\nako k\nende\n" << "0=00.000";
-    QTest::newRow("spätere gleiche Marke gewinnt") << "progr:\nm: spu m\nm: hlt\nende\n" << "0=09.001;1=01.000";
-    QTest::newRow("Marke 5 ist die Zahl 5") << "progr:\n5: spu 5\nende\n" << "0=09.005";
+        << "var:\nx\nende\nprogr:\nhlt\nx: lda x\nende\n" << QStringList{ok} << "1=05.001;127=00.000";
+    QTest::newRow("Marke schlägt Konstante")
+        << "konst:\nk=7\nende\nprogr:\nk: ako k\nende\n" << QStringList{ok} << "0=04.000";
+    // The lookup would let a variable win over a constant, but no source that declares
+    // both names gets that far: constants come after the variables and may not repeat a
+    // variable's name, and a variable section after the constants is not read at all.
+    // Were either rule gone, 'ako k' would assemble to 04.127.
+    QTest::newRow("Variable schlägt nichts als Konstante: Konstante nach Variable")
+        << "var:\nk\nende\nkonst:\nk=7\nende\nprogr:\nako k\nende\n"
+        << QStringList{ok, "Konstantenbezeichner k schon als Variable definiert"} << "0=00.000;127=00.000";
+    QTest::newRow("Variable schlägt nichts als Konstante: Variable nach Konstante")
+        << "konst:\nk=7\nende\nvar:\nk\nende\nprogr:\nako k\nende\n"
+        << QStringList{ok, "Kein Programm gefunden!", leer} << "0=00.000;127=00.000";
+    QTest::newRow("spätere gleiche Marke gewinnt")
+        << "progr:\nm: spu m\nm: hlt\nende\n" << QStringList{ok} << "0=09.001;1=01.000";
+    QTest::newRow("Marke 5 ist die Zahl 5") << "progr:\n5: spu 5\nende\n" << QStringList{ok} << "0=09.005";
     QTest::newRow("Hexformen und Namen")
         << "konst:\nx=3\nxg=4\na1=5\n12a=6\nx+1=7\nx / / y = 8\nende\nprogr:\n"
            "ako x10\nako $1f\nako 0x7f\nako x\nako xg\nako a1\nako 12a\nako x+1\nako x / / y\nende\n"
-        << "0=04.016;1=04.031;2=04.127;3=04.003;4=04.004;5=04.005;6=04.006;7=04.007;8=04.008";
-    QTest::newRow("Zähler gleich zähler") << "var:\nZähler=3\nende\nprogr:\nlda zähler\nende\n" << "0=05.127;127=00.003";
+        << QStringList{ok} << "0=04.016;1=04.031;2=04.127;3=04.003;4=04.004;5=04.005;6=04.006;7=04.007;8=04.008";
+    QTest::newRow("Zähler gleich zähler")
+        << "var:\nZähler=3\nende\nprogr:\nlda zähler\nende\n" << QStringList{ok} << "0=05.127;127=00.003";
     QTest::newRow("Schreibweisen eines Befehls")
-        << "progr:\nlda 12 // laden\nLDA12\n\tl d a\t1 2\nneg\nvzg 500\nende\n"
+        << "progr:\nlda 12 // laden\nLDA12\n\tl d a\t1 2\nneg\nvzg 500\nende\n" << QStringList{ok}
         << "0=05.012;1=05.012;2=05.012;3=14.000;4=03.500";
+    // 'konst:' inside the variable section is the first variable (cell 127), so v lands
+    // in 126; the real header after "ende" still opens the constants.
     QTest::newRow("konst: im Variablenabschnitt ist ein Name")
-        << "var:\nkonst:\nende\nprogr:\nako konst:\nende\n" << "0=00.000";
-    QTest::newRow("leerer Name") << "var:\n=5\nende\nprogr:\nhlt\nende\n" << "127=00.005";
-    QTest::newRow("ende mit Wert ist ein Name") << "konst:\nende=3\nende\nprogr:\nako ende\nende\n" << "0=04.003";
-    QTest::newRow("nach dem Programmende wird nichts gelesen") << "progr:\nhlt\nende\nSchrott %$§\n" << "0=01.000";
+        << "var:\nkonst:\nv=5\nende\nkonst:\nk=3\nende\nprogr:\nako k\nlda v\nende\n" << QStringList{ok}
+        << "0=04.003;1=05.126;126=00.005;127=00.000";
+    // A ":" in the operand makes the text before it a label ("akokonst") and leaves the
+    // instruction empty.
+    QTest::newRow("Doppelpunkt im Operanden macht eine Marke")
+        << "var:\nkonst:\nende\nprogr:\nako konst:\nende\n" << QStringList{ok, "Falscher Befehl <> in Zeile 5"}
+        << "0=99.000";
+    QTest::newRow("leerer Name") << "var:\n=5\nende\nprogr:\nhlt\nende\n" << QStringList{ok} << "127=00.005";
+    QTest::newRow("ende mit Wert ist ein Name")
+        << "konst:\nende=3\nende\nprogr:\nako ende\nende\n" << QStringList{ok} << "0=04.003";
+    QTest::newRow("nach dem Programmende wird nichts gelesen")
+        << "progr:\nhlt\nende\nSchrott %$§\n" << QStringList{ok} << "0=01.000";
 }
 
 void TstAsmKern::uebersetzung()
 {
+    laufPruefen();
+}
+
+// Lines before a section header: every line that is empty by leerzeile is skipped, the
+// one whose slashes only meet once the blanks and tabs are gone included; any other line
+// is compared with the header and so ends the run as before.
+void TstAsmKern::kopfzeilen_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::addColumn<QString>("zellen");
+
+    const QString dekl = QStringLiteral("var:\na=5\nende\nkonst:\nk=7\nende\n");
+    const QString progr = QStringLiteral("progr:\nlda a\nako k\nende\n");
+    const QString alleZellen = QStringLiteral("0=05.127;1=04.007;127=00.005");
+
+    QTest::newRow("am Dateianfang") << "/ / Kopfzeile\n" + dekl + progr << QStringList{ok} << alleZellen;
+    QTest::newRow("vor var: nach Leerzeilen und Kommentar")
+        << "\n// Kommentar\n\n/\t/\tVariablen\nvar:\na=5\nende\nkonst:\nk=7\nende\n" + progr << QStringList{ok} << alleZellen;
+    QTest::newRow("vor konst:")
+        << "var:\na=5\nende\n / / Konstanten\nkonst:\nk=7\nende\n" + progr << QStringList{ok} << alleZellen;
+    QTest::newRow("vor progr:") << dekl + "/  \t  / Programm\n" + progr << QStringList{ok} << alleZellen;
+    QTest::newRow("vor progr: ohne Deklarationen")
+        << "/ / Programm\nprogr:\nhlt\nende\n" << QStringList{ok} << "0=01.000";
+    QTest::newRow("vor jedem Kopf")
+        << "\t/ / 1\nvar:\na=5\nende\n/ / 2\n\nkonst:\nk=7\nende\n/ /\n" + progr << QStringList{ok} << alleZellen;
+    QTest::newRow("nur solche Zeilen")
+        << "/ / a\n\t/\t/\n" << QStringList{ok, "Kein Programm gefunden!", leer} << "0=00.000";
+
+    // A line that is not empty stays where it is and is offered to the next header.
+    QTest::newRow("Text vor var:")
+        << "x\n" + dekl + progr << QStringList{ok, "Kein Programm gefunden!", leer} << "0=00.000;127=00.000";
+    QTest::newRow("Text vor konst:")
+        << "var:\na=5\nende\nx\nkonst:\nk=7\nende\n" + progr << QStringList{ok, "Kein Programm gefunden!", leer}
+        << "0=00.000;127=00.005";
+    QTest::newRow("Schrägstriche um Text vor progr:")
+        << dekl + "/ x /\n" + progr << QStringList{ok, "Kein Programm gefunden!", leer} << "0=00.000;127=00.005";
+    QTest::newRow("ein Schrägstrich vor progr:")
+        << "/ Programm\nprogr:\nhlt\nende\n" << QStringList{ok, "Kein Programm gefunden!", leer} << "0=00.000";
+    QTest::newRow("Schrägstriche hinter Text vor progr:")
+        << "a / / b\nprogr:\nhlt\nende\n" << QStringList{ok, "Kein Programm gefunden!", leer} << "0=00.000";
+}
+
+void TstAsmKern::kopfzeilen()
+{
+    laufPruefen();
+}
+
+void TstAsmKern::laufPruefen()
+{
     QFETCH(QString, quelle);
+    QFETCH(QStringList, erwartet);
     QFETCH(QString, zellen);
     const TErgebnis e = assemblieren(quelle);
-    if (!e.ok) {
-        // "ako konst:" holds a ":" and so is a label "akokonst" with an empty instruction:
-        // that row expects the failure, shown by an address word of 00.000.
-        QVERIFY2(zellen == QLatin1String("0=00.000"), qPrintable(e.meldungen.join(" | ")));
-        return;
-    }
+    QCOMPARE(e.meldungen, erwartet);
+    QCOMPARE(e.ok, erwartet == QStringList{ok});
+    QVERIFY(e.boxen.isEmpty());
     for (const QString &paar : zellen.split(QLatin1Char(';'))) {
         const int adresse = paar.section(QLatin1Char('='), 0, 0).toInt();
         QCOMPARE(e.code[adresse], paar.section(QLatin1Char('='), 1));

@@ -1,5 +1,5 @@
 // The shipped example programs: each source assembles to exactly its shipped RAM image,
-// and the image runs on the simulator to the end state the example promises.
+// and the image runs on the simulator to the end state its header comment names.
 #include "asmdatei.h"
 #include "assembler.h"
 #include "dialoge.h"
@@ -10,6 +10,19 @@
 
 #include <QDir>
 #include <QtTest>
+
+// One shipped example: how it is started and what its run must show and leave.
+struct TBeispielLauf
+{
+    QString name = {};          // file name without extension
+    QString tasten = {};        // keys before RUN, digits and P for PC ("": RUN at address 0)
+    bool interrupts = false;    // port open, "Interrupt L->H", E1 a square wave
+    QString anzeigen = {};      // every display text in order, "|"-separated
+    QString zellen = {};        // "adresse=wort;..." at the end
+    int akkuWert = 0;           // accumulator value at the end
+    double zeitMs = 0.0;        // simulated time at the end (-1: not checked)
+};
+Q_DECLARE_METATYPE(TBeispielLauf)
 
 class TstBeispiele : public QObject
 {
@@ -37,39 +50,48 @@ void TstBeispiele::alleAusgeliefert()
 
 void TstBeispiele::laufen_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("tasten");   // keys before RUN ("" = RUN at address 0)
-    QTest::addColumn<bool>("interrupts");  // port open, "Interrupt L->H", E1 a square wave
-    QTest::addColumn<QString>("anzeigen"); // every display text in order, "|"-separated
-    QTest::addColumn<QString>("zellen");   // "adresse=wort;..." at the end
-    QTest::addColumn<int>("akkuWert");
-    QTest::addColumn<double>("zeitMs");    // simulated time at the end (-1: not checked)
+    QTest::addColumn<TBeispielLauf>("lauf");
 
-    QTest::newRow("zaehlen") << "zaehlen" << "" << false
-                             << "A00.001|A00.002|A00.003|A00.004|A00.005|A00.006|A00.007|A00.008|A00.009|A00.010|P   .008"
-                             << "127=00.010" << 10 << 0.0;
-    QTest::newRow("countdown") << "countdown" << "" << false
-                               << "A00.005|A00.004|A00.003|A00.002|A00.001|A00.000|P   .009"
-                               << "127=00.000" << 0 << 3000.0;
-    QTest::newRow("vergleich") << "vergleich" << "" << false << "P   .006" << "125=00.042;126=00.042;127=00.017"
-                               << 42 << 0.0;
-    QTest::newRow("tabelle") << "tabelle" << "" << false << "P   .018"
-                             << "119=00.011;118=00.022;117=00.033;116=00.044;123=00.011;120=00.044" << 120 << 0.0;
-    QTest::newRow("interrupt") << "interrupt" << "008P" << true << "A00.001|A00.002|A00.003|P   .019"
-                               << "125=00.003" << 3 << -1.0;
+    QTest::newRow("zaehlen")
+        << TBeispielLauf{.name = "zaehlen",
+                         .anzeigen = "A00.001|A00.002|A00.003|A00.004|A00.005|A00.006|A00.007|A00.008|A00.009|"
+                                     "A00.010|P   .008",
+                         .zellen = "127=00.010",
+                         .akkuWert = 10,
+                         .zeitMs = 0.0};
+    QTest::newRow("countdown")
+        << TBeispielLauf{.name = "countdown",
+                         .anzeigen = "A00.005|A00.004|A00.003|A00.002|A00.001|A00.000|P   .009",
+                         .zellen = "127=00.000",
+                         .akkuWert = 0,
+                         .zeitMs = 3000.0};
+    QTest::newRow("vergleich")
+        << TBeispielLauf{.name = "vergleich",
+                         .anzeigen = "P   .006",
+                         .zellen = "125=00.042;126=00.042;127=00.017",
+                         .akkuWert = 42,
+                         .zeitMs = 0.0};
+    QTest::newRow("tabelle")
+        << TBeispielLauf{.name = "tabelle",
+                         .anzeigen = "P   .018",
+                         .zellen = "119=00.011;118=00.022;117=00.033;116=00.044;123=00.011;120=00.044",
+                         .akkuWert = 120,
+                         .zeitMs = 0.0};
+    QTest::newRow("interrupt")
+        << TBeispielLauf{.name = "interrupt",
+                         .tasten = "008P",
+                         .interrupts = true,
+                         .anzeigen = "A00.001|A00.002|A00.003|P   .019",
+                         .zellen = "125=00.003",
+                         .akkuWert = 3,
+                         .zeitMs = -1.0};
 }
 
 void TstBeispiele::laufen()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, tasten);
-    QFETCH(bool, interrupts);
-    QFETCH(QString, anzeigen);
-    QFETCH(QString, zellen);
-    QFETCH(int, akkuWert);
-    QFETCH(double, zeitMs);
+    QFETCH(TBeispielLauf, lauf);
 
-    const QString basis = QStringLiteral(TK3_BEISPIELE "/") + name;
+    const QString basis = QStringLiteral(TK3_BEISPIELE "/") + lauf.name;
     TAssembler assembler;
     TSkriptDialoge dialoge;
     assembler.setQuelltext(quelltextLesen(basis + QStringLiteral(".asm")));
@@ -84,12 +106,12 @@ void TstBeispiele::laufen()
     m.FormActivate();
     QStringList gezeigt;
     connect(&m, &TMaschine::anzeigeGeaendert, this, [&](const QString &a) { gezeigt.append(a); });
-    if (interrupts) {
+    if (lauf.interrupts) {
         m.COM11Click(1);
         m.InterruptLHClick();
     }
     m.speicher().alleSetzen(assembler.maschinencode);
-    for (const QChar t : tasten) {
+    for (const QChar t : lauf.tasten) {
         if (t == QLatin1Char('P'))
             m.PCBtnClick();
         else
@@ -103,13 +125,13 @@ void TstBeispiele::laufen()
 
     QVERIFY(!grenze);
     QVERIFY(dialoge.gezeigt.isEmpty());
-    QCOMPARE(gezeigt.join(QLatin1Char('|')), anzeigen);
-    for (const QString &paar : zellen.split(QLatin1Char(';')))
+    QCOMPARE(gezeigt.join(QLatin1Char('|')), lauf.anzeigen);
+    for (const QString &paar : lauf.zellen.split(QLatin1Char(';')))
         QCOMPARE(m.speicher().zelle(quint16(paar.section(QLatin1Char('='), 0, 0).toInt())), paar.section(QLatin1Char('='), 1));
-    QCOMPARE(int(m.akkuWert), akkuWert);
-    if (zeitMs >= 0)
-        QCOMPARE(zeit.elapsedMs(), zeitMs);
-    if (interrupts) {
+    QCOMPARE(int(m.akkuWert), lauf.akkuWert);
+    if (lauf.zeitMs >= 0)
+        QCOMPARE(zeit.elapsedMs(), lauf.zeitMs);
+    if (lauf.interrupts) {
         // Each interrupt saved an address of the main program, and A0 blinked.
         const int rueck = m.speicher().wertlesen(127);
         QVERIFY2(rueck >= 8 && rueck <= 17, qPrintable(QString::number(rueck)));

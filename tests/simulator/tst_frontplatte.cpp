@@ -4,6 +4,21 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// Keys pressed from the start-up state and the state they leave. An expected value left
+// out of a row is pc and return address 0, both flags false and no message.
+struct TTastenFall
+{
+    QStringList zellen = {};     // cells "ADR:TEXT" set before the keys
+    QString tasten = {};         // keys as tk3 names them, separated by blanks
+    QString anzeige = {};        // expected display
+    int pc = 0;
+    int ruecksprung = 0;
+    bool eingabeLaeuft = false;  // digits are still being collected
+    bool weiterZeigen = false;   // a bare OUT steps on to the next cell
+    QString meldung = {};        // the conversion failure shown, or ""
+};
+Q_DECLARE_METATYPE(TTastenFall)
+
 class TstFrontplatte : public QObject
 {
     Q_OBJECT
@@ -18,53 +33,54 @@ private slots:
 
 void TstFrontplatte::tastenfolge_data()
 {
-    QTest::addColumn<QStringList>("zellen");
-    QTest::addColumn<QString>("tasten");
-    QTest::addColumn<QString>("anzeige");
-    QTest::addColumn<int>("pc");
-    QTest::addColumn<int>("ruecksprung");
-    QTest::addColumn<bool>("eingabeLaeuft");
-    QTest::addColumn<bool>("weiterZeigen");
-    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<TTastenFall>("fall");
 
-    QTest::newRow("vier Ziffern") << QStringList{} << "1 2 3 4" << "1234" << 0 << 0 << true << false << "";
-    QTest::newRow("fuenf Ziffern geben ein Wort") << QStringList{} << "1 2 3 4 5" << "12.345" << 0 << 0 << false << false << "";
-    QTest::newRow("sechste Ziffer beginnt neu") << QStringList{} << "1 2 3 4 5 6" << "6" << 0 << 0 << true << false << "";
-    QTest::newRow("PC mit drei Ziffern") << QStringList{} << "0 0 7 PC" << "P   .007" << 7 << 7 << false << false << "";
-    QTest::newRow("PC mit zwei Ziffern") << QStringList{} << "0 7 PC" << "F   .001" << 0 << 0 << false << false << "";
-    QTest::newRow("PC ohne Groessenpruefung") << QStringList{} << "9 9 9 PC" << "P   .999" << 999 << 999 << false << false << "";
-    QTest::newRow("9 OUT zeigt pc") << QStringList{} << "0 0 7 PC 9 OUT" << "P   .007" << 7 << 7 << false << false << "";
-    QTest::newRow("9 OUT OUT ist Fehler 1") << QStringList{} << "9 OUT OUT" << "F   .001" << 0 << 0 << false << false << "";
-    QTest::newRow("OUT nach Start zeigt Zelle 1") << QStringList{"1:04.005"} << "OUT" << "C04.005" << 1 << 0 << false << true << "";
-    QTest::newRow("OUT mit Adresse, dann weiter") << QStringList{"5:7.1", "6: 3.12345"} << "0 0 6 OUT" << "C03.123" << 6 << 0 << false << true << "";
-    QTest::newRow("OUT baut Wort neu") << QStringList{"6: 3.12345"} << "0 0 5 OUT OUT" << "C03.123" << 6 << 0 << false << true << "";
-    QTest::newRow("OUT nach 127 ist leer") << QStringList{} << "1 2 7 OUT OUT" << "C00.000" << 128 << 0 << false << true << "'' ist kein gültiger Integerwert.";
-    QTest::newRow("OUT liest Operand zuerst") << QStringList{"3:x1.y"} << "0 0 3 OUT" << "003" << 3 << 0 << true << true << "'y' ist kein gültiger Integerwert.";
-    QTest::newRow("ACC waehrend Eingabe") << QStringList{} << "1 2 ACC 3" << "A00.0003" << 0 << 0 << true << false << "";
-    QTest::newRow("INP mit falscher Laenge") << QStringList{} << "1 2 3 INP" << "F   .001" << 0 << 0 << false << false << "";
-    QTest::newRow("CLR") << QStringList{} << "0 0 7 PC 1 2 CLR" << "      ." << 0 << 7 << false << true << "";
+    QTest::newRow("vier Ziffern") << TTastenFall{.tasten = "1 2 3 4", .anzeige = "1234", .eingabeLaeuft = true};
+    QTest::newRow("fuenf Ziffern geben ein Wort") << TTastenFall{.tasten = "1 2 3 4 5", .anzeige = "12.345"};
+    QTest::newRow("sechste Ziffer beginnt neu")
+        << TTastenFall{.tasten = "1 2 3 4 5 6", .anzeige = "6", .eingabeLaeuft = true};
+    QTest::newRow("PC mit drei Ziffern")
+        << TTastenFall{.tasten = "0 0 7 PC", .anzeige = "P   .007", .pc = 7, .ruecksprung = 7};
+    QTest::newRow("PC mit zwei Ziffern") << TTastenFall{.tasten = "0 7 PC", .anzeige = "F   .001"};
+    QTest::newRow("PC ohne Groessenpruefung")
+        << TTastenFall{.tasten = "9 9 9 PC", .anzeige = "P   .999", .pc = 999, .ruecksprung = 999};
+    QTest::newRow("9 OUT zeigt pc")
+        << TTastenFall{.tasten = "0 0 7 PC 9 OUT", .anzeige = "P   .007", .pc = 7, .ruecksprung = 7};
+    QTest::newRow("9 OUT OUT ist Fehler 1") << TTastenFall{.tasten = "9 OUT OUT", .anzeige = "F   .001"};
+    QTest::newRow("OUT nach Start zeigt Zelle 1")
+        << TTastenFall{.zellen = {"1:04.005"}, .tasten = "OUT", .anzeige = "C04.005", .pc = 1, .weiterZeigen = true};
+    QTest::newRow("OUT mit Adresse, dann weiter")
+        << TTastenFall{.zellen = {"5:7.1", "6: 3.12345"}, .tasten = "0 0 6 OUT", .anzeige = "C03.123", .pc = 6,
+                       .weiterZeigen = true};
+    QTest::newRow("OUT baut Wort neu")
+        << TTastenFall{.zellen = {"6: 3.12345"}, .tasten = "0 0 5 OUT OUT", .anzeige = "C03.123", .pc = 6,
+                       .weiterZeigen = true};
+    QTest::newRow("OUT nach 127 ist leer")
+        << TTastenFall{.tasten = "1 2 7 OUT OUT", .anzeige = "C00.000", .pc = 128, .weiterZeigen = true,
+                       .meldung = "'' ist kein gültiger Integerwert."};
+    QTest::newRow("OUT liest Operand zuerst")
+        << TTastenFall{.zellen = {"3:x1.y"}, .tasten = "0 0 3 OUT", .anzeige = "003", .pc = 3, .eingabeLaeuft = true,
+                       .weiterZeigen = true, .meldung = "'y' ist kein gültiger Integerwert."};
+    QTest::newRow("ACC waehrend Eingabe")
+        << TTastenFall{.tasten = "1 2 ACC 3", .anzeige = "A00.0003", .eingabeLaeuft = true};
+    QTest::newRow("INP mit falscher Laenge") << TTastenFall{.tasten = "1 2 3 INP", .anzeige = "F   .001"};
+    QTest::newRow("CLR")
+        << TTastenFall{.tasten = "0 0 7 PC 1 2 CLR", .anzeige = "      .", .ruecksprung = 7, .weiterZeigen = true};
 }
 
 void TstFrontplatte::tastenfolge()
 {
-    QFETCH(QStringList, zellen);
-    QFETCH(QString, tasten);
-    QFETCH(QString, anzeige);
-    QFETCH(int, pc);
-    QFETCH(int, ruecksprung);
-    QFETCH(bool, eingabeLaeuft);
-    QFETCH(bool, weiterZeigen);
-    QFETCH(QString, meldung);
+    QFETCH(TTastenFall, fall);
 
     TMaschinenFixture f;
-    f.zellen(zellen);
-    const QStringList gezeigt = f.tasten(tasten);
-    QCOMPARE(gezeigt, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
-    QCOMPARE(f.m.anzeige(), anzeige);
-    QCOMPARE(int(f.m.pc), pc);
-    QCOMPARE(int(f.m.ruecksprung), ruecksprung);
-    QCOMPARE(f.m.eingabeLaeuft, eingabeLaeuft);
-    QCOMPARE(f.m.weiterZeigen, weiterZeigen);
+    f.zellen(fall.zellen);
+    const QStringList gezeigt = f.tasten(fall.tasten);
+    QCOMPARE(gezeigt, fall.meldung.isEmpty() ? QStringList{} : QStringList{fall.meldung});
+    QCOMPARE(f.m.anzeige(), fall.anzeige);
+    QCOMPARE(int(f.m.pc), fall.pc);
+    QCOMPARE(int(f.m.ruecksprung), fall.ruecksprung);
+    QCOMPARE(f.m.eingabeLaeuft, fall.eingabeLaeuft);
+    QCOMPARE(f.m.weiterZeigen, fall.weiterZeigen);
 }
 
 void TstFrontplatte::inpSchreibtInDieZelle_data()
