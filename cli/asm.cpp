@@ -9,19 +9,32 @@
 #include "dialoge.h"
 #include "ramdatei.h"
 
+#include <QFileInfo>
+
+#include <filesystem>
+
 namespace {
 
-const char hilfeText[] =
-    "Aufruf: tk3 asm [-o RAMDATEI] QUELLTEXT\n"
-    "\n"
+// The options and texts of "tk3 asm --help" and its usage line.
+const QCommandLineOption ausgabeOption(QStringLiteral("o"),
+                                       QStringLiteral("bei Erfolg den Maschinencode als RAM-Datei (*.obj) schreiben"),
+                                       QStringLiteral("RAMDATEI"));
+
+const char beschreibung[] =
     "Assembliert QUELLTEXT wie \"Assemblieren\" im Assembler-Fenster nach \"Öffnen\" der Datei.\n"
     "Standardausgabe: bei Erfolg die 128 Zeilen des Listings (000:  05.127 ...).\n"
-    "Standardfehler: jeder Text der Statuszeile als \"meldung TEXT\", zuletzt \"status TEXT\".\n"
-    "\n"
-    "Optionen:\n"
-    "  -o RAMDATEI   bei Erfolg den Maschinencode als RAM-Datei (*.obj) schreiben\n"
-    "\n"
+    "Standardfehler: jeder Text der Statuszeile als \"meldung TEXT\", zuletzt \"status TEXT\".\n";
+
+const char anhang[] =
     "Rückgabewert: 0 bei Erfolg, 1 wenn die Assemblierung oder eine Datei scheitert, 2 bei Aufruffehlern.\n";
+
+// Whether two names lead to one file: the same path spelled differently, a symbolic
+// link or a second hard link. False when either does not exist.
+bool dieselbeDatei(const QString &a, const QString &b)
+{
+    std::error_code fehler;
+    return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(), QFileInfo(b).filesystemFilePath(), fehler);
+}
 
 // A record on standard error; the text field stands last, its line breaks written \r.
 void fehlerSatz(const QString &art, const QString &text)
@@ -42,29 +55,26 @@ public:
     QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
 };
 
-int asmBefehl(const QStringList &argumente);
+int asmBefehl(const QCommandLineParser &aufruf);
 
-const TUnterbefehl befehl("asm", "Assembler-Quelltext übersetzen", hilfeText, asmBefehl);
+const TUnterbefehl befehl{"asm", "Assembler-Quelltext übersetzen", {ausgabeOption}, "QUELLTEXT",
+                          beschreibung, anhang, asmBefehl};
+const TAnmeldung anmeldung(befehl);
 
-int asmBefehl(const QStringList &argumente)
+int asmBefehl(const QCommandLineParser &aufruf)
 {
-    QString quelle, image;
-    for (int i = 0; i < argumente.size(); ++i) {
-        const QString &a = argumente[i];
-        if (a == QLatin1String("-o")) {
-            if (i + 1 >= argumente.size())
-                return aufrufFehler(befehl, QStringLiteral("-o braucht einen Dateinamen"));
-            image = argumente[++i];
-        } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-            return aufrufFehler(befehl, QStringLiteral("unbekannte Option '%1'").arg(a));
-        } else if (!quelle.isEmpty()) {
-            return aufrufFehler(befehl, QStringLiteral("nur ein Quelltext erlaubt"));
-        } else {
-            quelle = a;
-        }
-    }
-    if (quelle.isEmpty())
+    const QStringList argumente = aufruf.positionalArguments();
+    if (argumente.isEmpty())
         return aufrufFehler(befehl, QStringLiteral("kein Quelltext angegeben"));
+    if (argumente.size() > 1)
+        return aufrufFehler(befehl, QStringLiteral("nur ein Quelltext erlaubt"));
+    const QString quelle = argumente.first();
+    if (quelle.isEmpty())
+        return aufrufFehler(befehl, QStringLiteral("leerer Wert für QUELLTEXT"));
+    const QString image = aufruf.value(ausgabeOption);
+    // Writing the image would destroy the source it was made from.
+    if (!image.isEmpty() && dieselbeDatei(quelle, image))
+        return aufrufFehler(befehl, QStringLiteral("-o würde den Quelltext überschreiben"));
 
     TAsmDialoge dialoge;
     TAssembler assembler;

@@ -13,28 +13,6 @@
 
 namespace {
 
-const char hilfeText[] =
-    "Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--inputs BITS] AKTION...\n"
-    "\n"
-    "Bedient Tastenfeld und Menüs des Simulators ohne Fenster, vom Zustand nach dem Start.\n"
-    "Nach jeder Aktion ein Zustandssatz:\n"
-    "  AKTION ANZEIGE pc ruecksprung akkuBefehl akkuWert flag gestoppt eingabeLaeuft weiterZeigen\n"
-    "davor Meldungen (meldung TEXT) und Schreibzugriffe auf Ausgänge (pin A0|A1|A2 WERT).\n"
-    "\n"
-    "Optionen:\n"
-    "  --image DATEI   vor der ersten Aktion DATEI öffnen wie \"Öffnen\"\n"
-    "  --save DATEI    nach der letzten Aktion den Speicher in DATEI sichern\n"
-    "  --dump          nach der letzten Aktion die 128 Zellen ausgeben (mem ADRESSE TEXT)\n"
-    "  --limit N       höchstens N Befehle je RUN (Vorgabe 1000000)\n"
-    "  --inputs BITS   Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1 (Vorgabe 0000)\n"
-    "\n"
-    "Aktionen:\n"
-    "  0 ... 9, PC, OUT, INP, ACC, CLR, STEP, RUN, STOP   die Tasten\n"
-    "  NEU, RAMLOESCHEN                                     \"Neu\", \"RAM löschen\"\n"
-    "  TTL, RS232                                           Pegel wählen\n"
-    "  COM, COMAUS                                          virtuellen Port öffnen, \"COM aus\"\n"
-    "  IRAUS, IRHL, IRLH                                    Interrupttyp\n";
-
 // Message boxes become records; every box is answered with its first button.
 class TDatensatzDialoge : public IDialoge
 {
@@ -59,54 +37,62 @@ const TAktion *tk3Aktion(const QString &name)
     return a && a->befehlszeile ? a : nullptr;
 }
 
+// The options and texts of "tk3 keys --help" and its usage line.
+const QCommandLineOption imageOption(QStringLiteral("image"), QStringLiteral("vor der ersten Aktion DATEI öffnen wie \"Öffnen\""),
+                                     QStringLiteral("DATEI"));
+const QCommandLineOption saveOption(QStringLiteral("save"), QStringLiteral("nach der letzten Aktion den Speicher in DATEI sichern"),
+                                    QStringLiteral("DATEI"));
+const QCommandLineOption dumpOption(QStringLiteral("dump"),
+                                    QStringLiteral("nach der letzten Aktion die 128 Zellen ausgeben (mem ADRESSE TEXT)"));
+const QCommandLineOption limitOption(QStringLiteral("limit"), QStringLiteral("höchstens N Befehle je RUN"), QStringLiteral("N"),
+                                     QStringLiteral("1000000"));
+const QCommandLineOption inputsOption(QStringLiteral("inputs"),
+                                      QStringLiteral("Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1"),
+                                      QStringLiteral("BITS"), QStringLiteral("0000"));
+
+const char beschreibung[] =
+    "Bedient Tastenfeld und Menüs des Simulators ohne Fenster, vom Zustand nach dem Start.\n"
+    "Nach jeder Aktion ein Zustandssatz:\n"
+    "  AKTION ANZEIGE pc ruecksprung akkuBefehl akkuWert flag gestoppt eingabeLaeuft weiterZeigen\n"
+    "davor Meldungen (meldung TEXT) und Schreibzugriffe auf Ausgänge (pin A0|A1|A2 WERT).\n";
+
+const char anhang[] =
+    "Aktionen:\n"
+    "  0 ... 9, PC, OUT, INP, ACC, CLR, STEP, RUN, STOP   die Tasten\n"
+    "  NEU, RAMLOESCHEN                                     \"Neu\", \"RAM löschen\"\n"
+    "  TTL, RS232                                           Pegel wählen\n"
+    "  COM, COMAUS                                          virtuellen Port öffnen, \"COM aus\"\n"
+    "  IRAUS, IRHL, IRLH                                    Interrupttyp\n";
+
 QString b(bool wert)
 {
     return wert ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-int keys(const QStringList &argumente);
+int keys(const QCommandLineParser &aufruf);
 
-const TUnterbefehl befehl("keys", "Tastenfeld und Menüs des Simulators bedienen", hilfeText, keys);
+const TUnterbefehl befehl{"keys", "Tastenfeld und Menüs des Simulators bedienen",
+                          {imageOption, saveOption, dumpOption, limitOption, inputsOption},
+                          "AKTION...", beschreibung, anhang, keys};
+const TAnmeldung anmeldung(befehl);
 
-int keys(const QStringList &argumente)
+int keys(const QCommandLineParser &aufruf)
 {
-    QString image, save;
-    bool dump = false;
-    qint64 grenze = 1000000;
-    QString inputs = QStringLiteral("0000");
-    QStringList liste;
-    for (int i = 0; i < argumente.size(); ++i) {
-        const QString &a = argumente[i];
-        const auto wert = [&]() -> const QString * {
-            return i + 1 < argumente.size() ? &argumente[++i] : nullptr;
-        };
-        if (a == QLatin1String("--image") || a == QLatin1String("--save") || a == QLatin1String("--limit")
-            || a == QLatin1String("--inputs")) {
-            const QString *w = wert();
-            if (!w)
-                return aufrufFehler(befehl, QStringLiteral("%1 braucht einen Wert").arg(a));
-            if (a == QLatin1String("--image")) {
-                image = *w;
-            } else if (a == QLatin1String("--save")) {
-                save = *w;
-            } else if (a == QLatin1String("--limit")) {
-                bool ok = false;
-                grenze = w->toLongLong(&ok);
-                if (!ok || grenze < 0)
-                    return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0"));
-            } else {
-                inputs = *w;
-                if (inputs.size() != 4 || inputs.contains(QRegularExpression(QStringLiteral("[^01]"))))
-                    return aufrufFehler(befehl, QStringLiteral("--inputs braucht vier Zeichen 0 oder 1"));
-            }
-        } else if (a == QLatin1String("--dump")) {
-            dump = true;
-        } else if (tk3Aktion(a)) {
-            liste.append(a);
-        } else {
-            return aufrufFehler(befehl, QStringLiteral("unbekannte Aktion oder Option '%1'").arg(a));
-        }
+    // Every argument is checked before anything runs.
+    bool ok = false;
+    const qint64 grenze = aufruf.value(limitOption).toLongLong(&ok);
+    if (!ok || grenze < 0)
+        return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0"));
+    const QString inputs = aufruf.value(inputsOption);
+    if (inputs.size() != 4 || inputs.contains(QRegularExpression(QStringLiteral("[^01]"))))
+        return aufrufFehler(befehl, QStringLiteral("--inputs braucht vier Zeichen 0 oder 1"));
+    const QStringList liste = aufruf.positionalArguments();
+    for (const QString &a : liste) {
+        if (!tk3Aktion(a))
+            return aufrufFehler(befehl, QStringLiteral("unbekannte Aktion '%1'").arg(a));
     }
+    const QString image = aufruf.value(imageOption);
+    const QString save = aufruf.value(saveOption);
 
     // The virtual port is the real pin component on serial lines in memory, so COM
     // follows openPort completely (the test of E3 and its pulse on A0 included).
@@ -122,7 +108,7 @@ int keys(const QStringList &argumente)
     };
     TDatensatzDialoge dialoge;
     TMaschine m(pins, dialoge);
-    m.versionLesen = [] { return QStringLiteral(TK3_VERSION); };
+    m.versionLesen = programmVersion;
     m.laufGrenze = grenze;
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
     m.FormActivate();
@@ -140,7 +126,7 @@ int keys(const QStringList &argumente)
     int status = ExitOk;
     if (!save.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().schreiben(save); }))
         status = ExitFehlgeschlagen;
-    if (dump) {
+    if (aufruf.isSet(dumpOption)) {
         for (int adr = 0; adr < TSpeicher::anzahl; ++adr)
             datensatz({QStringLiteral("mem"), QString::number(adr), m.speicher().zelle(quint16(adr))});
     }

@@ -1,17 +1,15 @@
 // tk3: the kit's command-line face. The same core code as the windows, driven from a shell.
 #include "unterbefehl.h"
 
+#include "dffileinfo.h"
+
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
-QList<const TUnterbefehl *> &registrierte()
-{
-    static QList<const TUnterbefehl *> liste;
-    return liste;
-}
+const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("die Version ausgeben"));
 
 void allgemeineHilfe(QTextStream &s)
 {
@@ -20,21 +18,11 @@ void allgemeineHilfe(QTextStream &s)
          "        tk3 --version\n\n"
          "Unterbefehle:\n";
     for (const TUnterbefehl *b : TUnterbefehl::alle())
-        s << "  " << QString::fromLatin1(b->name).leftJustified(8) << QString::fromUtf8(b->kurz) << "\n";
+        s << "  " << QString::fromUtf8(b->name).leftJustified(8) << QString::fromUtf8(b->kurz) << "\n";
+    s << "\nOptionen:\n" << optionenListe({hilfeOption(), versionOption});
 }
 
 } // namespace
-
-TUnterbefehl::TUnterbefehl(const char *n, const char *k, const char *h, Ausfuehren a)
-    : name(n), kurz(k), hilfe(h), ausfuehren(a)
-{
-    registrierte().append(this);
-}
-
-const QList<const TUnterbefehl *> &TUnterbefehl::alle()
-{
-    return registrierte();
-}
 
 QTextStream &aus()
 {
@@ -50,13 +38,16 @@ QTextStream &err()
     return s;
 }
 
-int aufrufFehler(const TUnterbefehl &befehl, const QString &meldung)
+QString programmVersion()
 {
-    aus().flush();
-    err() << "tk3 " << befehl.name << ": " << meldung << "\n"
-          << QString::fromUtf8(befehl.hilfe).section(QLatin1Char('\n'), 0, 0) << "\n";
-    err().flush();
-    return ExitAufruf;
+    // The same reader and block as the windows' title; tk3 is one short run, so it
+    // reads its file once.
+    static const QString version = [] {
+        TDFFileInfo info;
+        info.SetFileName(QCoreApplication::applicationFilePath());
+        return info.FileVersion();
+    }();
+    return version;
 }
 
 QString zeilenumbruchMaskiert(QString text)
@@ -78,33 +69,38 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tk3"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TK3_VERSION));
-    QStringList argumente = app.arguments().mid(1);
+    parserTexteEinsetzen();
+
+    // Options of tk3 itself stand before the subcommand; everything from the
+    // subcommand's name on belongs to the subcommand.
+    QCommandLineParser aufruf;
+    aufruf.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    aufruf.addOptions({hilfeOption(), versionOption});
+    const bool gelesen = aufruf.parse(app.arguments());
+    const QStringList argumente = aufruf.positionalArguments();
 
     int status = ExitAufruf;
-    if (argumente.isEmpty()) {
-        allgemeineHilfe(err());
-    } else if (argumente.first() == QLatin1String("--help") || argumente.first() == QLatin1String("-h")) {
+    if (aufruf.isSet(hilfeOption())) {
         allgemeineHilfe(aus());
         status = ExitOk;
-    } else if (argumente.first() == QLatin1String("--version")) {
-        aus() << "tk3 " << TK3_VERSION << "\n";
+    } else if (aufruf.isSet(versionOption)) {
+        aus() << "tk3 " << programmVersion() << "\n";
         status = ExitOk;
+    } else if (!gelesen) {
+        err() << "tk3: " << parserFehler(aufruf) << "\n";
+        allgemeineHilfe(err());
+    } else if (argumente.isEmpty()) {
+        allgemeineHilfe(err());
     } else {
-        const QString name = argumente.takeFirst();
-        const TUnterbefehl *befehl = nullptr;
-        for (const TUnterbefehl *b : TUnterbefehl::alle()) {
-            if (name == QLatin1String(b->name))
-                befehl = b;
-        }
-        if (!befehl) {
+        const QString name = argumente.first();
+        const auto &alle = TUnterbefehl::alle();
+        const auto befehl = std::find_if(alle.begin(), alle.end(),
+                                         [&](const TUnterbefehl *b) { return name == QLatin1String(b->name); });
+        if (befehl == alle.end()) {
             err() << "tk3: unbekannter Unterbefehl '" << name << "'\n";
             allgemeineHilfe(err());
-        } else if (argumente.contains(QLatin1String("--help"))) {
-            aus() << QString::fromUtf8(befehl->hilfe);
-            status = ExitOk;
         } else {
-            status = befehl->ausfuehren(argumente);
+            status = (*befehl)->starten(argumente.mid(1));
         }
     }
     aus().flush();

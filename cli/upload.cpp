@@ -15,18 +15,18 @@
 
 namespace {
 
-const char hilfeText[] =
-    "Aufruf: tk3 upload [--image DATEI] [--rs232] [--bytes]\n"
-    "\n"
+// The options and texts of "tk3 upload --help" and its usage line.
+const QCommandLineOption imageOption(QStringLiteral("image"),
+                                     QStringLiteral("der zu sendende Speicher (Vorgabe: gelöschter Speicher)"),
+                                     QStringLiteral("DATEI"));
+const QCommandLineOption rs232Option(QStringLiteral("rs232"), QStringLiteral("Pegel \"RS232\" (Vorgabe \"TTL\")"));
+const QCommandLineOption bytesOption(QStringLiteral("bytes"), QStringLiteral("statt der Pulse die 256 Bytewerte in Sendereihenfolge"));
+
+const char beschreibung[] =
     "Erzeugt den Upload zum TK3 ohne Port und ohne Warten, als wäre im Hinweisfenster\n"
     "OK gedrückt worden. Ausgabe: je Schreibzugriff auf A0 ein Satz\n"
     "  A0 WERT MS\n"
-    "WERT nach der Pegelwahl, MS die darauf folgende Wartezeit mit einer Nachkommastelle.\n"
-    "\n"
-    "Optionen:\n"
-    "  --image DATEI   der zu sendende Speicher (Vorgabe: gelöschter Speicher)\n"
-    "  --rs232         Pegel \"RS232\" (Vorgabe \"TTL\")\n"
-    "  --bytes         statt der Pulse die 256 Bytewerte in Sendereihenfolge\n";
+    "WERT nach der Pegelwahl, MS die darauf folgende Wartezeit mit einer Nachkommastelle.\n";
 
 // One write to A0 and the busy wait that followed it.
 struct TPuls
@@ -82,36 +82,26 @@ public:
     QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
 };
 
-int upload(const QStringList &argumente);
+int upload(const QCommandLineParser &aufruf);
 
-const TUnterbefehl befehl("upload", "Upload zum TK3 als Pulsfolge ausgeben", hilfeText, upload);
+const TUnterbefehl befehl{"upload", "Upload zum TK3 als Pulsfolge ausgeben", {imageOption, rs232Option, bytesOption}, "",
+                          beschreibung, "", upload};
+const TAnmeldung anmeldung(befehl);
 
-int upload(const QStringList &argumente)
+int upload(const QCommandLineParser &aufruf)
 {
-    QString image;
-    bool rs232 = false;
-    bool bytes = false;
-    for (int i = 0; i < argumente.size(); ++i) {
-        const QString &a = argumente[i];
-        if (a == QLatin1String("--image")) {
-            if (i + 1 >= argumente.size())
-                return aufrufFehler(befehl, QStringLiteral("--image braucht einen Wert"));
-            image = argumente[++i];
-        } else if (a == QLatin1String("--rs232")) {
-            rs232 = true;
-        } else if (a == QLatin1String("--bytes")) {
-            bytes = true;
-        } else {
-            return aufrufFehler(befehl, QStringLiteral("unbekannte Option '%1'").arg(a));
-        }
-    }
+    if (!aufruf.positionalArguments().isEmpty())
+        return aufrufFehler(befehl, QStringLiteral("unerwartetes Argument '%1'").arg(aufruf.positionalArguments().first()));
+    const QString image = aufruf.value(imageOption);
+    const bool rs232 = aufruf.isSet(rs232Option);
+    const bool bytes = aufruf.isSet(bytesOption);
 
     TSimulierteZeit zeit;
     TFakeLeitungen leitungen(&zeit);
     TCom com(leitungen, zeit);
     TUploadDialoge dialoge;
     TMaschine m(com, dialoge);
-    m.versionLesen = [] { return QStringLiteral(TK3_VERSION); };
+    m.versionLesen = programmVersion;
     m.FormActivate();
     if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().laden(image); }))
         return ExitFehlgeschlagen;

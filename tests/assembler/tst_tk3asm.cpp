@@ -1,9 +1,11 @@
 // tk3 asm as a process: the listing on standard output, the status panel's texts and
-// the closing status record on standard error, the RAM image, exit status and usage,
-// and files of any bytes and size.
+// the closing status record on standard error, the RAM image, exit status and usage
+// (an image onto its own source included), and files of any bytes and size.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -15,9 +17,10 @@ struct TAusgabe
     QStringList fehler;
 };
 
-TAusgabe tk3(const QStringList &argumente)
+TAusgabe tk3(const QStringList &argumente, const QString &arbeitsordner = QString())
 {
     QProcess p;
+    p.setWorkingDirectory(arbeitsordner);
     p.start(QStringLiteral(TK3_PROGRAMM), QStringList{QStringLiteral("asm")} + argumente);
     p.waitForFinished(60000);
     TAusgabe a;
@@ -51,6 +54,8 @@ private slots:
     void imageNichtSchreibbar();
     void aufruf_data();
     void aufruf();
+    void zielIstQuelle_data();
+    void zielIstQuelle();
 
 private:
     QTemporaryDir m_ordner;
@@ -176,6 +181,52 @@ void TstTk3Asm::aufruf()
     QCOMPARE(a.status, 2);
     QVERIFY(a.aus.isEmpty());
     QVERIFY(a.fehler.last().startsWith(QStringLiteral("Aufruf: tk3 asm")));
+}
+
+void TstTk3Asm::zielIstQuelle_data()
+{
+    // Run in a folder that holds quelle.asm, a symbolic link verweis.asm to it and a
+    // second hard link zweitname.asm; %1 stands for the folder's absolute path, %2 for
+    // its own name.
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("derselbe Name") << QStringList{"-o", "quelle.asm", "quelle.asm"};
+    QTest::newRow("mit ./") << QStringList{"-o", "./quelle.asm", "quelle.asm"};
+    QTest::newRow("absolut und relativ") << QStringList{"-o", "%1/quelle.asm", "quelle.asm"};
+    QTest::newRow("über den Ordner") << QStringList{"quelle.asm", "-o", "../%2/quelle.asm"};
+    QTest::newRow("Ziel ist Verweis") << QStringList{"-o", "verweis.asm", "quelle.asm"};
+    QTest::newRow("Quelle ist Verweis") << QStringList{"-o", "quelle.asm", "verweis.asm"};
+    QTest::newRow("zweiter fester Verweis") << QStringList{"-o", "zweitname.asm", "quelle.asm"};
+}
+
+void TstTk3Asm::zielIstQuelle()
+{
+    QFETCH(QStringList, argumente);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QFile beispiel(beispiele + QStringLiteral("zaehlen.asm"));
+    QVERIFY(beispiel.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = beispiel.readAll();
+    const QString quelle = ordner.filePath(QStringLiteral("quelle.asm"));
+    schreiben(quelle, inhalt);
+    const auto pfad = [&](const char *name) { return std::filesystem::path(ordner.filePath(QLatin1String(name)).toStdU16String()); };
+    std::error_code fehler;
+    std::filesystem::create_symlink("quelle.asm", pfad("verweis.asm"), fehler);
+    if (fehler)
+        QSKIP("keine symbolischen Verweise in diesem Dateisystem");
+    std::filesystem::create_hard_link(pfad("quelle.asm"), pfad("zweitname.asm"), fehler);
+    if (fehler)
+        QSKIP("keine festen Verweise in diesem Dateisystem");
+    for (QString &a : argumente)
+        a = a.replace(QStringLiteral("%1"), ordner.path()).replace(QStringLiteral("%2"), QFileInfo(ordner.path()).fileName());
+
+    // Refused before anything runs: no listing, no records, the source as it was.
+    const TAusgabe a = tk3(argumente, ordner.path());
+    QCOMPARE(a.status, 2);
+    QVERIFY(a.aus.isEmpty());
+    QCOMPARE(a.fehler, (QStringList{"tk3 asm: -o würde den Quelltext überschreiben", "Aufruf: tk3 asm [-o RAMDATEI] QUELLTEXT"}));
+    QFile nachher(quelle);
+    QVERIFY(nachher.open(QIODevice::ReadOnly));
+    QCOMPARE(nachher.readAll(), inhalt);
 }
 
 QTEST_GUILESS_MAIN(TstTk3Asm)

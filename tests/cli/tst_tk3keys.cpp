@@ -111,7 +111,8 @@ void TstTk3Keys::aufrufFehler()
     const TTk3Ergebnis e = tk3(argumente);
     QCOMPARE(e.status, 2);
     QCOMPARE(e.aus, QStringList{}); // checked before anything runs
-    QVERIFY(e.err.contains(QStringLiteral("tk3")));
+    QVERIFY(e.err.startsWith(QStringLiteral("tk3")));
+    QVERIFY2(e.err.contains(QStringLiteral("\nAufruf: tk3 ")), qPrintable(e.err)); // the usage line
 }
 
 void TstTk3Keys::abbildLadenSpeichernAusgeben()
