@@ -19,7 +19,7 @@ struct TMeldung
 
 struct TDateiDialog
 {
-    QString filter;        // as the original writes it: "RAM-Datei (*.obj)|*.obj"
+    QString filter;        // "Name (*.ext)|*.ext" pairs joined by '|': "RAM-Datei (*.obj)|*.obj"
     QString standardEndung; // "obj", appended when the name has none
     bool ueberschreibenFragen = false;
 };

@@ -6,9 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// The line settings in the codes of the kit's original port driver, so that the
-// stored-value rules of the properties (parity modulo 5, stop bits AND 2) keep their
-// meaning: parity 0 none, 1 odd, 2 even, 3 mark, 4 space; stop bits 0 one, 1 one and
+// The line settings in the codes TCom's properties store, so that their stored-value
+// rules (parity modulo 5, stop bits AND 2) keep their meaning: parity 0 none, 1 odd, 2 even, 3 mark, 4 space; stop bits 0 one, 1 one and
 // a half, 2 two.
 struct TLeitungsEinstellungen
 {
