@@ -5,7 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -31,6 +37,28 @@ char byteFuer(char16_t c)
 QString anzeigeName(const QString &pfad)
 {
     return QDir::toNativeSeparators(pfad);
+}
+
+// Brings the written data to the disk and returns why that failed ("" when it did not).
+// Some file systems (network ones, those that allocate late) report a full disk only
+// here; commit() syncs as well but ignores the result.
+QString aufDenDatentraeger(QSaveFile &datei)
+{
+#ifdef Q_OS_UNIX
+    const int fd = datei.handle();
+    if (fd < 0)
+        return {};
+    int ergebnis;
+    do {
+        ergebnis = ::fsync(fd);
+    } while (ergebnis != 0 && errno == EINTR);
+    // EINVAL and EROFS: the file system keeps no data to sync, nothing can be lost.
+    if (ergebnis != 0 && errno != EINVAL && errno != EROFS)
+        return qt_error_string(errno);
+#else
+    Q_UNUSED(datei);
+#endif
+    return {};
 }
 
 } // namespace
@@ -84,9 +112,21 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
         return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht geöffnet werden. %2")
                                 .arg(anzeigeName(pfad), grund));
     };
+    const auto keineGewoehnlicheDatei = [&]() {
+        return fehler(QCoreApplication::translate("Textdatei", "Die Datei ist keine gewöhnliche Datei."));
+    };
+    // A FIFO blocks already in open() until someone writes to it, and a device may
+    // deliver without end: only a regular file (or a link to one) is opened at all.
+    // A path that does not exist is left to open(), which names the reason.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile())
+        throw keineGewoehnlicheDatei();
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw fehler(datei.errorString());
+    // The path may have been replaced between the check and the open.
+    if (datei.isSequential())
+        throw keineGewoehnlicheDatei();
     // A file chosen by mistake (a disk image, a video) must neither hang nor exhaust
     // memory: it is refused before anything is read.
     if (datei.size() > hoechstBytes) {
@@ -112,14 +152,23 @@ void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
         bytes.append("\r\n");
     }
     QSaveFile datei(pfad);
-    const auto fehler = [&]() {
+    const auto fehler = [&](const QString &grund) {
         return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht erstellt werden. %2")
-                                .arg(anzeigeName(pfad), datei.errorString()));
+                                .arg(anzeigeName(pfad), grund));
     };
+    const auto geraeteFehler = [&]() { return fehler(datei.errorString()); };
     if (!datei.open(QIODevice::WriteOnly))
-        throw fehler();
+        throw geraeteFehler();
     if (datei.write(bytes) != bytes.size())
-        throw fehler();
-    if (!datei.commit())
-        throw fehler();
+        throw geraeteFehler();
+    // A small file only fills the buffer; the real write happens in the flush. commit()
+    // flushes as well, but on some Qt versions ignores a failed flush there and puts the
+    // empty temporary file in place of the old one. So the flush happens here, where a
+    // failure still leaves the old file untouched (the temporary one is discarded).
+    if (!datei.flush() || datei.error() != QFileDevice::NoError)
+        throw geraeteFehler();
+    if (const QString grund = aufDenDatentraeger(datei); !grund.isEmpty())
+        throw fehler(grund);
+    if (!datei.commit() || datei.error() != QFileDevice::NoError)
+        throw geraeteFehler();
 }

@@ -20,11 +20,13 @@ QByteArray textZuCp1252(const QString &text);
 // With hoechstens >= 0 it stops after that many lines.
 QStringList zeilenTrennen(const QString &text, qsizetype hoechstens = -1);
 
-// Reads a whole file. Refuses a file larger than hoechstBytes with a message that
-// names the file and says why. Throws TDateiFehler:
-// "Datei NAME kann nicht geöffnet werden. GRUND".
+// Reads a whole file. Refuses a file larger than hoechstBytes, and anything that is not
+// a regular file (a FIFO, a device, a folder) before opening it, so that nothing blocks.
+// Throws TDateiFehler: "Datei NAME kann nicht geöffnet werden. GRUND".
 QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes);
 
-// Writes the lines, each ended by CR LF, in CP1252, replacing the file atomically.
+// Writes the lines, each ended by CR LF, in CP1252, replacing the file atomically. Every
+// file the kit writes goes through here. Every step is checked, the flush before the
+// commit included: on a full disk the old file stays as it was and no new one appears.
 // Throws TDateiFehler "Datei NAME kann nicht erstellt werden. GRUND" when it fails.
 void zeilenSchreiben(const QString &pfad, const QStringList &zeilen);

@@ -1,0 +1,288 @@
+// Text files at the edges of the file system: saving onto a really full file system
+// (a tiny tmpfs, mounted when the test runs as root) through every writer of the kit,
+// and reading what is not a regular file (FIFO, device, folder) without blocking.
+#include "abbruch.h"
+#include "asmdatei.h"
+#include "ramdatei.h"
+#include "textdatei.h"
+
+#include "../cli/tk3aufruf.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+// A tmpfs of a few pages mounted on a folder for as long as the object lives, so it is
+// unmounted however the test function ends.
+class TKleinesDateisystem
+{
+public:
+    explicit TKleinesDateisystem(const QString &ordner) : m_ordner(QFile::encodeName(ordner))
+    {
+        if (::mount("tmpfs", m_ordner.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0755") == 0)
+            m_eingehaengt = true;
+        else
+            m_grund = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~TKleinesDateisystem()
+    {
+        if (m_eingehaengt)
+            ::umount2(m_ordner.constData(), MNT_DETACH);
+    }
+    TKleinesDateisystem(const TKleinesDateisystem &) = delete;
+    TKleinesDateisystem &operator=(const TKleinesDateisystem &) = delete;
+
+    bool eingehaengt() const { return m_eingehaengt; }
+    const QString &grund() const { return m_grund; }
+
+private:
+    QByteArray m_ordner;
+    bool m_eingehaengt = false;
+    QString m_grund;
+};
+
+// Writes a file until the file system refuses another byte; true when it is full then.
+bool fuellen(const QString &pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray seite(4096, 'f');
+    while (::write(fd, seite.constData(), size_t(seite.size())) > 0) {
+    }
+    while (::write(fd, "f", 1) > 0) {
+    }
+    const bool voll = errno == ENOSPC;
+    ::close(fd);
+    struct statvfs info {};
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    return voll && ::statvfs(ordner.constData(), &info) == 0 && info.f_bavail == 0;
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The "meldung" record about the file among those tk3 printed on either output (tk3 asm
+// reports the assembly's success first), without its record name.
+QString tk3Meldung(const TTk3Ergebnis &e)
+{
+    const QStringList zeilen = e.aus + e.err.split(QLatin1Char('\n'));
+    for (const QString &z : zeilen) {
+        if (z.startsWith(QLatin1String("meldung\tDatei ")))
+            return z.mid(8);
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+enum class TSchreiber { RamDatei, Quelltext, Tk3KeysSave, Tk3AsmO };
+
+// While a read blocks on a FIFO, opens its other end after a while and closes it again:
+// the read then ends, so a missing refusal fails the test instead of hanging it.
+class TFifoWaechter
+{
+public:
+    explicit TFifoWaechter(const QString &fifo)
+        : m_faden([this, name = QFile::encodeName(fifo)] {
+              auto ende = m_ende.get_future();
+              while (ende.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~TFifoWaechter()
+    {
+        m_ende.set_value();
+        m_faden.join();
+    }
+
+private:
+    std::promise<void> m_ende;
+    std::thread m_faden;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TSchreiber)
+
+class TstTextdatei : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void vollesDateisystem_data();
+    void vollesDateisystem();
+    void keineGewoehnlicheDatei_data();
+    void keineGewoehnlicheDatei();
+    void verweisAufGewoehnlicheDateiWirdGelesen();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstTextdatei::vollesDateisystem_data()
+{
+    QTest::addColumn<TSchreiber>("schreiber");
+    QTest::addColumn<bool>("vorhanden"); // an old file of that name is there
+
+    const std::pair<const char *, TSchreiber> schreiber[] = {
+        {"RAM-Datei", TSchreiber::RamDatei},
+        {"Quelltext", TSchreiber::Quelltext},
+        {"tk3 keys --save", TSchreiber::Tk3KeysSave},
+        {"tk3 asm -o", TSchreiber::Tk3AsmO},
+    };
+    for (const auto &[name, s] : schreiber) {
+        QTest::addRow("%s, alte Datei", name) << s << true;
+        QTest::addRow("%s, neue Datei", name) << s << false;
+    }
+}
+
+void TstTextdatei::vollesDateisystem()
+{
+    QFETCH(TSchreiber, schreiber);
+    QFETCH(bool, vorhanden);
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+
+    const QString punkt = m_dir.filePath(QStringLiteral("voll"));
+    QVERIFY(QDir().mkpath(punkt));
+    const TKleinesDateisystem fs(punkt);
+    if (!fs.eingehaengt())
+        QSKIP(qPrintable(QStringLiteral("tmpfs cannot be mounted: ") + fs.grund()));
+
+    const QString ziel = QDir(punkt).filePath(schreiber == TSchreiber::Quelltext ? QStringLiteral("prog.asm")
+                                                                                 : QStringLiteral("prog.obj"));
+    // The old file: a RAM image unlike anything the writers produce, so that any change shows.
+    QByteArray alt;
+    for (int i = 0; i < 128; ++i)
+        alt += "07." + QByteArray::number(100 + i) + "\r\n";
+    if (vorhanden) {
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(alt), alt.size());
+        QVERIFY(f.flush());
+    }
+    QVERIFY2(fuellen(QDir(punkt).filePath(QStringLiteral("fuellung"))), "the file system did not fill up");
+
+    QString meldung;
+    switch (schreiber) {
+    case TSchreiber::RamDatei:
+    case TSchreiber::Quelltext:
+        try {
+            if (schreiber == TSchreiber::RamDatei)
+                ramDateiSchreiben(ziel, QStringList(128, QStringLiteral("01.000")));
+            else
+                quelltextSchreiben(ziel, QStringList{QStringLiteral("progr:"), QStringLiteral("  hlt"), QStringLiteral("ende")});
+            QFAIL("the save reported success on a full file system");
+        } catch (const TDateiFehler &f) {
+            meldung = f.meldung();
+        }
+        break;
+    case TSchreiber::Tk3KeysSave: {
+        // As a user saves a loaded program again: --image and --save name the same file.
+        QStringList argumente{QStringLiteral("keys")};
+        if (vorhanden)
+            argumente << QStringLiteral("--image") << ziel;
+        argumente << QStringLiteral("--save") << ziel << QStringLiteral("1");
+        const TTk3Ergebnis e = tk3(argumente);
+        QCOMPARE(e.status, 1);
+        meldung = tk3Meldung(e);
+        break;
+    }
+    case TSchreiber::Tk3AsmO: {
+        const TTk3Ergebnis e = tk3({QStringLiteral("asm"), QStringLiteral("-o"), ziel,
+                                    QStringLiteral(TK3_TESTDATEN "/../../beispiele/zaehlen.asm")});
+        QCOMPARE(e.status, 1);
+        meldung = tk3Meldung(e);
+        break;
+    }
+    }
+
+    // The old file survives byte for byte; a new one does not appear, not even empty,
+    // and no temporary file is left behind.
+    if (vorhanden)
+        QCOMPARE(lesen(ziel), alt);
+    else
+        QVERIFY(!QFile::exists(ziel));
+    QStringList erwartet{QStringLiteral("fuellung")};
+    if (vorhanden)
+        erwartet << QFileInfo(ziel).fileName();
+    erwartet.sort();
+    QCOMPARE(QDir(punkt).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), erwartet);
+
+    const QString anfang = QStringLiteral("Datei %1 kann nicht erstellt werden. ").arg(QDir::toNativeSeparators(ziel));
+    QVERIFY2(meldung.startsWith(anfang) && meldung.size() > anfang.size(), qPrintable(meldung));
+}
+
+void TstTextdatei::keineGewoehnlicheDatei_data()
+{
+    QTest::addColumn<QString>("pfad"); // "fifo" and "verweis" are made in the test folder
+
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("Verweis auf eine FIFO") << QStringLiteral("verweis");
+    QTest::newRow("/dev/null") << QStringLiteral("/dev/null");
+    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+    QTest::newRow("Ordner") << m_dir.path();
+}
+
+void TstTextdatei::keineGewoehnlicheDatei()
+{
+    QFETCH(QString, pfad);
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    if (!QFile::exists(fifo))
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString verweis = m_dir.filePath(QStringLiteral("verweis"));
+    if (!QFileInfo(verweis).isSymLink())
+        QVERIFY(QFile::link(fifo, verweis));
+    if (pfad == QLatin1String("fifo"))
+        pfad = fifo;
+    else if (pfad == QLatin1String("verweis"))
+        pfad = verweis;
+
+    const TFifoWaechter waechter(fifo);
+    try {
+        ramDateiLesen(pfad);
+        QFAIL("no failure");
+    } catch (const TDateiFehler &f) {
+        QCOMPARE(f.meldung(), QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei ist keine gewöhnliche Datei.")
+                                  .arg(QDir::toNativeSeparators(pfad)));
+    }
+    // The assembler's source file is read the same way.
+    QVERIFY_THROWS_EXCEPTION(TDateiFehler, quelltextLesen(pfad));
+}
+
+void TstTextdatei::verweisAufGewoehnlicheDateiWirdGelesen()
+{
+    const QString datei = m_dir.filePath(QStringLiteral("echt.obj"));
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("04.005\r\n");
+    }
+    const QString verweis = m_dir.filePath(QStringLiteral("echt-verweis.obj"));
+    QVERIFY(QFile::link(datei, verweis));
+    QCOMPARE(ramDateiLesen(verweis).value(0), QStringLiteral("04.005"));
+}
+
+QTEST_GUILESS_MAIN(TstTextdatei)
+#include "tst_textdatei.moc"
