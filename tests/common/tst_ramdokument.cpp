@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include "../support/kleinesdateisystem.h"
+#endif
+
 namespace {
 
 QByteArray lesen(const QString &pfad)
@@ -70,6 +74,7 @@ private slots:
     void oeffnen();
     void speichernSetztDenNamenUndSichert();
     void fehlgeschlagenesSchreibenBleibtGeaendert();
+    void volleFestplatteBehaeltDatumUndFlag();
     void schliessen_data();
     void schliessen();
 
@@ -191,6 +196,41 @@ void TstRamDokument::fehlgeschlagenesSchreibenBleibtGeaendert()
     QCOMPARE(f.dok.dateiName(), ziel);
     QCOMPARE(f.aktion([&] { f.dok.speichern(); }).size(), 1);
     QVERIFY(f.dok.geaendert());
+}
+
+void TstRamDokument::volleFestplatteBehaeltDatumUndFlag()
+{
+#ifdef Q_OS_LINUX
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    const QString ordner = pfad(QStringLiteral("klein"));
+    QVERIFY(QDir().mkpath(ordner));
+    TKleinesDateisystem fs(ordner);
+    if (!fs.eingehaengt())
+        QSKIP(qPrintable(QStringLiteral("tmpfs cannot be mounted: ") + fs.grund()));
+
+    TDokumentFixture f;
+    const QString datei = ordner + QStringLiteral("/prog.obj");
+    f.dialoge.dateiAntworten << datei;
+    f.aktion([&] { f.dok.speichernUnter(); });
+    const QByteArray vorher = lesen(datei);
+    QCOMPARE(vorher.size(), 1024);
+    QVERIFY(fuellen(ordner + QStringLiteral("/fueller")));
+
+    // The save fails on the full disk: the old file stays, the message names it, and the
+    // memory still counts as edited, so closing asks again.
+    f.dok.speicher().speichern(0, QStringLiteral("05.127"));
+    f.dok.setGeaendert(true);
+    const QStringList gezeigt = f.aktion([&] { f.dok.speichern(); });
+    QCOMPARE(gezeigt.size(), 1);
+    QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(datei)));
+    QCOMPARE(lesen(datei), vorher);
+    QVERIFY(f.dok.geaendert());
+    f.dialoge.antworten << KnopfNein;
+    QCOMPARE(f.aktion([&] { f.dok.schliessen(); }), QStringList{QStringLiteral("Sichern?")});
+#else
+    QSKIP("needs a tmpfs");
+#endif
 }
 
 void TstRamDokument::schliessen_data()
