@@ -1,9 +1,33 @@
 #include "speicher.h"
 
+#include "abbruch.h"
 #include "zahlen.h"
+
+namespace {
+
+// Converts one field; a failure keeps the exact message the conversion throws.
+void feldUmwandeln(QStringView feld, std::optional<qint32> &zahl, QString &fehler)
+{
+    try {
+        zahl = zahlAusText(feld);
+        fehler.clear();
+    } catch (const TKonvertierungsFehler &f) {
+        zahl.reset();
+        fehler = f.meldung();
+    }
+}
+
+void zelleUmwandeln(QStringView text, TZellfelder &felder)
+{
+    feldUmwandeln(befehlsfeld(text), felder.befehl, felder.befehlFehler);
+    feldUmwandeln(wertfeld(text), felder.wert, felder.wertFehler);
+}
+
+} // namespace
 
 TSpeicher::TSpeicher(QObject *parent) : QObject(parent)
 {
+    alleVeraltet();
     for (int i = 0; i < anzahl; ++i)
         m_zellen.append(QStringLiteral("00.000"));
 }
@@ -18,23 +42,57 @@ void TSpeicher::speichern(quint16 adresse, const QString &text)
     if (adresse >= anzahl)
         return;
     m_zellen[adresse] = text;
+    m_umgewandelt[adresse] = false;
+    m_befehl[adresse] = nichtBereit;
+    m_wert[adresse] = nichtBereit;
     emit zelleGeaendert(adresse);
 }
 
-qint32 TSpeicher::befehllesen(quint16 adresse) const
+const TZellfelder &TSpeicher::felder(quint16 adresse) const
 {
-    return zahlAusText(adresse < anzahl ? befehlsfeld(m_zellen[adresse]) : QStringView());
+    if (adresse >= anzahl) {
+        // Converted afresh each time: rare, and so always in the current language.
+        zelleUmwandeln(QStringView(), m_ausserhalb);
+        return m_ausserhalb;
+    }
+    TZellfelder &f = m_felder[adresse];
+    if (!m_umgewandelt[adresse]) {
+        zelleUmwandeln(m_zellen[adresse], f);
+        m_umgewandelt[adresse] = true;
+        m_befehl[adresse] = f.befehl ? qint64(*f.befehl) : nichtBereit;
+        m_wert[adresse] = f.wert ? qint64(*f.wert) : nichtBereit;
+    }
+    return f;
 }
 
-qint32 TSpeicher::wertlesen(quint16 adresse) const
+qint32 TSpeicher::befehlUmwandeln(quint16 adresse) const
 {
-    return zahlAusText(adresse < anzahl ? wertfeld(m_zellen[adresse]) : QStringView());
+    const TZellfelder &f = felder(adresse);
+    if (!f.befehl)
+        throw TKonvertierungsFehler(f.befehlFehler);
+    return *f.befehl;
+}
+
+qint32 TSpeicher::wertUmwandeln(quint16 adresse) const
+{
+    const TZellfelder &f = felder(adresse);
+    if (!f.wert)
+        throw TKonvertierungsFehler(f.wertFehler);
+    return *f.wert;
+}
+
+void TSpeicher::alleVeraltet()
+{
+    m_umgewandelt.fill(false);
+    m_befehl.fill(nichtBereit);
+    m_wert.fill(nichtBereit);
 }
 
 void TSpeicher::alleSetzen(const QStringList &zellen)
 {
     for (int i = 0; i < anzahl; ++i)
         m_zellen[i] = i < zellen.size() ? zellen[i] : QString();
+    alleVeraltet();
     emit alleGeaendert();
 }
 
@@ -42,5 +100,6 @@ void TSpeicher::loeschen()
 {
     for (QString &z : m_zellen)
         z = QStringLiteral("00.000");
+    alleVeraltet();
     emit alleGeaendert();
 }

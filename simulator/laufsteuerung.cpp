@@ -56,7 +56,8 @@ void TMaschine::RunBtnClick()
                 grenzeErreicht();
                 break;
             }
-            interruptEinstieg();
+            if (irAnstehend) // tested here: a call per instruction costs more than the test
+                interruptEinstieg();
             ausfuehren(pc);
             ++ausgefuehrt;
             if (!gestoppt) {

@@ -60,7 +60,9 @@ void TMaschine::Fehler(quint16 code)
     eingabeLaeuft = false;
 }
 
-bool TMaschine::adresseGueltig(quint16 a)
+// Inline (only this file calls it): most instructions check an address, and the call
+// cost as much as the rest of the check.
+inline bool TMaschine::adresseGueltig(quint16 a)
 {
     if (a > letzteAdresse) {
         Fehler(3);
