@@ -6,7 +6,7 @@
 #include "asmform.h"
 #include "dialoge.h"
 #include "fakeleitungen.h"
-#include "infobox.h"
+#include "infodialog.h"
 #include "mainform.h"
 #include "quarzo.h"
 #include "ramdatei.h"
@@ -646,7 +646,7 @@ void TstMainForm::infoDialog()
 {
     TFenster f;
     f.menue("Info1")->trigger();
-    Tinfobox *info = f.form().infobox();
+    TInfoDialog *info = f.form().infobox();
     QCOMPARE(f.modalGezeigt, QList<QDialog *>{info});
     QCOMPARE(info->Version->text(), QStringLiteral("Version 1.3.4.0"));
     QCOMPARE(info->windowTitle(), QStringLiteral("Info"));
