@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScopedValueRollback>
 
 TRamModell::TRamModell(TSpeicher &speicher, const TRamTabellenForm &form, QObject *parent)
     : QAbstractTableModel(parent), m_speicher(speicher), m_kopfAdresse(form.kopfAdresse),
@@ -151,7 +152,12 @@ TRamTabelle::TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWid
 {
     auto *delegate = new TRamDelegate(this);
     setItemDelegate(delegate);
-    connect(delegate, &TRamDelegate::zeichen, this, &TRamTabelle::zeichen);
+    // A key that opens the editor is handed on to it and passes the editor's filter
+    // too; it was reported by keyPressEvent already.
+    connect(delegate, &TRamDelegate::zeichen, this, [this] {
+        if (!m_tasteInArbeit)
+            zeichen();
+    });
     // Enter in the editor closed it; the row moves down and the editor stays closed.
     connect(delegate, &TRamDelegate::enterImEditor, this, &TRamTabelle::enter);
 
@@ -249,6 +255,7 @@ void TRamTabelle::keyPressEvent(QKeyEvent *taste)
         taste->accept();
         return;
     }
+    const QScopedValueRollback inArbeit(m_tasteInArbeit, true);
     QTableView::keyPressEvent(taste);
 }
 

@@ -129,4 +129,5 @@ private:
     bool istInnen(const QWidget *w) const;
 
     TRamModell *m_modell;
+    bool m_tasteInArbeit = false;
 };
