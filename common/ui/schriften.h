@@ -1,6 +1,7 @@
-// The fonts of the window definitions and their stand-ins on this platform: Liberation
-// Sans for Arial and for the display's MS Sans Serif, Liberation Sans Narrow for Arial
-// Narrow (Nimbus Sans Narrow where that is missing). Sizes are pixel heights.
+// The fonts of the designed layouts of both programs and their stand-ins on this
+// platform: Liberation Sans for Arial and for the display's MS Sans Serif, Liberation
+// Sans Narrow for Arial Narrow (Nimbus Sans Narrow where that is missing). Sizes are
+// pixel heights.
 #pragma once
 
 #include <QFont>
