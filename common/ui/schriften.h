@@ -5,31 +5,32 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
-inline QFont schriftArial(int pixel, bool fett)
+// A font of the first family this platform has, in pixels.
+inline QFont schrift(const QStringList &familien, int pixel, bool fett)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    f.setFamilies(familien);
     f.setPixelSize(pixel);
     f.setBold(fett);
     return f;
+}
+
+inline QFont schriftArial(int pixel, bool fett)
+{
+    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")}, pixel, fett);
 }
 
 inline QFont schriftArialNarrow(int pixel, bool fett)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                   QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans")});
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
+    return schrift({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                    QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans")},
+                   pixel, fett);
 }
 
 inline QFont schriftMsSansSerif(int pixel, bool fett)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"), QStringLiteral("Helvetica")});
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
+    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"), QStringLiteral("Helvetica")},
+                   pixel, fett);
 }
