@@ -53,8 +53,8 @@ const char anhang[] =
     "  EDIT:A=TEXT                           TEXT in Zelle A eintippen\n"
     "  ENTER                                 Eingabetaste in der RAM-Tabelle\n"
     "\n"
-    "Exit-Status 0, wenn alle Aktionen liefen (auch mit Meldungen); 1, wenn der Mikrocode,\n"
-    "--image oder --save scheiterte; 2 bei einem Aufruffehler.\n";
+    "Rückgabewert: 0, wenn alle Aktionen liefen (auch mit Meldungen); 1, wenn der Mikrocode,\n"
+    "--image oder --save scheitert; 2 bei Aufruffehlern.\n";
 
 int micro(const QCommandLineParser &aufruf);
 
