@@ -13,22 +13,6 @@
 
 namespace {
 
-// Message boxes become records; every box is answered with its first button.
-class TDatensatzDialoge : public IDialoge
-{
-public:
-    TKnopf meldung(const TMeldung &m) override
-    {
-        datensatz({QStringLiteral("meldung"), m.text});
-        for (TKnopf k : {KnopfOk, KnopfJa, KnopfNein})
-            if (m.knoepfe & k)
-                return k;
-        return KnopfOk;
-    }
-    QString dateiOeffnen(const TDateiDialog &) override { return QString(); }
-    QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
-};
-
 // The action names tk3 offers: those of the machine's action table meant for the
 // command line.
 const TAktion *tk3Aktion(const QString &name)

@@ -164,3 +164,12 @@ int aufrufFehler(const TUnterbefehl &befehl, const QString &meldung)
     err().flush();
     return ExitAufruf;
 }
+
+TKnopf TDatensatzDialoge::meldung(const TMeldung &m)
+{
+    datensatz({QStringLiteral("meldung"), m.text});
+    for (TKnopf k : {KnopfOk, KnopfJa, KnopfNein})
+        if (m.knoepfe & k)
+            return k;
+    return KnopfOk;
+}

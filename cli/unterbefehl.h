@@ -2,6 +2,8 @@
 // TUnterbefehl and registers it; main() parses, prints help and usage errors, dispatches.
 #pragma once
 
+#include "dialoge.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -70,3 +72,16 @@ QString programmVersion();
 // (a single carriage return in a message) are written as the two characters \r.
 void datensatz(const QStringList &felder);
 QString zeilenumbruchMaskiert(QString text);
+
+// The message boxes of a subcommand: each box becomes a record `meldung TEXT` and is
+// answered with its first button (OK, Yes, No). The open dialog answers oeffnenAntwort
+// (empty: cancelled, the default); the save dialog is cancelled.
+class TDatensatzDialoge : public IDialoge
+{
+public:
+    TKnopf meldung(const TMeldung &m) override;
+    QString dateiOeffnen(const TDateiDialog &) override { return oeffnenAntwort; }
+    QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
+
+    QString oeffnenAntwort;
+};

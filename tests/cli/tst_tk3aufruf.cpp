@@ -11,6 +11,8 @@ namespace {
 const QString keysAufruf =
     QStringLiteral("Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--inputs BITS] AKTION...");
 const QString asmAufruf = QStringLiteral("Aufruf: tk3 asm [-o RAMDATEI] QUELLTEXT");
+const QString microAufruf =
+    QStringLiteral("Aufruf: tk3 micro [--microcode DATEI] [--image DATEI] [--save DATEI] [--dump] AKTION...");
 const QString uploadAufruf = QStringLiteral("Aufruf: tk3 upload [--image DATEI] [--rs232] [--bytes]");
 const QString tk3Aufruf = QStringLiteral("Aufruf: tk3 UNTERBEFEHL [OPTIONEN] ...");
 
@@ -43,6 +45,7 @@ void TstTk3Aufruf::hilfe_data()
     QTest::newRow("tk3") << QStringList{"--help"} << tk3Aufruf
                          << QStringList{"  asm     Assembler-Quelltext übersetzen",
                                         "  keys    Tastenfeld und Menüs des Simulators bedienen",
+                                        "  micro   Datenpfad und Steuerwerk des Mikroschritt-Programms bedienen",
                                         "  upload  Upload zum TK3 als Pulsfolge ausgeben",
                                         "  --version    die Version ausgeben"};
     QTest::newRow("tk3 -h") << QStringList{"-h"} << tk3Aufruf << QStringList{};
@@ -58,6 +61,11 @@ void TstTk3Aufruf::hilfe_data()
                          << QStringList{"  -o RAMDATEI   bei Erfolg den Maschinencode als RAM-Datei (*.obj) schreiben",
                                         "  -h, --help    diese Hilfe ausgeben",
                                         "Rückgabewert: 0 bei Erfolg, 1 wenn die Assemblierung oder eine Datei scheitert, 2 bei Aufruffehlern."};
+    QTest::newRow("micro") << QStringList{"micro", "--help"} << microAufruf
+                           << QStringList{"  --microcode DATEI   die Mikrocode-Datei (Vorgabe: mikrocode.dat neben tk3)",
+                                          "  -h, --help          diese Hilfe ausgeben", "Aktionen:"};
+    QTest::newRow("micro mit Fehlern") << QStringList{"micro", "STEP:0", "--bar", "--help"} << microAufruf
+                                       << QStringList{};
     QTest::newRow("upload") << QStringList{"upload", "--help"} << uploadAufruf
                             << QStringList{"  --rs232         Pegel \"RS232\" (Vorgabe \"TTL\")", hilfeZeile};
 }
