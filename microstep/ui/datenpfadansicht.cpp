@@ -247,7 +247,7 @@ private:
 } // namespace
 
 TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent)
-    : QWidget(parent), l(lumbra), m_dialoge(dialoge)
+    : QWidget(parent), l(lumbra), m_dialoge(dialoge), m_takt(new QTimer(this))
 {
     setObjectName(QStringLiteral("Datenpfad"));
     setFixedSize(breite, hoehe);
@@ -258,8 +258,8 @@ TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget
 
     bauen();
 
-    m_takt.setObjectName(QStringLiteral("Takt"));
-    connect(&m_takt, &QTimer::timeout, this, [this] { aktion([this] { l.tick(); }); });
+    m_takt->setObjectName(QStringLiteral("Takt"));
+    connect(m_takt, &QTimer::timeout, this, [this] { aktion([this] { l.tick(); }); });
     connect(&l, &TLumbra::anzeigeGeaendert, this, &TDatenpfadAnsicht::anzeigeVormerken);
     connect(&l, &TLumbra::fensterGeaendert, this, &TDatenpfadAnsicht::fensterZeigen);
     zeigen();
@@ -271,6 +271,12 @@ void TDatenpfadAnsicht::bauen()
     datenpfadBauen();
     aluBauen();
     steuerwerkBauen();
+    // Every move of the mouse over the view reaches the view's filter, first at the
+    // widget under the mouse: a widget without mouse tracking would swallow it.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
 }
 
 void TDatenpfadAnsicht::datenpfadBauen()
@@ -505,12 +511,12 @@ void TDatenpfadAnsicht::fensterZeigen()
         Taktrate->setValue(f.taktrate);
     }
     // The timer restarts when its interval changes, as the clock does.
-    if (m_takt.interval() != f.taktIntervall)
-        m_takt.setInterval(f.taktIntervall);
-    if (f.taktLaeuft && !m_takt.isActive())
-        m_takt.start();
-    else if (!f.taktLaeuft && m_takt.isActive())
-        m_takt.stop();
+    if (m_takt->interval() != f.taktIntervall)
+        m_takt->setInterval(f.taktIntervall);
+    if (f.taktLaeuft && !m_takt->isActive())
+        m_takt->start();
+    else if (!f.taktLaeuft && m_takt->isActive())
+        m_takt->stop();
 }
 
 void TDatenpfadAnsicht::aluGewaehlt(int zeile)
@@ -528,8 +534,17 @@ void TDatenpfadAnsicht::hinweis(THinweisElement element)
 void TDatenpfadAnsicht::hinweisSetzen(QWidget *w, THinweisElement element)
 {
     m_hinweise.insert(w, element);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
+}
+
+bool TDatenpfadAnsicht::ersteZustellung(const QMouseEvent *maus)
+{
+    // A move that the widget under the mouse does not take travels on to its parents as
+    // copies with the same time and place; only its first delivery counts.
+    const QPair<quint64, QPointF> bewegung(maus->timestamp(), maus->globalPosition());
+    if (bewegung == m_letzteBewegung)
+        return false;
+    m_letzteBewegung = bewegung;
+    return true;
 }
 
 THinweisElement TDatenpfadAnsicht::elementBei(QWidget *w) const
@@ -545,10 +560,8 @@ THinweisElement TDatenpfadAnsicht::elementBei(QWidget *w) const
 bool TDatenpfadAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (ereignis->type() == QEvent::MouseMove) {
-        const auto e = m_hinweise.constFind(static_cast<QWidget *>(objekt));
-        if (e != m_hinweise.constEnd()) {
-            hinweis(*e);
-        }
+        if (ersteZustellung(static_cast<QMouseEvent *>(ereignis)))
+            hinweis(elementBei(static_cast<QWidget *>(objekt)));
     } else if (ereignis->type() == QEvent::MouseButtonPress && objekt == ALUBox->viewport()) {
         const auto *maus = static_cast<QMouseEvent *>(ereignis);
         const QListWidgetItem *eintrag = ALUBox->itemAt(maus->position().toPoint());
@@ -559,9 +572,8 @@ bool TDatenpfadAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TDatenpfadAnsicht::mouseMoveEvent(QMouseEvent *ereignis)
 {
-    // A move over an element with a hint reaches the view too when the element does
-    // not take it; its hint was set by the element's filter.
-    if (elementBei(childAt(ereignis->position().toPoint())) == THinweisElement::Fenster)
+    // The view's own ground; a move over a child was counted at the child.
+    if (ersteZustellung(ereignis))
         hinweis(THinweisElement::Fenster);
     QWidget::mouseMoveEvent(ereignis);
 }

@@ -8,6 +8,8 @@
 #include "lumbra.h"
 
 #include <QHash>
+#include <QPair>
+#include <QPointF>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 class QScrollBar;
 class TRegisterPanel;
@@ -44,7 +47,7 @@ public:
 
     // The clock: running and interval follow TLumbra's clock state; each timeout is a
     // tick of TLumbra.
-    const QTimer &takt() const { return m_takt; }
+    const QTimer &takt() const { return *m_takt; }
 
     // One user action: run handler at the boundary that shows a failure in a box, then
     // nachAktion, then show the state at once. The window may use it for its own actions.
@@ -69,17 +72,20 @@ private:
     void steuerwerkBauen();
     void fensterZeigen();
     void anzeigeVormerken();
-    // Widgets whose hint the first status panel shows while the mouse moves over them.
+    // Widgets whose hint the first status panel shows while the mouse moves over them;
+    // their children count as them, any other widget as the window's ground.
     void hinweisSetzen(QWidget *w, THinweisElement element);
     THinweisElement elementBei(QWidget *w) const;
+    bool ersteZustellung(const QMouseEvent *maus);
     void hinweis(THinweisElement element);
     void aluGewaehlt(int zeile);
 
     TLumbra &l;
     IDialoge &m_dialoge;
-    QTimer m_takt;
+    QTimer *m_takt;
     bool m_vorgemerkt = false;
     QHash<QWidget *, THinweisElement> m_hinweise;
+    QPair<quint64, QPointF> m_letzteBewegung;
 
     QAbstractButton *m_tore[anzahlTore] = {};
     TRegisterPanel *m_register[5] = {};
