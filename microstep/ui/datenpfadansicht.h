@@ -29,19 +29,22 @@ class TDatenpfadAnsicht : public QWidget
 {
     Q_OBJECT
 public:
-    // The view begins below the tool bar: the layout's client coordinates count the
-    // tool bar's 30 pixels from the top of the client area, so a point at client y lies
-    // at y - werkzeugleistenHoehe in the view. The view is breite by hoehe pixels, down
-    // to 8 pixels below the control unit and the RAM table.
+    // The view covers the main window's whole client area below the menu bar, and its
+    // coordinates are the layout's client coordinates: the tool bar lies over its top
+    // werkzeugleistenHoehe pixels, which the drawing leaves free. It is breite wide and
+    // wants hoehe pixels, down to 8 pixels below the control unit and the RAM table.
     static constexpr int werkzeugleistenHoehe = 30;
     static constexpr int breite = 811;
-    static constexpr int hoehe = 475;
+    static constexpr int hoehe = 505;
 
     // dialoge shows the box of an action that failed.
     TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent = nullptr);
 
+    QSize sizeHint() const override;
+
     // Puts the RAM table (which the window builds) into its place beside the address
-    // path, at client 535, 128, 138 by 369 pixels; the view owns it from then on.
+    // path, at 535, 128, 138 by 369 pixels; the view owns it from then on (a second
+    // table replaces the first).
     void setRamTabelle(QWidget *tabelle);
     QWidget *ramTabelle() const { return m_ramTabelle; }
 

@@ -577,7 +577,7 @@ void TstDatenpfadAnsicht::ramTabelle()
     QPointer<QWidget> tabelle = new QWidget;
     f.ansicht.setRamTabelle(tabelle);
     QCOMPARE(tabelle->parentWidget(), &f.ansicht);
-    QCOMPARE(tabelle->geometry(), QRect(535, 128 - TDatenpfadAnsicht::werkzeugleistenHoehe, 138, 369));
+    QCOMPARE(tabelle->geometry(), QRect(535, 128, 138, 369));
     QVERIFY(tabelle->isVisible());
     QCOMPARE(f.ansicht.ramTabelle(), tabelle.data());
     // A second table replaces the first.
