@@ -47,6 +47,8 @@ private slots:
     void zaehlerAmTabellenende();
     void mpcLoadHinterDieTabelle();
     void ladenOhneEnde();
+    void dreissigLadungen_data();
+    void dreissigLadungen();
     void klicksImMikroschritt_data();
     void klicksImMikroschritt();
     void resetLaesstDieBusse();
@@ -244,12 +246,37 @@ void TstSteuerwerk::ladenOhneEnde()
              QStringList{QStringLiteral("Der Mikrocode von Code 04 lädt den Mikroschrittzähler ohne Ende.")});
     QCOMPARE(int(f.sw.mpcZaehler()), 40);
     QVERIFY(!f.l.beschaeftigt());
-    // Thirty dispatches are allowed in one trigger: 29 in a row end well.
-    f.l.mikrocode().flag0Schritte[41] = QStringLiteral("000000000010000000");
-    f.l.mikrocode().flag1Schritte[41] = f.l.mikrocode().flag0Schritte[41];
-    f.l.Mikrocodebearbeiten(true);
+}
+
+// Thirty dispatches run in one trigger, the thirty-first is refused. Step 40 loads the
+// counter from opcode 4 on the bus; every execution of it lets the window process its
+// events four times (twice in MPCClear, before and after the dispatch in MPCLoad), so
+// dispatch k follows the event processing number 4k - 1. There the bus turns to
+// opcode 5, whose step 50 loads nothing and ends the chain.
+void TstSteuerwerk::dreissigLadungen_data()
+{
+    QTest::addColumn<int>("ladungen");
+    QTest::addColumn<bool>("verweigert");
+    QTest::newRow("30") << 30 << false;
+    QTest::newRow("31") << 31 << true;
+}
+
+void TstSteuerwerk::dreissigLadungen()
+{
+    QFETCH(int, ladungen);
+    QFETCH(bool, verweigert);
+    TLumbraFixture f;
+    f.tore(QStringLiteral("0000000"));
+    f.dp.externerBus = 4 * 256;
+    int verarbeitet = 0;
+    f.l.setEreignisseVerarbeiten([&] {
+        if (++verarbeitet == 4 * ladungen - 1)
+            f.dp.externerBus = 5 * 256;
+    });
     f.sw.SetzeMPC(40);
-    QVERIFY(!f.tasten(QStringLiteral("STEP")).isEmpty()); // still without end
+    const QStringList boxen = f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(boxen.size(), verweigert ? 1 : 0);
+    QCOMPARE(int(f.sw.mpcZaehler()), verweigert ? 40 : 51);
 }
 
 // A click or tick delivered by the event processing inside a micro-step (or the reset)
