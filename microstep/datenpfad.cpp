@@ -1,0 +1,252 @@
+#include "datenpfad.h"
+
+#include "abbruch.h"
+#include "lumbratexte.h"
+#include "speicher.h"
+#include "wortregeln.h"
+
+using namespace LumbraTexte;
+
+TDatenpfad::TDatenpfad(TSpeicher &ram, QObject *parent) : QObject(parent), m_ram(ram)
+{
+    Akku.setRegisterName(QStringLiteral("Akku"));
+    Erg.setRegisterName(QStringLiteral("Erg"));
+    PC.setRegisterName(QStringLiteral("PC"));
+    IR.setRegisterName(QStringLiteral("IR"));
+    Anz.setRegisterName(QStringLiteral("Anz"));
+}
+
+TSpeicherTK3 &TDatenpfad::reg(TRegister r)
+{
+    switch (r) {
+    case TRegister::Akku: return Akku;
+    case TRegister::Erg: return Erg;
+    case TRegister::PC: return PC;
+    case TRegister::IR: return IR;
+    case TRegister::Anz: break;
+    }
+    return Anz;
+}
+
+void TDatenpfad::setTor(TTor t, bool offen)
+{
+    if (m_tore[int(t)] == offen)
+        return;
+    m_tore[int(t)] = offen;
+    emit geaendert();
+}
+
+void TDatenpfad::zeileWaehlen(int zelle)
+{
+    if (zelle < 0 || zelle >= 128)
+        return;
+    m_zeile = zelle;
+    emit geaendert();
+    if (zeileGewaehlt)
+        zeileGewaehlt(zelle);
+}
+
+void TDatenpfad::setStatusText(const QString &text)
+{
+    if (m_statusText == text)
+        return;
+    m_statusText = text;
+    emit geaendert();
+}
+
+QString TDatenpfad::zellText(int zelle) const
+{
+    return m_ram.zelle(quint16(zelle));
+}
+
+bool TDatenpfad::zelleGueltig(int zelle) const
+{
+    if (zelle < 0 || zelle >= TSpeicher::anzahl)
+        return false;
+    const QString text = m_ram.zelle(quint16(zelle));
+    return WortGueltig(text, m_ram.felder(quint16(zelle)));
+}
+
+void TDatenpfad::Aktualisiere()
+{
+    // 1. Nothing ever takes a word the cell check rejects onto the bus: the action is
+    //    abandoned here, the bus keeps its value.
+    if (tor(TTor::Read)) {
+        if (!zelleGueltig(m_zeile))
+            throw TAbbruch(text(zelleFalsch).arg(Dreistellig(quint16(m_zeile))));
+        externerBus = WortWert(m_ram.felder(quint16(m_zeile)));
+    }
+    // 2.-4.
+    if (tor(TTor::ET))
+        internerBus = externerBus;
+    if (tor(TTor::AT))
+        externerBus = Akku.ausgang();
+    Akku.setEingang(internerBus);
+    // 5.-6. With PT and IT both open, the PC's address wins because it comes second.
+    if (tor(TTor::IT))
+        SetzeAdresse(IR.ausgang());
+    if (tor(TTor::PT))
+        SetzeAdresse(PC.ausgang());
+    // 7.-9.
+    Anz.setEingang(externerBus);
+    aluA = Akku.ausgang() % 256;
+    aluB = internerBus % 256;
+    aluRechnen();
+    // 10.
+    m_aluText = Dreistellig(aluErgebnis);
+    m_flagText = QLatin1String("F=") + QString::number(flag);
+    m_mpcFlagText = QString::number(flag);
+    // 11.-13. PC and IR take their input after the address path has used their outputs.
+    Erg.setEingang(aluErgebnis);
+    PC.setEingang(externerBus % 256);
+    IR.setEingang(externerBus % 256);
+    m_displayText = WortText(Anz.ausgang());
+    // 14.
+    TorePruefen();
+    emit geaendert();
+}
+
+void TDatenpfad::aluRechnen()
+{
+    const quint16 a = aluA;
+    const quint16 b = aluB;
+    switch (aluOperation) {
+    case AluADD: aluErgebnis = (a + b) % 256; break;
+    case AluSUB: aluErgebnis = quint16((a + 256 - b) % 256); break;
+    case AluVGL: flag = a == b ? 1 : 0; break;
+    case AluVGR: flag = a > b ? 1 : 0; break;
+    case AluVKL: flag = a < b ? 1 : 0; break;
+    case AluUND: aluErgebnis = a & b; break;
+    case AluNEG: aluErgebnis = (a & 1) == 0 ? 1 : 0; break;
+    default: aluErgebnis = 0; break;
+    }
+}
+
+void TDatenpfad::TorePruefen()
+{
+    const auto offen = [this](TTor t) { return tor(t); };
+    const bool zuViele = (offen(TTor::ET) && offen(TTor::AT)) || (offen(TTor::ErgT) && offen(TTor::ET))
+                         || (offen(TTor::PT) && offen(TTor::IT)) || (offen(TTor::Read) && offen(TTor::Write))
+                         || (offen(TTor::Read) && offen(TTor::AT));
+    setStatusText(zuViele ? text(toreWarnung) : QString());
+}
+
+void TDatenpfad::ETSchalten(bool offen)
+{
+    internerBus = offen ? externerBus : 0;
+    Aktualisiere();
+}
+
+void TDatenpfad::ATSchalten(bool offen)
+{
+    externerBus = offen ? Akku.ausgang() : 0;
+    Aktualisiere();
+}
+
+void TDatenpfad::ErgTSchalten(bool offen)
+{
+    // The update pass has no step for ErgT: it drives the bus only here.
+    internerBus = offen ? Erg.ausgang() : 0;
+    Aktualisiere();
+}
+
+void TDatenpfad::PTSchalten(bool offen)
+{
+    if (!tor(TTor::IT))
+        SetzeAdresse(0);
+    if (offen)
+        SetzeAdresse(PC.ausgang());
+    Aktualisiere();
+}
+
+void TDatenpfad::ITSchalten(bool offen)
+{
+    if (!tor(TTor::PT))
+        SetzeAdresse(0);
+    if (offen)
+        SetzeAdresse(IR.ausgang());
+    Aktualisiere();
+}
+
+void TDatenpfad::LeseTorSchalten(bool offen)
+{
+    // A cell that is no accepted word leaves the gate's action without any effect.
+    if (!zelleGueltig(m_zeile))
+        return;
+    externerBus = offen ? WortWert(m_ram.felder(quint16(m_zeile))) : 0;
+    Aktualisiere();
+}
+
+void TDatenpfad::SchreibTorSchalten(bool offen)
+{
+    // Written only at the moment the gate opens.
+    if (offen)
+        m_ram.speichern(ramAdresse, WortText(externerBus));
+    Aktualisiere();
+}
+
+void TDatenpfad::torSchalten(TTor t, bool offen)
+{
+    setTor(t, offen);
+    switch (t) {
+    case TTor::ET: ETSchalten(offen); break;
+    case TTor::AT: ATSchalten(offen); break;
+    case TTor::PT: PTSchalten(offen); break;
+    case TTor::IT: ITSchalten(offen); break;
+    case TTor::ErgT: ErgTSchalten(offen); break;
+    case TTor::Read: LeseTorSchalten(offen); break;
+    case TTor::Write: SchreibTorSchalten(offen); break;
+    }
+}
+
+void TDatenpfad::SetzeAdresse(quint16 adresse)
+{
+    // The RAM table has no row for it: refused before anything changes.
+    if (adresse >= TSpeicher::anzahl)
+        throw TAbbruch(text(adresseAusserhalb).arg(Dreistellig(adresse)));
+    ramAdresse = adresse;
+    zeileWaehlen(adresse);
+}
+
+void TDatenpfad::torKlick(TTor t)
+{
+    if (t == TTor::Read && zellenPruefen)
+        zellenPruefen();
+    torSchalten(t, !tor(t));
+    Aktualisiere();
+}
+
+void TDatenpfad::ETBtnClick() { torKlick(TTor::ET); }
+void TDatenpfad::ATBtnClick() { torKlick(TTor::AT); }
+void TDatenpfad::PTBtnClick() { torKlick(TTor::PT); }
+void TDatenpfad::ITBtnClick() { torKlick(TTor::IT); }
+void TDatenpfad::ErgTBtnClick() { torKlick(TTor::ErgT); }
+void TDatenpfad::ReadBtnClick() { torKlick(TTor::Read); }
+void TDatenpfad::WriteBtnClick() { torKlick(TTor::Write); }
+
+void TDatenpfad::registerKlick(TRegister r)
+{
+    TSpeicherTK3 &s = reg(r);
+    s.setLaden(!s.laden());
+    Aktualisiere();
+}
+
+void TDatenpfad::AkkuClick() { registerKlick(TRegister::Akku); }
+void TDatenpfad::ErgClick() { registerKlick(TRegister::Erg); }
+void TDatenpfad::PCClick() { registerKlick(TRegister::PC); }
+void TDatenpfad::IRClick() { registerKlick(TRegister::IR); }
+void TDatenpfad::AnzClick() { registerKlick(TRegister::Anz); }
+
+void TDatenpfad::PCMouseDown(bool rechteTaste)
+{
+    if (!rechteTaste)
+        return;
+    PC.setRegisterInhalt(quint16(PC.registerInhalt() + 1));
+    Aktualisiere();
+}
+
+void TDatenpfad::ALUBoxClick(quint16 operation)
+{
+    aluOperation = operation <= AluNEG ? operation : quint16(AluKeine);
+    Aktualisiere();
+}

@@ -1,0 +1,160 @@
+// lumbra's data path without a window: the two buses, the five registers, the seven
+// gates, the ALU with its flag and the address path into the RAM cells. Every click
+// of the window and every control signal of the sequencer changes it through the
+// operations here; Aktualisiere carries values along the open paths in one fixed pass.
+#pragma once
+
+#include "speichertk3.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class TSpeicher;
+
+// The gates, in the order tk3 prints them.
+enum class TTor { ET, AT, PT, IT, ErgT, Read, Write };
+constexpr int anzahlTore = 7;
+
+// The registers, in the order tk3 prints them.
+enum class TRegister { Akku, Erg, PC, IR, Anz };
+
+// The operations of the ALU list; the number is the list item + 1 (0: none selected).
+enum TAluOperation : quint16 { AluKeine = 0, AluADD, AluSUB, AluVGL, AluVGR, AluVKL, AluUND, AluNEG };
+
+class TDatenpfad : public QObject
+{
+    Q_OBJECT
+public:
+    // The RAM is the memory's 128 cells (the RAM document's TSpeicher).
+    explicit TDatenpfad(TSpeicher &ram, QObject *parent = nullptr);
+
+    // ---- state (all 16-bit; the values at start) ------------------------------------
+    quint16 externerBus = 0;
+    quint16 internerBus = 0;
+    quint16 ramAdresse = 127;     // the address last put on the address path
+    quint16 aluA = 0;             // low byte of the Akku's output (step 8 of a pass)
+    quint16 aluB = 0;             // low byte of the internal bus
+    quint16 aluErgebnis = 0;      // 0..255
+    quint16 flag = 0;             // 0 or 1
+    quint16 aluOperation = AluKeine; // the selected list item + 1, 0 for none
+
+    TSpeicherTK3 Akku;
+    TSpeicherTK3 Erg;
+    TSpeicherTK3 PC;
+    TSpeicherTK3 IR;
+    TSpeicherTK3 Anz;
+    TSpeicherTK3 &reg(TRegister r);
+
+    TSpeicher &ram() { return m_ram; }
+    const TSpeicher &ram() const { return m_ram; }
+
+    // A gate's button: true = down = open. setTor moves the button only, without the
+    // gate's action (the reset and MPCClear do that).
+    bool tor(TTor t) const { return m_tore[int(t)]; }
+    void setTor(TTor t, bool offen);
+
+    // The selected row of the RAM table as a cell number 0..127 (row = cell + 1). The
+    // Read gate reads this cell; the Write gate writes cell ramAdresse.
+    int zeile() const { return m_zeile; }
+    // Selects the row of a cell (the user, or the address path through SetzeAdresse),
+    // then tells zeileGewaehlt. A cell outside 0..127 is ignored.
+    void zeileWaehlen(int zelle);
+
+    // ---- what the window shows, as last written by a pass ---------------------------
+    const QString &aluText() const { return m_aluText; }       // ALULbl, "000"
+    const QString &flagText() const { return m_flagText; }     // FlagLbl, "F=0"
+    const QString &mpcFlagText() const { return m_mpcFlagText; } // MPCFlag, "0"
+    const QString &displayText() const { return m_displayText; } // DisplayEdit, "00.000"
+    // The second panel of the status bar: the gate warning, the decoded selected cell,
+    // or empty.
+    const QString &statusText() const { return m_statusText; }
+    void setStatusText(const QString &text);
+
+    // ---- operations -----------------------------------------------------------------
+    // One pass over the whole data path, in this order: (1) Read open: the external bus
+    // takes the selected cell (a cell that is no accepted word abandons the action with
+    // "Inhalt der Zelle NNN ist nicht korrekt."); (2) ET open: internal := external;
+    // (3) AT open: external := Akku's output; (4) Akku's input := internal bus;
+    // (5) IT open: SetzeAdresse(IR's output); (6) PT open: SetzeAdresse(PC's output);
+    // (7) Anz's input := external bus; (8) aluA, aluB; (9) the ALU operation;
+    // (10) ALU and flag labels; (11) Erg's input := ALU result; (12) PC's, then IR's
+    // input := external bus low byte; (13) the display; (14) TorePruefen.
+    void Aktualisiere();
+    // The status panel shows "Warnung: Zu viele Tore geöffnet!" when ET+AT, ErgT+ET,
+    // PT+IT, Read+Write or Read+AT are open together, and is emptied otherwise.
+    void TorePruefen();
+
+    // The one-time action of a gate whose state has just changed to offen. ET, AT and
+    // ErgT drive their bus (0 when closing); PT and IT put their register's output on
+    // the address path (address 0 first when the other is closed); Read drives the
+    // external bus from the selected cell (only when it is an accepted word, else
+    // nothing at all); Write stores the external bus as a memory word in cell
+    // ramAdresse when opening. Each ends with Aktualisiere (Write and Read only where
+    // said).
+    void ETSchalten(bool offen);
+    void ATSchalten(bool offen);
+    void PTSchalten(bool offen);
+    void ITSchalten(bool offen);
+    void ErgTSchalten(bool offen);
+    void LeseTorSchalten(bool offen);
+    void SchreibTorSchalten(bool offen);
+    // Moves the gate's button to offen and runs that gate's action.
+    void torSchalten(TTor t, bool offen);
+
+    // Puts an address on the address path: ramAdresse := a and the row of cell a is
+    // selected. An address of 128 or more abandons the action with "Adresse NNN liegt
+    // außerhalb des RAMs (000 bis 127)." before anything changes.
+    void SetzeAdresse(quint16 adresse);
+
+    // The text and the accepted-word test of a cell through the memory's converted fields.
+    QString zellText(int zelle) const;
+    bool zelleGueltig(int zelle) const;
+
+    // ---- the window's handlers (the button has not changed yet: each toggles it) -----
+    // A gate click: toggle the gate, run its action, Aktualisiere.
+    void ETBtnClick();
+    void ATBtnClick();
+    void PTBtnClick();
+    void ITBtnClick();
+    void ErgTBtnClick();
+    void WriteBtnClick();
+    // The Read gate's click runs zellenPruefen first (the RAM table's cell check).
+    void ReadBtnClick();
+    void torKlick(TTor t);
+    // A register click: invert its load enable, Aktualisiere.
+    void AkkuClick();
+    void ErgClick();
+    void PCClick();
+    void IRClick();
+    void AnzClick();
+    void registerKlick(TRegister r);
+    // A mouse button pressed on PC: with the right button among the held ones, PC's
+    // content + 1 (65535 wraps to 0), Aktualisiere.
+    void PCMouseDown(bool rechteTaste);
+    // The operation list: select the operation (0 none, 1 ADD .. 7 NEG), Aktualisiere.
+    void ALUBoxClick(quint16 operation);
+
+    // Set by the owner: the RAM table's cell check run by the Read gate's click, and
+    // the select handler of the RAM table run after every row selection.
+    std::function<void()> zellenPruefen;
+    std::function<void(int zelle)> zeileGewaehlt;
+
+signals:
+    // Something the window shows changed (a pass ended, a gate moved, a row was
+    // selected). Many arrive within one action; a window redraws once afterwards.
+    void geaendert();
+
+private:
+    void aluRechnen();
+
+    TSpeicher &m_ram;
+    std::array<bool, anzahlTore> m_tore {};
+    int m_zeile = 0;
+    QString m_aluText = QStringLiteral("000");
+    QString m_flagText = QStringLiteral("F=0");
+    QString m_mpcFlagText = QStringLiteral("0");
+    QString m_displayText = QStringLiteral("00.000");
+    QString m_statusText;
+};

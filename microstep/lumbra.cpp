@@ -1,0 +1,335 @@
+#include "lumbra.h"
+
+#include "abbruch.h"
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "lumbratexte.h"
+#include "speicher.h"
+#include "wortregeln.h"
+#include "zeitbasis.h"
+
+using namespace LumbraTexte;
+
+TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
+    : QObject(parent),
+      m_dialoge(dialoge),
+      m_zeit(zeit),
+      m_ram(dialoge),
+      m_datenpfad(m_ram.speicher()),
+      m_steuerwerk(m_datenpfad, zeit),
+      m_editor(m_mikrocode)
+{
+    m_ram.titel = text(titel);
+    m_ram.sichernFrage = text(sichernFrage);
+    m_ram.neuImTitel = false;
+    m_ram.oeffnenGiltAlsGesichert = true;
+    // A file just loaded is checked cell by cell, then the machine starts afresh.
+    m_ram.geladen = [this] {
+        RAMGridExit();
+        m_steuerwerk.ResetBtnClick();
+    };
+    m_datenpfad.zellenPruefen = [this] { RAMGridExit(); };
+    m_datenpfad.zeileGewaehlt = [this](int zelle) { RAMGridSelectCell(zelle); };
+
+    connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TLumbra::fensterMelden);
+    connect(&m_datenpfad, &TDatenpfad::geaendert, this, &TLumbra::anzeigeGeaendert);
+    connect(&m_steuerwerk, &TSteuerwerk::geaendert, this, &TLumbra::anzeigeGeaendert);
+    for (TSpeicherTK3 *r : {&m_datenpfad.Akku, &m_datenpfad.Erg, &m_datenpfad.PC, &m_datenpfad.IR, &m_datenpfad.Anz})
+        connect(r, &TSpeicherTK3::geaendert, this, &TLumbra::anzeigeGeaendert);
+    connect(&m_ram.speicher(), &TSpeicher::zelleGeaendert, this, &TLumbra::anzeigeGeaendert);
+    connect(&m_ram.speicher(), &TSpeicher::alleGeaendert, this, &TLumbra::anzeigeGeaendert);
+    fensterMelden();
+}
+
+void TLumbra::setEreignisseVerarbeiten(std::function<void()> f)
+{
+    m_steuerwerk.ereignisseVerarbeiten = std::move(f);
+}
+
+template<typename F>
+void TLumbra::wennFrei(F &&f)
+{
+    // A click or key delivered by the event processing inside a micro-step, the reset
+    // or start-up would run a second action in the middle of the first one: it is
+    // dropped; the user simply clicks again.
+    if (beschaeftigt())
+        return;
+    f();
+}
+
+void TLumbra::fensterMelden()
+{
+    const bool da = m_steuerwerk.mikrocodeDa();
+    m_fenster.titel = m_ram.fensterTitel();
+    m_fenster.mikrocodeDa = da;
+    m_fenster.werkzeugleisteAktiv = m_werkzeugleiste;
+    m_fenster.mikroschrittAktiv = m_mikroschritt && da;
+    m_fenster.startAktiv = m_start && da;
+    m_fenster.resetAktiv = m_reset && da;
+    m_fenster.resetMenueAktiv = da;
+    m_fenster.programmStartenAktiv = da;
+    if (m_fenster == m_gemeldet)
+        return;
+    m_gemeldet = m_fenster;
+    emit fensterGeaendert();
+}
+
+// ---- start-up ------------------------------------------------------------------------
+
+void TLumbra::FormActivate()
+{
+    TSteuerwerk::TBeschaeftigt b(m_steuerwerk);
+    m_version = versionLesen ? versionLesen() : QString();
+    m_ram.titel = text(titel) + m_version;
+    m_ram.setGeaendert(false);
+    m_datenpfad.flag = 0;
+    MikrocodeLaden();
+    m_datenpfad.internerBus = 0;
+    m_datenpfad.externerBus = 0;
+    m_datenpfad.ramAdresse = 127;
+    m_datenpfad.aluOperation = AluKeine;
+    // No file, nothing edited, "00.000" in every cell.
+    m_ram.neu();
+    fensterMelden();
+    if (m_steuerwerk.ereignisseVerarbeiten)
+        m_steuerwerk.ereignisseVerarbeiten();
+    m_zeit.waitMs(2000);
+    m_steuerwerk.Grundschritt();
+}
+
+void TLumbra::MikrocodeLaden()
+{
+    const bool gelesen = benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesLaden(mikrocodeDatei); });
+    if (gelesen)
+        m_steuerwerk.tabellenFuellen(m_mikrocode);
+    fensterMelden();
+}
+
+// ---- data path ----------------------------------------------------------------------
+
+void TLumbra::ETBtnClick() { wennFrei([this] { m_datenpfad.ETBtnClick(); }); }
+void TLumbra::ATBtnClick() { wennFrei([this] { m_datenpfad.ATBtnClick(); }); }
+void TLumbra::PTBtnClick() { wennFrei([this] { m_datenpfad.PTBtnClick(); }); }
+void TLumbra::ITBtnClick() { wennFrei([this] { m_datenpfad.ITBtnClick(); }); }
+void TLumbra::ErgTBtnClick() { wennFrei([this] { m_datenpfad.ErgTBtnClick(); }); }
+void TLumbra::ReadBtnClick() { wennFrei([this] { m_datenpfad.ReadBtnClick(); }); }
+void TLumbra::WriteBtnClick() { wennFrei([this] { m_datenpfad.WriteBtnClick(); }); }
+void TLumbra::AkkuClick() { wennFrei([this] { m_datenpfad.AkkuClick(); }); }
+void TLumbra::ErgClick() { wennFrei([this] { m_datenpfad.ErgClick(); }); }
+void TLumbra::PCClick() { wennFrei([this] { m_datenpfad.PCClick(); }); }
+void TLumbra::IRClick() { wennFrei([this] { m_datenpfad.IRClick(); }); }
+void TLumbra::AnzClick() { wennFrei([this] { m_datenpfad.AnzClick(); }); }
+void TLumbra::PCMouseDown(bool rechteTaste) { wennFrei([&] { m_datenpfad.PCMouseDown(rechteTaste); }); }
+void TLumbra::ALUBoxClick(quint16 operation) { wennFrei([&] { m_datenpfad.ALUBoxClick(operation); }); }
+
+// ---- sequencer and clock -------------------------------------------------------------
+
+void TLumbra::trigger()
+{
+    try {
+        m_steuerwerk.EinzelschrittBtnClick();
+    } catch (const TAbbruch &) {
+        // A failing trigger would fail again at every tick: the clock stops first.
+        if (m_fenster.taktLaeuft)
+            StopBtnClick();
+        throw;
+    }
+}
+
+void TLumbra::EinzelschrittBtnClick()
+{
+    wennFrei([this] { trigger(); });
+}
+
+void TLumbra::tick()
+{
+    if (!m_fenster.taktLaeuft)
+        return;
+    wennFrei([this] { trigger(); });
+}
+
+void TLumbra::ResetBtnClick()
+{
+    wennFrei([this] { m_steuerwerk.ResetBtnClick(); });
+}
+
+void TLumbra::StartBtnClick()
+{
+    m_fenster.taktLaeuft = true;
+    m_werkzeugleiste = false;
+    m_mikroschritt = false;
+    m_reset = false;
+    m_start = false;
+    fensterMelden();
+}
+
+void TLumbra::StopBtnClick()
+{
+    m_fenster.taktLaeuft = false;
+    m_werkzeugleiste = true;
+    m_mikroschritt = true;
+    m_reset = true;
+    m_start = true;
+    fensterMelden();
+}
+
+void TLumbra::TaktrateChange(int rate)
+{
+    m_fenster.taktrate = qBound(1, rate, 20);
+    m_fenster.taktIntervall = 1000 / m_fenster.taktrate;
+    fensterMelden();
+}
+
+void TLumbra::Programmstarten1Click()
+{
+    m_fenster.taktLaeuft = true;
+    fensterMelden();
+}
+
+void TLumbra::Programmbeenden1Click()
+{
+    m_fenster.taktLaeuft = false;
+    fensterMelden();
+}
+
+// ---- RAM table -----------------------------------------------------------------------
+
+void TLumbra::zeileWaehlen(int zelle)
+{
+    wennFrei([&] { m_datenpfad.zeileWaehlen(zelle); });
+}
+
+void TLumbra::RAMGridSelectCell(int zelle)
+{
+    if (!m_datenpfad.zelleGueltig(zelle))
+        return;
+    const QString wort = m_datenpfad.zellText(zelle);
+    const qint32 code = *speicher().felder(quint16(zelle)).befehl;
+    // A negative opcode names no code: it shows an empty mnemonic, as a code the
+    // microcode file has no entry for.
+    const QString mnemonic = code >= 0 ? m_mikrocode.mnemonics.value(code) : QString();
+    m_datenpfad.setStatusText(QLatin1Char(' ') + mnemonic + QLatin1Char(' ') + wort.mid(3, 3));
+}
+
+void TLumbra::RAMGridExit()
+{
+    m_datenpfad.setStatusText(QString());
+    bool alleGut = true;
+    for (int n = 0; n < TSpeicher::anzahl; ++n) {
+        if (!m_datenpfad.zelleGueltig(n)) {
+            alleGut = false;
+            m_dialoge.fehler(text(zelleFalsch).arg(Dreistellig(quint16(n))));
+        }
+    }
+    m_mikroschritt = alleGut;
+    m_start = alleGut;
+    fensterMelden();
+}
+
+void TLumbra::RAMGridSetEditText(int zelle, const QString &text)
+{
+    wennFrei([&] {
+        if (zelle < 0 || zelle >= TSpeicher::anzahl)
+            return;
+        speicher().speichern(quint16(zelle), text);
+        m_ram.setGeaendert(true);
+    });
+}
+
+void TLumbra::RAMGridKeyPress(QChar taste)
+{
+    if (taste != QLatin1Char('\r'))
+        return;
+    wennFrei([this] {
+        RAMGridExit();
+        if (m_datenpfad.zeile() < TSpeicher::anzahl - 1)
+            m_datenpfad.zeileWaehlen(m_datenpfad.zeile() + 1);
+    });
+}
+
+// ---- files and closing -----------------------------------------------------------------
+
+void TLumbra::ffnen1Click()
+{
+    wennFrei([this] { m_ram.oeffnen(); });
+}
+
+void TLumbra::Speichern1Click()
+{
+    m_ram.speichern();
+}
+
+void TLumbra::Speichernunter1Click()
+{
+    m_ram.speichernUnter();
+}
+
+bool TLumbra::FormCloseQuery()
+{
+    if (m_fenster.taktLaeuft || beschaeftigt()) {
+        m_dialoge.warnung(text(schliessenVerweigert));
+        return false;
+    }
+    return true;
+}
+
+void TLumbra::FormClose()
+{
+    m_ram.schliessen();
+}
+
+// ---- microcode editor ------------------------------------------------------------------
+
+void TLumbra::mikrocodeEditorOeffnen()
+{
+    benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesLaden(mikrocodeDatei); });
+    m_editor.MikrocodeAnzeigen();
+}
+
+bool TLumbra::mikrocodeEditorSpeichern()
+{
+    return benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesSpeichern(mikrocodeDatei); });
+}
+
+void TLumbra::Mikrocodebearbeiten(bool ok)
+{
+    if (!ok)
+        return;
+    m_steuerwerk.tabellenFuellen(m_mikrocode);
+    fensterMelden();
+}
+
+// ---- hints -------------------------------------------------------------------------------
+
+QString TLumbra::hinweisText(THinweisElement element)
+{
+    switch (element) {
+    case THinweisElement::Fenster: return QString();
+    case THinweisElement::ETBtn: return text(hinweisET);
+    case THinweisElement::ATBtn: return text(hinweisAT);
+    case THinweisElement::PTBtn: return text(hinweisPT);
+    case THinweisElement::ITBtn: return text(hinweisIT);
+    case THinweisElement::ErgTBtn: return text(hinweisErgT);
+    case THinweisElement::ReadBtn: return text(hinweisRead);
+    case THinweisElement::WriteBtn: return text(hinweisWrite);
+    case THinweisElement::Akku: return text(hinweisAkku);
+    case THinweisElement::Erg: return text(hinweisErg);
+    case THinweisElement::PC: return text(hinweisPC);
+    case THinweisElement::IR: return text(hinweisIR);
+    case THinweisElement::Anz: return text(hinweisAnz);
+    case THinweisElement::ALU: return text(hinweisALU);
+    case THinweisElement::Zaehler: return text(hinweisZaehler);
+    case THinweisElement::MikroCodeEdit: return text(hinweisMikroCode);
+    case THinweisElement::Mikroschritt: return text(hinweisMikroschritt);
+    case THinweisElement::Reset: return text(hinweisReset);
+    case THinweisElement::Start: return text(hinweisStart);
+    case THinweisElement::Stopp: return text(hinweisStopp);
+    }
+    return QString();
+}
+
+void TLumbra::Hinweis(THinweisElement element)
+{
+    m_fenster.hinweis = hinweisText(element);
+    fensterMelden();
+}

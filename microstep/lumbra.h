@@ -1,0 +1,198 @@
+// The lumbra program without its window: the data path, the sequencer, the editor's
+// microcode table, the RAM document and the rules of the main window (start-up, the
+// clock, the RAM table's checks, files, closing, hints). The window, tk3 micro and the
+// tests all drive this one object; the window shows its state and forwards user actions.
+#pragma once
+
+#include "datenpfad.h"
+#include "mikrocode.h"
+#include "mikrocodeeditor.h"
+#include "ramdokument.h"
+#include "steuerwerk.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class IDialoge;
+class IZeitbasis;
+
+// Elements whose hint the first status panel shows while the mouse is over them.
+enum class THinweisElement {
+    Fenster, ETBtn, ATBtn, PTBtn, ITBtn, ErgTBtn, ReadBtn, WriteBtn,
+    Akku, Erg, PC, IR, Anz, ALU, Zaehler, MikroCodeEdit,
+    Mikroschritt, Reset, Start, Stopp,
+};
+
+// What the main window shows besides the data path and the cells: the caption, the
+// clock, which controls are enabled, and the hint. Announced by fensterGeaendert().
+struct TLumbraFenster
+{
+    QString titel;                      // "Lumbra 1.3.4.0", "Lumbra 1.3.4.0 [test.obj]"
+    QString hinweis;                    // status panel 1
+    bool taktLaeuft = false;            // the clock Takt
+    int taktrate = 1;                   // the scroll bar, 1..20 ticks per second
+    int taktIntervall = 1000;           // ms between ticks: 1000 / taktrate, whole ms
+    bool werkzeugleisteAktiv = true;    // the tool bar as a whole
+    bool mikroschrittAktiv = true;      // button "Mikroschritt"
+    bool startAktiv = true;             // button "Start"
+    bool resetAktiv = true;             // button "Reset"
+    bool resetMenueAktiv = true;        // menu item "Reset" and its tool button
+    bool programmStartenAktiv = true;   // menu item "Programm starten"
+    bool mikrocodeDa = false;           // the sequencer has its tables
+
+    bool operator==(const TLumbraFenster &) const = default;
+};
+
+class TLumbra : public QObject
+{
+    Q_OBJECT
+public:
+    TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent = nullptr);
+
+    // ---- set by the program before FormActivate ---------------------------------------
+    // The microcode file's full path ("mikrocode.dat" beside the program).
+    QString mikrocodeDatei;
+    // Reads the program's version for the caption ("1.3.4.0").
+    std::function<QString()> versionLesen;
+    // Lets the window process its pending events (inside MPCClear, MPCLoad, the reset
+    // and start-up); empty in tk3 and the tests.
+    void setEreignisseVerarbeiten(std::function<void()> f);
+
+    // ---- parts ------------------------------------------------------------------------
+    TDatenpfad &datenpfad() { return m_datenpfad; }
+    const TDatenpfad &datenpfad() const { return m_datenpfad; }
+    TSteuerwerk &steuerwerk() { return m_steuerwerk; }
+    const TSteuerwerk &steuerwerk() const { return m_steuerwerk; }
+    // The editor's table (the dialog's copy; the sequencer has its own).
+    TMikrocode &mikrocode() { return m_mikrocode; }
+    const TMikrocode &mikrocode() const { return m_mikrocode; }
+    TMikrocodeEditor &editor() { return m_editor; }
+    TRamDokument &ram() { return m_ram; }
+    const TRamDokument &ram() const { return m_ram; }
+    TSpeicher &speicher() { return m_ram.speicher(); }
+    const TSpeicher &speicher() const { return m_ram.speicher(); }
+    IDialoge &dialoge() { return m_dialoge; }
+
+    const TLumbraFenster &fenster() const { return m_fenster; }
+    const QString &version() const { return m_version; }
+    // True while a micro-step, the reset or start-up is in progress: user actions that
+    // would change the data path or the sequencer are ignored then.
+    bool beschaeftigt() const { return m_steuerwerk.beschaeftigt(); }
+
+    // ---- start-up ---------------------------------------------------------------------
+    // Caption, microcode, flag 0, buses 0, ramAdresse 127, cells "00.000", no file; the
+    // window's events, a 2000 ms pause; then micro-step 0 and the counter at 1 (without
+    // microcode the counter stays at 000 and nothing is executed).
+    void FormActivate();
+    // Reads the microcode file into the editor's table and fills the sequencer's tables.
+    // A failure shows one error box naming the file; the tables stay as they were.
+    void MikrocodeLaden();
+
+    // ---- the data path's controls (ignored while beschaeftigt) -------------------------
+    void ETBtnClick();
+    void ATBtnClick();
+    void PTBtnClick();
+    void ITBtnClick();
+    void ErgTBtnClick();
+    void ReadBtnClick();   // the RAM table's cell check first
+    void WriteBtnClick();
+    void AkkuClick();
+    void ErgClick();
+    void PCClick();
+    void IRClick();
+    void AnzClick();
+    void PCMouseDown(bool rechteTaste);
+    void ALUBoxClick(quint16 operation); // 0 none, 1 ADD .. 7 NEG
+
+    // ---- sequencer and clock ------------------------------------------------------------
+    // "Mikroschritt". A failure stops a running clock (as "Stopp") before it is reported.
+    void EinzelschrittBtnClick();
+    // A tick of the clock: the trigger while the clock runs; dropped when the clock is
+    // off or a micro-step is in progress.
+    void tick();
+    void ResetBtnClick();
+    void Reset1Click() { ResetBtnClick(); }
+    // "Start": the clock on; tool bar, "Mikroschritt", "Reset" and "Start" disabled.
+    void StartBtnClick();
+    // "Stopp": the clock off; those four enabled again.
+    void StopBtnClick();
+    // The scroll bar (1..20): interval 1000 / rate whole milliseconds.
+    void TaktrateChange(int rate);
+    // The menu items switch the clock only.
+    void Programmstarten1Click();
+    void Programmbeenden1Click();
+
+    // ---- RAM table ----------------------------------------------------------------------
+    // The user selects the row of a cell (ignored while beschaeftigt).
+    void zeileWaehlen(int zelle);
+    // The select handler: for an accepted word the second status panel shows " ",
+    // the mnemonic of its opcode, " " and the three operand characters (" lda 017");
+    // a negative opcode, or one without an entry, shows an empty mnemonic ("  017").
+    // Otherwise the panel stays.
+    void RAMGridSelectCell(int zelle);
+    // The cell check: panel 2 emptied, one error box per cell that is no accepted word
+    // ("Inhalt der Zelle NNN ist nicht korrekt."), in cell order; "Mikroschritt" and
+    // "Start" enabled exactly when every cell passed.
+    void RAMGridExit();
+    // The user typed a cell's text in place: stored, and the RAM counts as edited.
+    void RAMGridSetEditText(int zelle, const QString &text);
+    // A key in the table: Enter (carriage return) runs the cell check and moves to the
+    // next row, unless the last row is selected.
+    void RAMGridKeyPress(QChar taste);
+
+    // ---- files and closing --------------------------------------------------------------
+    void ffnen1Click();        // "Öffnen": then the cell check and the reset
+    void Speichern1Click();
+    void Speichernunter1Click();
+    // Whether the window may close: refused with a warning while the clock runs or a
+    // micro-step is in progress.
+    bool FormCloseQuery();
+    // The question for edited cells (Yes: "Speichern unter...").
+    void FormClose();
+
+    // ---- microcode editor -----------------------------------------------------------------
+    // The dialog opens: the table is read from the file again (an error box on failure,
+    // the table stays as it was) and the editor shows its code.
+    void mikrocodeEditorOeffnen();
+    // The dialog's OK: writes the whole table to the file. Returns false (after an error
+    // box naming the file) when that failed; the dialog then stays open.
+    bool mikrocodeEditorSpeichern();
+    // The dialog closed: with OK the table goes into the sequencer and the controls that
+    // need microcode are enabled; otherwise nothing changes.
+    void Mikrocodebearbeiten(bool ok);
+
+    // ---- hints ------------------------------------------------------------------------------
+    // Status panel 1 := the element's hint (empty for the window itself).
+    void Hinweis(THinweisElement element);
+    static QString hinweisText(THinweisElement element);
+
+signals:
+    // fenster() changed.
+    void fensterGeaendert();
+    // Something of the data path, the sequencer or the cells changed; a window redraws
+    // once after the action (or in its event processing).
+    void anzeigeGeaendert();
+
+private:
+    template<typename F>
+    void wennFrei(F &&f);
+    void trigger();
+    void fensterMelden();
+
+    IDialoge &m_dialoge;
+    IZeitbasis &m_zeit;
+    TRamDokument m_ram;
+    TDatenpfad m_datenpfad;
+    TSteuerwerk m_steuerwerk;
+    TMikrocode m_mikrocode;
+    TMikrocodeEditor m_editor;
+    QString m_version;
+    TLumbraFenster m_fenster;
+    TLumbraFenster m_gemeldet;
+    // The enabled states as the handlers last set them; mikrocodeDa masks some of them.
+    bool m_werkzeugleiste = true;
+    bool m_mikroschritt = true;
+    bool m_start = true;
+    bool m_reset = true;
+};

@@ -1,0 +1,56 @@
+// The microcode table as the editor holds it (mnemonics and the two control words of
+// every micro-step, texts of any length) and the microcode file "mikrocode.dat" that
+// stores it. The sequencer takes its own copy, cut to 18 characters (TSteuerwerk).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace Mikrocode {
+constexpr int codes = 30;             // codes 0..29, one per opcode
+constexpr int schritteJeCode = 10;    // micro-steps of a code: addresses 10c .. 10c+9
+constexpr int adressen = codes * schritteJeCode; // micro-step addresses 0..299
+constexpr int signale = 18;           // characters of a control word
+constexpr int standardAnzahl = 29;    // the count of codes until a file was read
+// The largest microcode file read (the kit's limit for text files chosen by mistake).
+constexpr qint64 hoechstBytes = 1024 * 1024;
+// The file's name beside the program.
+inline constexpr char dateiName[] = "mikrocode.dat";
+// Signal names in control-word order (position 1 = "ET" ... 18 = "Anz"); the row
+// titles of the editor's grids.
+extern const std::array<const char *, signale> signalNamen;
+} // namespace Mikrocode
+
+class TMikrocode
+{
+public:
+    // Empty texts everywhere, anzahlCodes 29.
+    TMikrocode();
+
+    // Indexed by micro-step address 0..299 (code c, step s at 10c + s). Any length.
+    QStringList flag0Schritte;
+    QStringList flag1Schritte;
+    // Indexed by code 0..29.
+    QStringList mnemonics;
+    // The number of codes the file holds (1..30); 29 until a file was read.
+    quint16 anzahlCodes = Mikrocode::standardAnzahl;
+
+    // Reads the file: line 1 the count N, then N blocks (mnemonic and ten flag-0 words),
+    // then N blocks (mnemonic again, not read, and ten flag-1 words). Missing lines read
+    // as empty texts, lines after 1 + 22N are ignored, entries of codes N and above keep
+    // what they hold. Read as CP1252; CR LF, LF or CR end a line; NUL ends the text.
+    // Throws TDateiFehler, naming the file, when the file cannot be read, is no regular
+    // file, is larger than 1 MiB, its first line is no number or the count lies outside
+    // 1..30; then no entry changes.
+    void AllesLaden(const QString &pfad);
+
+    // The file's lines for the table: exactly 1 + 22 * anzahlCodes lines, the same layout.
+    QStringList zeilen() const;
+    // Writes zeilen() (CR LF, CP1252, replacing the old file only when the new one is
+    // complete). Throws TDateiFehler naming the file.
+    void AllesSpeichern(const QString &pfad) const;
+
+    // True when at least one of the code's ten flag-0/flag-1 pairs differs as text.
+    bool flagabhaengig(int code) const;
+};

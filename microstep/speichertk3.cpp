@@ -1,0 +1,53 @@
+#include "speichertk3.h"
+
+TSpeicherTK3::TSpeicherTK3(QObject *parent) : QObject(parent) {}
+
+void TSpeicherTK3::setEingang(quint16 wert)
+{
+    m_eingang = wert;
+    if (m_laden)
+        setRegisterInhalt(wert);
+}
+
+void TSpeicherTK3::setRegisterInhalt(quint16 wert)
+{
+    if (wert == m_inhalt)
+        return;
+    m_inhalt = wert;
+    m_beschriftung = WertText(wert);
+    m_ausgang = wert;
+    m_tag = wert;
+    emit geaendert();
+}
+
+void TSpeicherTK3::setAusgang(quint16 wert)
+{
+    m_ausgang = wert;
+}
+
+void TSpeicherTK3::setRegisterName(const QString &name)
+{
+    m_name = name;
+    emit geaendert();
+}
+
+void TSpeicherTK3::setLaden(bool laden)
+{
+    // Switching on takes the input over at once, even when the enable was on already.
+    if (laden)
+        setRegisterInhalt(m_eingang);
+    if (laden == m_laden)
+        return;
+    m_laden = laden;
+    m_aussehen = laden ? TRegisterAussehen::Eingedrueckt : TRegisterAussehen::Erhaben;
+    emit geaendert();
+}
+
+QString TSpeicherTK3::WertText(quint16 wert)
+{
+    const QString unten = QString::number(wert % 256).rightJustified(3, QLatin1Char('0'));
+    const quint16 oben = wert / 256;
+    if (oben == 0)
+        return unten;
+    return QString::number(oben).rightJustified(2, QLatin1Char('0')) + QLatin1Char('.') + unten;
+}

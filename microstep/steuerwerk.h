@@ -1,0 +1,102 @@
+// lumbra's control unit without a window: the sequencer's two tables of control words
+// (cut to 18 characters), the micro-program counter, one micro-step with its 18 control
+// signals, the trigger and the reset. It drives the data path only through the data
+// path's own operations.
+#pragma once
+
+#include "mikrocode.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class TDatenpfad;
+class IZeitbasis;
+
+class TSteuerwerk : public QObject
+{
+    Q_OBJECT
+public:
+    TSteuerwerk(TDatenpfad &datenpfad, IZeitbasis &zeit, QObject *parent = nullptr);
+
+    // ---- tables -----------------------------------------------------------------------
+    // Indexed by micro-step address 0..299; at most 18 characters each; empty at start.
+    std::array<QString, Mikrocode::adressen> steuerTabelle0;
+    std::array<QString, Mikrocode::adressen> steuerTabelle1;
+    // Copies the editor's table, each word cut to its first 18 characters, and marks the
+    // microcode as present.
+    void tabellenFuellen(const TMikrocode &mikrocode);
+    // Whether the tables were ever filled (false after a failed start-up read).
+    bool mikrocodeDa() const { return m_mikrocodeDa; }
+
+    // ---- counter and what the control unit shows --------------------------------------
+    // The address of the next micro-step.
+    quint16 mpcZaehler() const { return m_mpcZaehler; }
+    // The label MPC ("000" at start): the address executed last or set last.
+    const QString &mpcText() const { return m_mpcText; }
+    // MikroCodeEdit: the control word executed last or the one at a newly set address.
+    const QString &mikroCodeText() const { return m_mikroCodeText; }
+
+    // ---- operations -----------------------------------------------------------------
+    // The trigger (button "Mikroschritt" and every clock tick): label MPC := the counter,
+    // MikroschrittAusfuehren, counter + 1. Refused before anything changes when the
+    // counter stands at 300 or more ("Der Mikroschrittzähler steht bei NNN; ...").
+    // Without microcode it does nothing.
+    void EinzelschrittBtnClick();
+    // Executes the micro-step at the counter: the word of the table chosen by the flag,
+    // shown; the ALU operation from positions 15-17; Aktualisiere; then the signals at
+    // positions 1..10, 13..18, 11 (MPCClear), 12 (MPCLoad).
+    void MikroschrittAusfuehren();
+    // Applies one control signal (position 1..18) with its character. A missing
+    // character is passed as "0". MPCClear and MPCLoad let the window process its
+    // events (ereignisseVerarbeiten) where the machine allows it; MPCLoad runs the
+    // first micro-step of the opcode on the external bus at once (at most 30 times in
+    // one trigger: "Der Mikrocode von Code NN lädt den Mikroschrittzähler ohne Ende.").
+    void SignalAusfuehren(int position, QChar zeichen);
+    // Sets the counter, label MPC and MikroCodeEdit (the word at the address in the
+    // flag's table; empty at 300 or more).
+    void SetzeMPC(quint16 adresse);
+    // Reset: every gate closed without its action, every register's load enable off and
+    // content 0, flag 0, no ALU operation, Aktualisiere; events, a 300 ms pause; then
+    // micro-step 0 (Grundschritt). The buses and ramAdresse keep their values.
+    void ResetBtnClick();
+    // Step 5 of the reset and the last step of start-up: SetzeMPC(0),
+    // MikroschrittAusfuehren, counter + 1, Aktualisiere. Without microcode only
+    // SetzeMPC(0) and Aktualisiere.
+    void Grundschritt();
+
+    // True while a trigger, the reset or start-up runs (their event processing may
+    // deliver clicks and ticks, which the owner then ignores).
+    bool beschaeftigt() const { return m_beschaeftigt > 0; }
+    // Counts a section of work as busy (start-up uses it around its pause).
+    struct TBeschaeftigt
+    {
+        explicit TBeschaeftigt(TSteuerwerk &s) : m_s(s) { ++m_s.m_beschaeftigt; }
+        ~TBeschaeftigt() { --m_s.m_beschaeftigt; }
+        TBeschaeftigt(const TBeschaeftigt &) = delete;
+        TBeschaeftigt &operator=(const TBeschaeftigt &) = delete;
+        TSteuerwerk &m_s;
+    };
+
+    // Lets the window process its pending events (empty in tk3 and the tests).
+    std::function<void()> ereignisseVerarbeiten;
+
+signals:
+    // The counter's label or MikroCodeEdit changed.
+    void geaendert();
+
+private:
+    void ereignisse();
+    void pruefeAdresse() const;
+    const QString &wortBei(quint16 adresse) const;
+
+    TDatenpfad &m_dp;
+    IZeitbasis &m_zeit;
+    bool m_mikrocodeDa = false;
+    quint16 m_mpcZaehler = 0;
+    QString m_mpcText = QStringLiteral("000");
+    QString m_mikroCodeText;
+    int m_beschaeftigt = 0;
+    int m_ladungen = 0; // MPCLoad dispatches within the current trigger
+};
