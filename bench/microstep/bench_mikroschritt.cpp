@@ -1,0 +1,86 @@
+// Figures for lumbra's sequencer: triggers per second (button "Mikroschritt", a clock
+// tick) running a counting loop with the shipped microcode, without event processing.
+// Usage: bench_mikroschritt [TRIGGER] [MIKROCODE]
+#include "datenpfad.h"
+#include "mikrocode.h"
+#include "speicher.h"
+#include "steuerwerk.h"
+#include "zeitbasis.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Counts cell 100 from 0 to 200 again and again: lda, add, abs, vgl, spb, spu, ako.
+const QStringList programm{"05.100", "07.101", "06.100", "10.102", "11.006", "09.000",
+                           "04.000", "06.100", "09.000"};
+const int messRunden = 3;
+
+struct TErgebnis
+{
+    double sekunden = 0;
+    qint64 befehle = 0; // fetches: the counter at 1 after a trigger
+    quint16 zaehler = 0;
+};
+
+TErgebnis lauf(const TMikrocode &mikrocode, qint64 trigger)
+{
+    TSpeicher ram;
+    ram.loeschen();
+    for (int a = 0; a < programm.size(); ++a)
+        ram.speichern(quint16(a), programm[a]);
+    ram.speichern(101, QStringLiteral("00.001"));
+    ram.speichern(102, QStringLiteral("00.200"));
+    TDatenpfad dp(ram);
+    TSimulierteZeit zeit;
+    TSteuerwerk sw(dp, zeit);
+    sw.tabellenFuellen(mikrocode);
+    sw.Grundschritt();
+
+    TErgebnis e;
+    const auto start = std::chrono::steady_clock::now();
+    for (qint64 i = 0; i < trigger; ++i) {
+        sw.EinzelschrittBtnClick();
+        if (sw.mpcZaehler() == 1)
+            ++e.befehle;
+    }
+    e.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    e.zaehler = quint16(ram.wertlesen(100));
+    return e;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const qint64 trigger = argc > 1 ? std::atoll(argv[1]) : 2'000'000;
+    const QString datei = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(TK3_MIKROCODE);
+    TMikrocode mikrocode;
+    try {
+        mikrocode.AllesLaden(datei);
+    } catch (const std::exception &f) {
+        std::fprintf(stderr, "%s\n", f.what());
+        return 1;
+    }
+
+    // The machine is shared with other work: the best of a few rounds counts.
+    TErgebnis best;
+    best.sekunden = 1e9;
+    for (int i = 0; i < messRunden; ++i) {
+        const TErgebnis e = lauf(mikrocode, trigger);
+        if (e.sekunden < best.sekunden)
+            best = e;
+    }
+    std::printf("Mikroschritte ohne Ereignisse: %lld Trigger in %.3f s = %.2f Mio. Trigger/s (Ziel >= 1)\n",
+                static_cast<long long>(trigger), best.sekunden, trigger / best.sekunden / 1e6);
+    std::printf("Dabei geholte Befehle: %lld (%.1f Trigger je Befehl, %.0f Befehle/s); Zähler in Zelle 100: %u\n",
+                static_cast<long long>(best.befehle), double(trigger) / double(std::max<qint64>(best.befehle, 1)),
+                best.befehle / best.sekunden, unsigned(best.zaehler));
+    return 0;
+}
