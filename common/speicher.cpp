@@ -21,6 +21,7 @@ void zelleUmwandeln(QStringView text, TZellfelder &felder)
 {
     feldUmwandeln(befehlsfeld(text), felder.befehl, felder.befehlFehler);
     feldUmwandeln(wertfeld(text), felder.wert, felder.wertFehler);
+    felder.wortform = text.size() == 6 && text[2] == QLatin1Char('.');
 }
 
 } // namespace

@@ -17,6 +17,9 @@ struct TZellfelder
     std::optional<qint32> wert;
     QString befehlFehler;   // set when befehl is empty
     QString wertFehler;     // set when wert is empty
+    // The text has the shape of a memory word: six characters with the point third
+    // ("05.017"), whatever the fields hold.
+    bool wortform = false;
 };
 
 class TSpeicher : public QObject

@@ -33,7 +33,7 @@ void TDatenpfad::setTor(TTor t, bool offen)
     if (m_tore[int(t)] == offen)
         return;
     m_tore[int(t)] = offen;
-    emit geaendert();
+    melden();
 }
 
 void TDatenpfad::zeileWaehlen(int zelle)
@@ -41,7 +41,7 @@ void TDatenpfad::zeileWaehlen(int zelle)
     if (zelle < 0 || zelle >= 128)
         return;
     m_zeile = zelle;
-    emit geaendert();
+    melden();
     if (zeileGewaehlt)
         zeileGewaehlt(zelle);
 }
@@ -51,7 +51,50 @@ void TDatenpfad::setStatusText(const QString &text)
     if (m_statusText == text)
         return;
     m_statusText = text;
+    melden();
+}
+
+void TDatenpfad::melden()
+{
+    if (m_sammeln > 0)
+        m_gesammelt = true;
+    else
+        emit geaendert();
+}
+
+void TDatenpfad::meldungenSammeln(bool an)
+{
+    m_sammeln += an ? 1 : -1;
+    if (m_sammeln == 0)
+        gesammelteMelden();
+}
+
+void TDatenpfad::gesammelteMelden()
+{
+    if (!m_gesammelt)
+        return;
+    m_gesammelt = false;
     emit geaendert();
+}
+
+QString TDatenpfad::aluText() const
+{
+    return Dreistellig(m_aluGezeigt);
+}
+
+QString TDatenpfad::flagText() const
+{
+    return QLatin1String("F=") + mpcFlagText();
+}
+
+QString TDatenpfad::mpcFlagText() const
+{
+    return QString::number(m_flagGezeigt);
+}
+
+QString TDatenpfad::displayText() const
+{
+    return WortText(m_anzGezeigt);
 }
 
 QString TDatenpfad::zellText(int zelle) const
@@ -63,8 +106,7 @@ bool TDatenpfad::zelleGueltig(int zelle) const
 {
     if (zelle < 0 || zelle >= TSpeicher::anzahl)
         return false;
-    const QString text = m_ram.zelle(quint16(zelle));
-    return WortGueltig(text, m_ram.felder(quint16(zelle)));
+    return WortGueltig(m_ram.felder(quint16(zelle)));
 }
 
 void TDatenpfad::Aktualisiere()
@@ -93,17 +135,16 @@ void TDatenpfad::Aktualisiere()
     aluB = internerBus % 256;
     aluRechnen();
     // 10.
-    m_aluText = Dreistellig(aluErgebnis);
-    m_flagText = QLatin1String("F=") + QString::number(flag);
-    m_mpcFlagText = QString::number(flag);
+    m_aluGezeigt = aluErgebnis;
+    m_flagGezeigt = flag;
     // 11.-13. PC and IR take their input after the address path has used their outputs.
     Erg.setEingang(aluErgebnis);
     PC.setEingang(externerBus % 256);
     IR.setEingang(externerBus % 256);
-    m_displayText = WortText(Anz.ausgang());
+    m_anzGezeigt = Anz.ausgang();
     // 14.
     TorePruefen();
-    emit geaendert();
+    melden();
 }
 
 void TDatenpfad::aluRechnen()
@@ -128,7 +169,13 @@ void TDatenpfad::TorePruefen()
     const bool zuViele = (offen(TTor::ET) && offen(TTor::AT)) || (offen(TTor::ErgT) && offen(TTor::ET))
                          || (offen(TTor::PT) && offen(TTor::IT)) || (offen(TTor::Read) && offen(TTor::Write))
                          || (offen(TTor::Read) && offen(TTor::AT));
-    setStatusText(zuViele ? text(toreWarnung) : QString());
+    if (!zuViele) {
+        setStatusText(QString());
+        return;
+    }
+    if (m_warnung.isEmpty())
+        m_warnung = text(toreWarnung);
+    setStatusText(m_warnung);
 }
 
 void TDatenpfad::ETSchalten(bool offen)

@@ -64,10 +64,12 @@ public:
     void zeileWaehlen(int zelle);
 
     // ---- what the window shows, as last written by a pass ---------------------------
-    const QString &aluText() const { return m_aluText; }       // ALULbl, "000"
-    const QString &flagText() const { return m_flagText; }     // FlagLbl, "F=0"
-    const QString &mpcFlagText() const { return m_mpcFlagText; } // MPCFlag, "0"
-    const QString &displayText() const { return m_displayText; } // DisplayEdit, "00.000"
+    // The pass keeps the numbers; the texts are made when a window or tk3 asks, since a
+    // running sequencer makes several passes per micro-step and nobody reads most of them.
+    QString aluText() const;      // ALULbl, "000"
+    QString flagText() const;     // FlagLbl, "F=0"
+    QString mpcFlagText() const;  // MPCFlag, "0"
+    QString displayText() const;  // DisplayEdit, "00.000"
     // The second panel of the status bar: the gate warning, the decoded selected cell,
     // or empty.
     const QString &statusText() const { return m_statusText; }
@@ -142,6 +144,12 @@ public:
     std::function<void()> zellenPruefen;
     std::function<void(int zelle)> zeileGewaehlt;
 
+    // While on (counted: calls nest), geaendert() is held back and sent once when the
+    // last caller switches it off or gesammelteMelden() is called. A micro-step makes
+    // some twenty passes; the window needs to hear of them once.
+    void meldungenSammeln(bool an);
+    void gesammelteMelden();
+
 signals:
     // Something the window shows changed (a pass ended, a gate moved, a row was
     // selected). Many arrive within one action; a window redraws once afterwards.
@@ -149,13 +157,18 @@ signals:
 
 private:
     void aluRechnen();
+    void melden();
 
     TSpeicher &m_ram;
     std::array<bool, anzahlTore> m_tore {};
     int m_zeile = 0;
-    QString m_aluText = QStringLiteral("000");
-    QString m_flagText = QStringLiteral("F=0");
-    QString m_mpcFlagText = QStringLiteral("0");
-    QString m_displayText = QStringLiteral("00.000");
+    // What steps 10 and 13 of the last pass showed.
+    quint16 m_aluGezeigt = 0;
+    quint16 m_flagGezeigt = 0;
+    quint16 m_anzGezeigt = 0;
     QString m_statusText;
+    int m_sammeln = 0;
+    bool m_gesammelt = false;
+    // The gate warning's text, translated once.
+    QString m_warnung;
 };

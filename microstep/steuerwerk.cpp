@@ -60,8 +60,22 @@ const QString &TSteuerwerk::wortBei(quint16 adresse) const
     return m_dp.flag == 0 ? steuerTabelle0[adresse] : steuerTabelle1[adresse];
 }
 
+TSteuerwerk::TBeschaeftigt::TBeschaeftigt(TSteuerwerk &s) : m_s(s)
+{
+    ++m_s.m_beschaeftigt;
+    m_s.m_dp.meldungenSammeln(true);
+}
+
+TSteuerwerk::TBeschaeftigt::~TBeschaeftigt()
+{
+    --m_s.m_beschaeftigt;
+    m_s.m_dp.meldungenSammeln(false);
+}
+
 void TSteuerwerk::ereignisse()
 {
+    // The window shows the data path as it stands now.
+    m_dp.gesammelteMelden();
     if (ereignisseVerarbeiten)
         ereignisseVerarbeiten();
 }

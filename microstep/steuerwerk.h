@@ -74,8 +74,10 @@ public:
     // Counts a section of work as busy (start-up uses it around its pause).
     struct TBeschaeftigt
     {
-        explicit TBeschaeftigt(TSteuerwerk &s) : m_s(s) { ++m_s.m_beschaeftigt; }
-        ~TBeschaeftigt() { --m_s.m_beschaeftigt; }
+        // The data path's change notices are collected meanwhile and go out once at
+        // the end (and before the window's event processing inside a micro-step).
+        explicit TBeschaeftigt(TSteuerwerk &s);
+        ~TBeschaeftigt();
         TBeschaeftigt(const TBeschaeftigt &) = delete;
         TBeschaeftigt &operator=(const TBeschaeftigt &) = delete;
         TSteuerwerk &m_s;

@@ -43,9 +43,9 @@ bool WortGueltig(QStringView text)
     return befehl && wert && *befehl <= 29 && *wert <= 255;
 }
 
-bool WortGueltig(QStringView text, const TZellfelder &felder)
+bool WortGueltig(const TZellfelder &felder)
 {
-    return formPasst(text) && felder.befehl && felder.wert && *felder.befehl <= 29 && *felder.wert <= 255;
+    return felder.wortform && felder.befehl && felder.wert && *felder.befehl <= 29 && *felder.wert <= 255;
 }
 
 quint16 WortWert(QStringView text)

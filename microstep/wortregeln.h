@@ -20,7 +20,7 @@ QString WortText(quint16 wert);
 // most 255. The comparison is signed, so "-1.017" and "05.-12" pass.
 bool WortGueltig(QStringView text);
 // The same test for a RAM cell, from the fields the memory has converted already.
-bool WortGueltig(QStringView text, const TZellfelder &felder);
+bool WortGueltig(const TZellfelder &felder);
 
 // Opcode field times 256 plus operand field, as a 16-bit value (wrapping, so a
 // negative field gives a large value). Throws TKonvertierungsFehler when a field does
