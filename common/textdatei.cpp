@@ -124,7 +124,7 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw fehler(datei.errorString());
-    // The path may have been replaced between the check and the open.
+    // A device put in the file's place between the check and the open is caught here.
     if (datei.isSequential())
         throw keineGewoehnlicheDatei();
     // A file chosen by mistake (a disk image, a video) must neither hang nor exhaust

@@ -8,6 +8,8 @@
 #include "texte.h"
 #include "zahlen.h"
 
+#include <atomic>
+
 void TMaschine::interruptEinstieg()
 {
     if (irAnstehend) {
@@ -62,6 +64,10 @@ void TMaschine::RunBtnClick()
             ++ausgefuehrt;
             if (!gestoppt) {
                 pc = quint16(pc + 1);
+                // A compiler barrier only: without it the two neighbouring stores become
+                // one vector store, and the next step's load of pc waits longer behind
+                // it (the RUN loop measured about a third slower).
+                std::atomic_signal_fence(std::memory_order_seq_cst);
                 ruecksprung = pc;
             }
             if (zwischenBefehlen)

@@ -1,7 +1,9 @@
 // Prints figures for quarzo's window: the time from start to the shown window, and the
 // RUN loop's speed with the window shown and pending events processed between every two
-// instructions (as the program does it), for a few programs. Runs offscreen unless
-// QT_QPA_PLATFORM says otherwise. Goal: at least 1 million instructions per second.
+// instructions (as the program does it), for a few programs, one of them writing memory
+// while the RAM table is shown. Runs offscreen unless QT_QPA_PLATFORM says otherwise
+// (under a virtual display: QT_QPA_PLATFORM=xcb xvfb-run -a bench_gui). Goal: at least
+// 1 million instructions per second in every case.
 #include "dialoge.h"
 #include "fakeleitungen.h"
 #include "mainform.h"
@@ -21,12 +23,10 @@ struct TProgramm
     const char *name;
     QStringList woerter; // from address 0
     bool tabelleZeigen;
-    // The RAM table shown while the program writes memory repaints the table after
-    // every write; that case is measured for information, not for the goal.
-    bool zumZiel;
 };
 
 // Counts a cell from 0 to 200 and over again: loads, adds, stores, compares, jumps.
+// Every sixth instruction or so writes cell 10, which the shown table has in view.
 const QStringList zaehlschleife = {
     "05.010", "07.011", "06.010", "10.012", "11.006", "09.000", "04.000", "06.010", "09.000", "00.000",
     "00.000", "00.001", "00.200",
@@ -65,10 +65,10 @@ int main(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()));
 
     const TProgramm programme[] = {
-        {"Sprung auf sich selbst (spu 0)", {"09.000"}, false, true},
-        {"Zählschleife, Tabelle verborgen", zaehlschleife, false, true},
-        {"Zählschleife mit anz in jeder Runde", mitAnzeige(), false, true},
-        {"Zählschleife, Tabelle sichtbar (*)", zaehlschleife, true, false},
+        {"Sprung auf sich selbst (spu 0)", {"09.000"}, false},
+        {"Zählschleife, Tabelle verborgen", zaehlschleife, false},
+        {"Zählschleife mit anz in jeder Runde", mitAnzeige(), false},
+        {"Zählschleife, Tabelle sichtbar", zaehlschleife, true},
     };
     TMaschine &m = quarzo.maschine;
     constexpr qint64 befehle = 3'000'000;
@@ -86,12 +86,10 @@ int main(int argc, char *argv[])
         m.RunBtnClick();
         const double sekunden = uhr.nsecsElapsed() / 1e9;
         const double proSekunde = befehle / sekunden;
-        if (p.zumZiel)
-            ziel = ziel && proSekunde >= 1e6;
+        ziel = ziel && proSekunde >= 1e6;
         std::printf("%-40s %9.0f Befehle/s (%.2f µs je Befehl samt Ereignissen)\n", p.name, proSekunde,
                     1e6 * sekunden / befehle);
     }
-    std::printf("(*) die Tabelle zeichnet jede Speicheränderung neu; nicht Teil des Ziels\n");
     std::printf("Ziel >= 1 000 000 Befehle/s mit sichtbarem Fenster: %s\n", ziel ? "erreicht" : "verfehlt");
     return 0;
 }

@@ -21,7 +21,7 @@ namespace {
 const QStringList programm{"04.000", "07.010", "10.011", "11.000", "09.001"};
 // Instructions per round; the first argument may change it (a short run under a profiler).
 qint64 anzahl = 20'000'000;
-const int messRunden = 3;
+const int messRunden = 5;
 
 // Where each loop ended (pc, accumulator): printed, so that no compiler can drop the
 // reference loop, and compared, so that both surely ran the same program.

@@ -97,7 +97,7 @@ TKnopf TQtDialoge::box(const QString &titel_, TMeldungsArt art, const QString &t
     if (!qtKnoepfe)
         qtKnoepfe = QMessageBox::Ok;
     box.setStandardButtons(qtKnoepfe);
-    // The first button (OK or Yes) is the default: Enter answers OK or Yes.
+    // The first button (OK or Yes) is the default: Enter answers a box with it.
     for (const auto &z : zuordnung) {
         if (qtKnoepfe & z.qt) {
             box.setDefaultButton(z.qt);

@@ -55,7 +55,7 @@ inline constexpr const char *hilfeFehlt =
 inline constexpr const char *tutoriumFehlt =
     QT_TRANSLATE_NOOP("TMainForm", "Die Datei Quarzo.pdf existiert nicht im Hilfe-Unterverzeichnis!");
 
-// Info dialog
+// Info dialog (its button is the shared dialog's own)
 inline constexpr const char *infoTitel = QT_TRANSLATE_NOOP("Tinfobox", "Info");
 inline constexpr const char *produkt = QT_TRANSLATE_NOOP("Tinfobox", "Quarzo");
 inline constexpr const char *version = QT_TRANSLATE_NOOP("Tinfobox", "Version %1");
@@ -63,5 +63,4 @@ inline constexpr const char *versionUnbekannt = QT_TRANSLATE_NOOP("Tinfobox", "V
 inline constexpr const char *lernsystem = QT_TRANSLATE_NOOP("Tinfobox", "Lernsystem TK3");
 inline constexpr const char *kommentar =
     QT_TRANSLATE_NOOP("Tinfobox", "Das Programm simuliert das Mikroprozessorsystem TK3.");
-inline constexpr const char *ok = QT_TRANSLATE_NOOP("Tinfobox", "OK");
 } // namespace FensterTexte

@@ -6,7 +6,7 @@
 #include "ereignispumpe.h"
 #include "fenstertexte.h"
 #include "hilfe.h"
-#include "infobox.h"
+#include "infodialog.h"
 #include "maschine.h"
 #include "pins.h"
 #include "programmsymbol.h"
@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,14 +27,17 @@
 
 namespace {
 
-// Colours of the window definition.
-const QColor gruen(0x00, 0x80, 0x00);         // the window
+// Colours of the designed layout.
+const QColor gruen(0x00, 0x80, 0x00);         // the window and the icon's board
 const QColor dunkelgrau(0x80, 0x80, 0x80);    // the three bars beside the display
 const QColor schattengrau(0x69, 0x69, 0x69);  // the key field
 
 // The client area's height as designed; the menu bar comes on top of it.
 constexpr int flaechenHoehe = 399;
 constexpr int flaechenBreite = 731;
+
+// A red "Q" on a black display on the trainer's green board.
+const TProgrammSymbol quarzoSymbol{QLatin1Char('Q'), gruen, Qt::black, Qt::red};
 
 // The control keys inside the key field (positions relative to it).
 struct TSteuertaste
@@ -75,7 +77,7 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
       m_dokumentOeffnen(std::move(dokumentOeffnen))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowIcon(programmSymbol());
+    setWindowIcon(programmSymbol(quarzoSymbol));
     modalZeigen = [](QDialog &dialog) { return dialog.exec(); };
 
     fensterBauen();
@@ -91,7 +93,15 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
 
     // The three windows are created at start: this one, then the Info dialog (the
     // program adds the assembler window).
-    m_infobox = new Tinfobox(this);
+    TInfoAngaben info;
+    info.titel = QCoreApplication::translate("Tinfobox", FensterTexte::infoTitel);
+    info.produkt = QCoreApplication::translate("Tinfobox", FensterTexte::produkt);
+    info.version = QCoreApplication::translate("Tinfobox", FensterTexte::versionUnbekannt);
+    info.zusatz = QCoreApplication::translate("Tinfobox", FensterTexte::lernsystem);
+    info.kommentar = QCoreApplication::translate("Tinfobox", FensterTexte::kommentar);
+    info.symbol = programmSymbolBild(quarzoSymbol, 64);
+    m_infobox = new TInfoDialog(info, this);
+    m_infobox->setObjectName(QStringLiteral("infobox"));
 
     Edit1->setText(m.anzeige());
     zustandZeigen();
@@ -133,8 +143,8 @@ void TMainForm::fensterBauen()
     Edit1->setContextMenuPolicy(Qt::NoContextMenu);
     Edit1->setFrame(true);
     QFont anzeigeSchrift = schriftMsSansSerif(68, true);
-    // The bitmap font of the window definition is narrower than its stand-in; the
-    // stand-in is condensed so that the longest texts ("C00.000", "P   .000") fit.
+    // The designed bitmap font is narrower than its stand-in; the stand-in is condensed
+    // so that the longest texts ("C00.000", "P   .000") fit.
     anzeigeSchrift.setStretch(84);
     Edit1->setFont(anzeigeSchrift);
     QPalette ap = Edit1->palette();
@@ -205,20 +215,19 @@ void TMainForm::fensterBauen()
     });
 
     // The RAM table beside the key field; the window's width cuts it off when hidden.
-    RAMGrid = new TRamTabelle(m_flaeche);
+    // Both columns fit beside the vertical scroll bar: the address column a little
+    // narrower than the designed 100 pixels, the content column takes the rest, so the
+    // table never scrolls sideways. It shows the cells up to the last address.
+    TRamTabellenForm tabellenForm;
+    tabellenForm.kopfAdresse = tr(FensterTexte::adresse);
+    tabellenForm.kopfInhalt = tr(FensterTexte::inhalt);
+    tabellenForm.adressBreite = 88;
+    tabellenForm.inhaltBreite = 0;
+    tabellenForm.zeilenzahl = [this] { return m.letzteAdresse + 1; };
+    RAMGrid = new TRamTabelle(m.speicher(), tabellenForm, m_flaeche);
     RAMGrid->setObjectName(QStringLiteral("RAMGrid"));
     RAMGrid->setGeometry(488, 24, 209, 345);
     RAMGrid->setFont(schriftArial(16, true));
-    m_ramModell = new TRamModell(m.speicher(), this);
-    RAMGrid->setModel(m_ramModell);
-    // Both columns fit beside the vertical scroll bar: the address column a little
-    // narrower than the 100 pixels of the window definition, the content column takes
-    // the rest, so the table never scrolls sideways.
-    RAMGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RAMGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RAMGrid->setColumnWidth(0, 88);
-    RAMGrid->horizontalHeader()->setStretchLastSection(true);
-    RAMGrid->setCurrentIndex(m_ramModell->index(0, 1));
     RAMGrid->zeichenGetippt = [this] { m.RAMGridKeyPress(); };
     RAMGrid->klickErlaubt = [this] {
         bool erlaubt = true;
@@ -333,6 +342,9 @@ void TMainForm::setComPanel(QWidget *panel)
 void TMainForm::aktion(const std::function<void()> &handler)
 {
     benutzeraktion(m_dialoge, handler);
+    // Cells written during the action are shown now, not at the table's next frame, so
+    // the table is current after a step, STOP, a file or "RAM löschen".
+    RAMGrid->modell()->ausstehendeZeigen();
 }
 
 void TMainForm::verbinden(QAbstractButton *taste, const QString &name)
@@ -428,7 +440,7 @@ void TMainForm::utorium1Click()
 
 void TMainForm::Info1Click()
 {
-    m_infobox->Version->setText(QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.versionText));
+    m_infobox->setVersion(QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.versionText));
     modalZeigen(*m_infobox);
 }
 

@@ -18,9 +18,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TMaschine;
-class TRamModell;
+class TInfoDialog;
 class TRamTabelle;
-class Tinfobox;
 
 class TMainForm : public QMainWindow
 {
@@ -33,7 +32,7 @@ public:
     ~TMainForm() override;
 
     const QString &programmPfad() const { return m_programmPfad; }
-    Tinfobox *infobox() const { return m_infobox; }
+    TInfoDialog *infobox() const { return m_infobox; }
 
     // Pieces of other subsystems, set by the program when they are built in.
     // The assembler window, opened modally once assemblerErlaubt() agrees.
@@ -89,8 +88,7 @@ private:
     QRadioButton *m_rs232 = nullptr;
     QRadioButton *m_ttl = nullptr;
     TRamTabelle *RAMGrid = nullptr;
-    TRamModell *m_ramModell = nullptr;
-    Tinfobox *m_infobox = nullptr;
+    TInfoDialog *m_infobox = nullptr;
 
     QAction *RAManzeigen1 = nullptr;
     QAction *m_comItems[4] = {};

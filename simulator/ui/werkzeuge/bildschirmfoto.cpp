@@ -2,7 +2,8 @@
 // the tutorial run, port COM 1 open on fake lines and an interrupt chosen; the window is
 // saved as a PNG. Run it under a virtual display: xvfb-run -a quarzo_bildschirmfoto BILD.png
 // With further names of menus (Datei1, Bearbeiten1, Schnittstelle1, Interrupttyp1, Hilfe1)
-// each menu is opened and saved beside the picture as BILD-NAME.png, to check captions.
+// or of the Info dialog (infobox) each is opened and saved beside the picture as
+// BILD-NAME.png, to check captions; the name "symbol" saves the window's icon.
 #include "dialoge.h"
 #include "fakeleitungen.h"
 #include "mainform.h"
@@ -10,6 +11,7 @@
 #include "zeitbasis.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
@@ -52,15 +54,23 @@ int main(int argc, char *argv[])
     }
     const QFileInfo bild(app.arguments().at(1));
     for (const QString &name : app.arguments().mid(2)) {
-        auto *menue = form.findChild<QMenu *>(name);
-        if (!menue)
-            continue;
-        menue->popup(form.mapToGlobal(QPoint(0, 0)));
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-        menue->grab().save(bild.absolutePath() + QLatin1Char('/') + bild.completeBaseName() + QLatin1Char('-') + name
-                           + QStringLiteral(".png"));
-        menue->hide();
+        const QString datei =
+            bild.absolutePath() + QLatin1Char('/') + bild.completeBaseName() + QLatin1Char('-') + name + QStringLiteral(".png");
+        if (name == QLatin1String("symbol")) {
+            form.windowIcon().pixmap(64).save(datei);
+        } else if (auto *menue = form.findChild<QMenu *>(name)) {
+            menue->popup(form.mapToGlobal(QPoint(0, 0)));
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            menue->grab().save(datei);
+            menue->hide();
+        } else if (auto *dialog = form.findChild<QDialog *>(name)) {
+            dialog->show();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            dialog->grab().save(datei);
+            dialog->hide();
+        }
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-QPixmap programmSymbolBild(int groesse)
+QPixmap programmSymbolBild(const TProgrammSymbol &symbol, int groesse)
 {
     QPixmap bild(groesse, groesse);
     bild.fill(Qt::transparent);
@@ -12,20 +12,20 @@ QPixmap programmSymbolBild(int groesse)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal g = groesse;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x00, 0x80, 0x00));
+    p.setBrush(symbol.platine);
     p.drawRoundedRect(QRectF(0, 0, g, g), g / 8, g / 8);
-    p.setBrush(Qt::black);
+    p.setBrush(symbol.anzeige);
     p.drawRect(QRectF(g * 0.12, g * 0.12, g * 0.76, g * 0.76));
-    p.setPen(Qt::red);
+    p.setPen(symbol.schrift);
     p.setFont(schriftArial(qMax(6, int(g * 0.62)), true));
-    p.drawText(QRectF(0, 0, g, g), Qt::AlignCenter, QStringLiteral("Q"));
+    p.drawText(QRectF(0, 0, g, g), Qt::AlignCenter, QString(symbol.buchstabe));
     return bild;
 }
 
-QIcon programmSymbol()
+QIcon programmSymbol(const TProgrammSymbol &symbol)
 {
-    QIcon symbol;
+    QIcon icon;
     for (int g : {16, 24, 32, 48, 64, 128})
-        symbol.addPixmap(programmSymbolBild(g));
-    return symbol;
+        icon.addPixmap(programmSymbolBild(symbol, g));
+    return icon;
 }

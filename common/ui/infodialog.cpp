@@ -1,21 +1,22 @@
-#include "infobox.h"
+#include "infodialog.h"
 
-#include "fenstertexte.h"
-#include "programmsymbol.h"
 #include "schriften.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-Tinfobox::Tinfobox(QWidget *parent) : QDialog(parent)
+namespace {
+const char *const okText = QT_TRANSLATE_NOOP("TInfoDialog", "OK");
+}
+
+TInfoDialog::TInfoDialog(const TInfoAngaben &angaben, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("infobox"));
-    setWindowTitle(tr(FensterTexte::infoTitel));
+    setWindowTitle(angaben.titel);
     setFixedSize(227, 213);
     setFont(schriftArial(11, false));
 
-    // Raised inner and lowered outer bevel, as drawn by the original frame.
+    // A raised inner bevel inside a lowered outer one.
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 209, 161);
@@ -29,32 +30,39 @@ Tinfobox::Tinfobox(QWidget *parent) : QDialog(parent)
     ProgramIcon = new QLabel(panel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 16, 41, 33);
-    ProgramIcon->setPixmap(programmSymbolBild(64));
+    ProgramIcon->setPixmap(angaben.symbol);
     ProgramIcon->setScaledContents(true);
 
-    ProductName = new QLabel(tr(FensterTexte::produkt), panel);
+    ProductName = new QLabel(angaben.produkt, panel);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     ProductName->move(88, 16);
     ProductName->adjustSize();
 
-    Version = new QLabel(tr(FensterTexte::versionUnbekannt), panel);
+    Version = new QLabel(angaben.version, panel);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setGeometry(88, 40, 113, 16);
 
-    Lernsystem = new QLabel(tr(FensterTexte::lernsystem), panel);
-    Lernsystem->setObjectName(QStringLiteral("Lernsystem"));
-    Lernsystem->move(8, 80);
-    Lernsystem->adjustSize();
+    Zusatz = new QLabel(angaben.zusatz, panel);
+    Zusatz->setObjectName(QStringLiteral("Zusatz"));
+    Zusatz->move(8, 80);
+    Zusatz->adjustSize();
+    Zusatz->setVisible(!angaben.zusatz.isEmpty());
 
-    Comments = new QLabel(tr(FensterTexte::kommentar), panel);
+    Comments = new QLabel(angaben.kommentar, panel);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setGeometry(8, 104, 148, 39);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Comments->setVisible(!angaben.kommentar.isEmpty());
 
-    auto *ok = new QPushButton(tr(FensterTexte::ok), this);
+    auto *ok = new QPushButton(tr(okText), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(71, 180, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TInfoDialog::setVersion(const QString &text)
+{
+    Version->setText(text);
 }

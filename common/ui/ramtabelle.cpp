@@ -1,0 +1,278 @@
+#include "ramtabelle.h"
+
+#include "speicher.h"
+#include "zahlen.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScopedValueRollback>
+
+TRamModell::TRamModell(TSpeicher &speicher, const TRamTabellenForm &form, QObject *parent)
+    : QAbstractTableModel(parent), m_speicher(speicher), m_kopfAdresse(form.kopfAdresse),
+      m_kopfInhalt(form.kopfInhalt), m_zeilenzahl(form.zeilenzahl)
+{
+    m_zeilen = m_zeilenzahl ? qBound(0, m_zeilenzahl(), int(TSpeicher::anzahl)) : TSpeicher::anzahl;
+    m_bild.setSingleShot(true);
+    m_bild.setInterval(bildAbstandMs);
+    connect(&m_bild, &QTimer::timeout, this, &TRamModell::ausstehendeZeigen);
+    connect(&m_speicher, &TSpeicher::zelleGeaendert, this, [this](int adresse) { vormerken(adresse, adresse); });
+    connect(&m_speicher, &TSpeicher::alleGeaendert, this, &TRamModell::alleNeu);
+}
+
+void TRamModell::vormerken(int von, int bis)
+{
+    bis = qMin(bis, m_zeilen - 1);
+    if (von < 0 || von > bis)
+        return;
+    if (m_vonZeile < 0) {
+        m_vonZeile = von;
+        m_bisZeile = bis;
+    } else {
+        m_vonZeile = qMin(m_vonZeile, von);
+        m_bisZeile = qMax(m_bisZeile, bis);
+    }
+    // Started by the first change only: restarting it at every write would put the
+    // frame off for as long as a program keeps writing.
+    if (!m_bild.isActive())
+        m_bild.start();
+}
+
+void TRamModell::ausstehendeZeigen()
+{
+    m_bild.stop();
+    if (m_vonZeile < 0)
+        return;
+    const int von = m_vonZeile;
+    const int bis = qMin(m_bisZeile, m_zeilen - 1);
+    m_vonZeile = m_bisZeile = -1;
+    if (von <= bis)
+        emit dataChanged(index(von, 1), index(bis, 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+void TRamModell::alleNeu()
+{
+    const int zeilen = m_zeilenzahl ? qBound(0, m_zeilenzahl(), int(TSpeicher::anzahl)) : TSpeicher::anzahl;
+    if (zeilen == m_zeilen) {
+        vormerken(0, m_zeilen - 1);
+        return;
+    }
+    // A new number of rows cannot wait for the frame: the view must never ask for a
+    // row the model no longer has.
+    beginResetModel();
+    m_zeilen = zeilen;
+    m_vonZeile = m_bisZeile = -1;
+    m_bild.stop();
+    endResetModel();
+}
+
+int TRamModell::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_zeilen;
+}
+
+int TRamModell::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant TRamModell::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const auto adresse = quint16(index.row());
+    if (index.column() == 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return fix3(adresse);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::BackgroundRole:
+            // The fixed address column looks like a header.
+            return QApplication::palette().button();
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_speicher.zelle(adresse);
+    return {};
+}
+
+bool TRamModell::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != 1 || role != Qt::EditRole)
+        return false;
+    // Stored unchanged and unexamined; a text that is no word fails only when read.
+    m_speicher.speichern(quint16(index.row()), value.toString());
+    // The editor shows the new text at once; nothing is left for the frame.
+    ausstehendeZeigen();
+    emit bearbeitet(index.row());
+    return true;
+}
+
+QVariant TRamModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return section == 0 ? m_kopfAdresse : m_kopfInhalt;
+}
+
+Qt::ItemFlags TRamModell::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (index.column() == 0)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool TRamDelegate::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (TRamTabelle::istZeichenTaste(taste))
+            emit zeichen();
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            auto *editor = qobject_cast<QWidget *>(objekt);
+            if (editor) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                emit enterImEditor();
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objekt, ereignis);
+}
+
+TRamTabelle::TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWidget *parent)
+    : QTableView(parent), m_modell(new TRamModell(speicher, form, this))
+{
+    auto *delegate = new TRamDelegate(this);
+    setItemDelegate(delegate);
+    // A key that opens the editor is handed on to it and passes the editor's filter
+    // too; it was reported by keyPressEvent already.
+    connect(delegate, &TRamDelegate::zeichen, this, [this] {
+        if (!m_tasteInArbeit)
+            zeichen();
+    });
+    // Enter in the editor closed it; the row moves down and the editor stays closed.
+    connect(delegate, &TRamDelegate::enterImEditor, this, &TRamTabelle::enter);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(form.zeilenHoehe);
+    horizontalHeader()->setDefaultSectionSize(100);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(form.zeilenHoehe);
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setModel(m_modell);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setColumnWidth(0, form.adressBreite);
+    if (form.inhaltBreite > 0)
+        setColumnWidth(1, form.inhaltBreite);
+    else
+        horizontalHeader()->setStretchLastSection(true);
+    setCurrentIndex(m_modell->index(0, 1));
+
+    // Moving into the in-place editor and back is no leaving; a modal box takes the
+    // focus into another window and gives it back, which is none either.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *alt, QWidget *neu) {
+        if (alt && neu && istInnen(alt) && !istInnen(neu) && neu->window() == window())
+            emit verlassen();
+    });
+}
+
+bool TRamTabelle::istInnen(const QWidget *w) const
+{
+    return w == this || isAncestorOf(w);
+}
+
+bool TRamTabelle::istZeichenTaste(const QKeyEvent *taste)
+{
+    if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
+        return false;
+    return !taste->text().isEmpty();
+}
+
+void TRamTabelle::zeichen()
+{
+    if (zeichenGetippt)
+        zeichenGetippt();
+}
+
+void TRamTabelle::enter()
+{
+    if (enterGetippt)
+        enterGetippt();
+    const QModelIndex aktuell = currentIndex();
+    if (!aktuell.isValid())
+        return;
+    // On the last row Enter does not move.
+    if (aktuell.row() + 1 < model()->rowCount())
+        setCurrentIndex(model()->index(aktuell.row() + 1, aktuell.column()));
+}
+
+void TRamTabelle::zeileWaehlen(int zeile)
+{
+    if (zeile < 0 || zeile >= model()->rowCount())
+        return;
+    const QModelIndex ziel = model()->index(zeile, 1);
+    setCurrentIndex(ziel);
+    scrollTo(ziel);
+}
+
+int TRamTabelle::gewaehlteZeile() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void TRamTabelle::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher)
+{
+    QTableView::currentChanged(aktuell, vorher);
+    if (aktuell.isValid() && (!vorher.isValid() || aktuell.row() != vorher.row()))
+        emit zeileGewaehlt(aktuell.row());
+}
+
+void TRamTabelle::keyPressEvent(QKeyEvent *taste)
+{
+    if (istZeichenTaste(taste))
+        zeichen();
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+        // Without an open editor, Enter moves down and then opens the editor there.
+        enter();
+        edit(currentIndex());
+        taste->accept();
+        return;
+    }
+    const QScopedValueRollback inArbeit(m_tasteInArbeit, true);
+    QTableView::keyPressEvent(taste);
+}
+
+void TRamTabelle::mousePressEvent(QMouseEvent *ereignis)
+{
+    if (klickErlaubt && !klickErlaubt()) {
+        ereignis->accept();
+        return;
+    }
+    QTableView::mousePressEvent(ereignis);
+}
+
+void TRamTabelle::mouseDoubleClickEvent(QMouseEvent *ereignis)
+{
+    if (klickErlaubt && !klickErlaubt()) {
+        ereignis->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(ereignis);
+}

@@ -1,0 +1,133 @@
+// The RAM table of both programs: a model of the memory cells (TSpeicher holds the only
+// copy of their texts) and its view. What differs between the programs (headers, column
+// widths, how many rows) is a TRamTabellenForm; what a program does on a key, a click,
+// a selected row or the focus leaving the table are hooks and signals its window uses.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+
+class TSpeicher;
+
+struct TRamTabellenForm
+{
+    QString kopfAdresse;   // header of the address column
+    QString kopfInhalt;    // header of the content column
+    int adressBreite = 100; // pixels
+    // Pixels; 0 lets the content column take the rest beside the vertical scroll bar,
+    // so the table never scrolls sideways.
+    int inhaltBreite = 0;
+    int zeilenHoehe = 24;  // every row and the header row
+    // How many cells the table shows, from address 0. Asked when the table is built and
+    // again whenever all cells change (the reset clears them). Empty: every cell.
+    std::function<int()> zeilenzahl;
+};
+
+// Column 0 shows the address ("000", "001", ...), column 1 the cell's text, editable.
+// Changed cells are announced once per frame, not at every write: a program that writes
+// memory while it runs would otherwise repaint the table between every two instructions.
+class TRamModell : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The longest a changed cell waits before the view hears of it.
+    static constexpr int bildAbstandMs = 16;
+
+    TRamModell(TSpeicher &speicher, const TRamTabellenForm &form, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Announces the cells changed since the last frame now. The window calls it after
+    // every user action, so that what the table shows after a step, STOP or a loaded
+    // file is current without waiting for the frame.
+    void ausstehendeZeigen();
+    bool hatAusstehende() const { return m_vonZeile >= 0; }
+
+signals:
+    // The user changed a cell's text in place (writes by the machine do not count).
+    void bearbeitet(int zeile);
+
+private:
+    void vormerken(int von, int bis);
+    void alleNeu();
+
+    TSpeicher &m_speicher;
+    QString m_kopfAdresse;
+    QString m_kopfInhalt;
+    std::function<int()> m_zeilenzahl;
+    int m_zeilen = 0;
+    // The rows changed since the last announcement (-1: none).
+    int m_vonZeile = -1;
+    int m_bisZeile = -1;
+    QTimer m_bild;
+};
+
+// The in-place editor's keys count as keys typed into the table; Enter in the editor
+// stores the text, closes the editor and moves down.
+class TRamDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+signals:
+    void zeichen();
+    void enterImEditor();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+};
+
+// Enter moves to the next row (the last row stays) and opens or closes the in-place
+// editor; the table's own model is built on the given memory.
+class TRamTabelle : public QTableView
+{
+    Q_OBJECT
+public:
+    TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWidget *parent = nullptr);
+
+    TRamModell *modell() const { return m_modell; }
+
+    // A character key typed while the table or its editor has the focus (Enter included).
+    std::function<void()> zeichenGetippt;
+    // Enter typed in the table or its editor, before the row moves down.
+    std::function<void()> enterGetippt;
+    // Asked before a click is taken; false refuses it.
+    std::function<bool()> klickErlaubt;
+
+    // Makes a row the selected one from outside (as the user's click would), shown.
+    void zeileWaehlen(int zeile);
+    int gewaehlteZeile() const;
+
+    // Any key with a character, Tab excepted (it moves the focus on).
+    static bool istZeichenTaste(const QKeyEvent *taste);
+
+signals:
+    // Another row became the selected one, by the user or by zeileWaehlen.
+    void zeileGewaehlt(int zeile);
+    // The focus left the table and its editor for another widget of the same window.
+    // A box or dialog that opens on top does not count: the focus returns from it.
+    void verlassen();
+
+protected:
+    void keyPressEvent(QKeyEvent *taste) override;
+    void mousePressEvent(QMouseEvent *ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
+    void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
+
+private:
+    void enter();
+    void zeichen();
+    bool istInnen(const QWidget *w) const;
+
+    TRamModell *m_modell;
+    bool m_tasteInArbeit = false;
+};
