@@ -124,7 +124,8 @@ public:
     void Programmbeenden1Click();
 
     // ---- RAM table ----------------------------------------------------------------------
-    // The user selects the row of a cell (ignored while beschaeftigt).
+    // The user selects the row of a cell (ignored while beschaeftigt: the window shows
+    // datenpfad().zeile() afterwards, not what was clicked).
     void zeileWaehlen(int zelle);
     // The select handler: for an accepted word the second status panel shows " ",
     // the mnemonic of its opcode, " " and the three operand characters (" lda 017");

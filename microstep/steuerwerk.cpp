@@ -7,6 +7,8 @@
 #include "zahlen.h"
 #include "zeitbasis.h"
 
+#include <QScopeGuard>
+
 using namespace LumbraTexte;
 
 namespace {
@@ -77,7 +79,6 @@ void TSteuerwerk::EinzelschrittBtnClick()
     // A counter past the table's end is refused before anything changes.
     pruefeAdresse();
     TBeschaeftigt b(*this);
-    m_ladungen = 0;
     m_mpcText = Dreistellig(m_mpcZaehler);
     emit geaendert();
     MikroschrittAusfuehren();
@@ -88,6 +89,12 @@ void TSteuerwerk::MikroschrittAusfuehren()
 {
     pruefeAdresse();
     TBeschaeftigt b(*this);
+    // The dispatches are counted from the outermost micro-step on (the trigger's, the
+    // reset's or one run directly); MPCLoad's nested ones add to it.
+    if (m_tiefe == 0)
+        m_ladungen = 0;
+    ++m_tiefe;
+    const auto zurueck = qScopeGuard([this] { --m_tiefe; });
     // The flag chooses the word when the micro-step begins; a comparison within it
     // acts on the following micro-steps only.
     const QString wort = wortBei(m_mpcZaehler);
@@ -208,7 +215,6 @@ void TSteuerwerk::ResetBtnClick()
 void TSteuerwerk::Grundschritt()
 {
     TBeschaeftigt b(*this);
-    m_ladungen = 0;
     SetzeMPC(0);
     if (m_mikrocodeDa) {
         MikroschrittAusfuehren();

@@ -51,8 +51,10 @@ public:
     // Applies one control signal (position 1..18) with its character. A missing
     // character is passed as "0". MPCClear and MPCLoad let the window process its
     // events (ereignisseVerarbeiten) where the machine allows it; MPCLoad runs the
-    // first micro-step of the opcode on the external bus at once (at most 30 times in
-    // one trigger: "Der Mikrocode von Code NN lädt den Mikroschrittzähler ohne Ende.").
+    // first micro-step of the opcode on the external bus at once (at most 30 times
+    // within one trigger, or one micro-step run directly; the next dispatch is refused:
+    // "Der Mikrocode von Code NN lädt den Mikroschrittzähler ohne Ende.", NN the code
+    // of the micro-step that loads).
     void SignalAusfuehren(int position, QChar zeichen);
     // Sets the counter, label MPC and MikroCodeEdit (the word at the address in the
     // flag's table; empty at 300 or more).
@@ -98,5 +100,6 @@ private:
     QString m_mpcText = QStringLiteral("000");
     QString m_mikroCodeText;
     int m_beschaeftigt = 0;
-    int m_ladungen = 0; // MPCLoad dispatches within the current trigger
+    int m_ladungen = 0; // MPCLoad dispatches within the outermost micro-step
+    int m_tiefe = 0;    // micro-steps in progress, MPCLoad's nested ones included
 };

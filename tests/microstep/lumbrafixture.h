@@ -91,4 +91,19 @@ struct TLumbraFixture
             s.setLaden(true);
     }
     quint16 inhalt(TRegister r) { return dp.reg(r).registerInhalt(); }
+
+    // Everything a user sees of the machine in one line (as tk3 micro prints it), and
+    // the cells: two runs that show the same did the same.
+    QString zustand() const
+    {
+        TDatenpfad &d = const_cast<TDatenpfad &>(dp);
+        QStringList felder = {QString::number(sw.mpcZaehler()), sw.mpcText(), QString::number(d.flag)};
+        for (int r = 0; r < 5; ++r)
+            felder << QString::number(d.reg(TRegister(r)).registerInhalt());
+        felder << QString::number(d.externerBus) << QString::number(d.internerBus) << QString::number(d.ramAdresse)
+               << QString::number(d.zeile()) << QString::number(d.aluErgebnis) << tore() << laden()
+               << QString::number(d.aluOperation) << sw.mikroCodeText() << d.displayText() << d.statusText()
+               << l.speicher().zellen().join(QLatin1Char(','));
+        return felder.join(QLatin1Char('\t'));
+    }
 };

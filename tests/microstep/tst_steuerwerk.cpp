@@ -1,0 +1,445 @@
+// lumbra's sequencer on the small microcode of tests/data/microstep/klein.dat: start-up,
+// the trigger, MPCClear and MPCLoad, the two halves of the table, the ALU choice, short,
+// long and missing control words, the end of the table, a dispatch without end, clicks
+// that arrive inside a micro-step, the reset and the clock.
+//
+// klein.dat: code 0 fetch (0: MPCClear; 1: PT, MPCLoad, RamRead), code 1 (10: PCI and
+// MPCClear), code 2 (20: ET with flag 0, IR with flag 1), code 3 (30: VGL, MPCLoad and
+// Anz with flag 0; VGL, MPCLoad and Erg with flag 1), code 4 (40: MPCLoad; 41: VKL),
+// code 5 (50: ET, Akku; 51: Anz; 52 "1"; 53 "x1x"; 54 twenty characters; 55 ALU "211").
+#include "lumbrafixture.h"
+#include "wortregeln.h"
+
+#include <QTest>
+
+namespace {
+const QString hol0 = QStringLiteral("000000000010000000");
+const QString leerText;
+} // namespace
+
+// One micro-step executed at an address from a prepared data path.
+struct TSchrittFall
+{
+    int adresse;
+    int flag = 0;
+    QString tore = QStringLiteral("0000000");  // before, moved without actions
+    QString laden = QStringLiteral("00000");
+    QString wort;                               // MikroCodeEdit afterwards
+    QString nachTore;
+    QString nachLaden;
+    int nachAlu = 0;
+    int nachMpc = adresse + 1;
+};
+Q_DECLARE_METATYPE(TSchrittFall)
+
+class TstSteuerwerk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void start();
+    void mikroschritt_data();
+    void mikroschritt();
+    void tabellenSchneidenLangeWorte();
+    void mpcLoadFuehrtSofortAus();
+    void mpcClearHoltDenNaechstenBefehl();
+    void flagWaehltBeimBeginn();
+    void setzeMpcZeigtDasWortDerFlagTabelle();
+    void zaehlerAmTabellenende();
+    void mpcLoadHinterDieTabelle();
+    void ladenOhneEnde();
+    void dreissigLadungen_data();
+    void dreissigLadungen();
+    void klicksImMikroschritt_data();
+    void klicksImMikroschritt();
+    void resetLaesstDieBusse();
+    void resetSchrittFolge();
+    void taktrate_data();
+    void taktrate();
+    void taktStartUndStopp();
+    void taktMenue();
+    void fehlerHaeltDenTakt();
+};
+
+void TstSteuerwerk::start()
+{
+    TLumbraFixture f;
+    QCOMPARE(f.zeit.wartezeiten(), QList<double>{2000});
+    QCOMPARE(int(f.sw.mpcZaehler()), 1);
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("000"));
+    QCOMPARE(f.sw.mikroCodeText(), hol0);
+    // Micro-step 0 was MPCClear: PT and Read down, the PC's cell current.
+    QCOMPARE(f.tore(), QStringLiteral("0010010"));
+    QCOMPARE(f.dp.zeile(), 0);
+    QCOMPARE(int(f.dp.ramAdresse), 0);
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QVERIFY(f.l.fenster().mikrocodeDa);
+}
+
+void TstSteuerwerk::mikroschritt_data()
+{
+    QTest::addColumn<TSchrittFall>("fall");
+    QTest::newRow("ALU0 und ALU2: VKL")
+        << TSchrittFall{.adresse = 41, .wort = "000000000000001010", .nachTore = "0000000", .nachLaden = "00000",
+                        .nachAlu = AluVKL};
+    QTest::newRow("ALU ohne Bit: keine Operation")
+        << TSchrittFall{.adresse = 51, .wort = "000000000000000001", .nachTore = "0000000", .nachLaden = "00001"};
+    QTest::newRow("ALU-Zeichen 2 zaehlt als 0")
+        << TSchrittFall{.adresse = 55, .wort = "000000000000002110", .nachTore = "0000000", .nachLaden = "00000",
+                        .nachAlu = AluUND};
+    QTest::newRow("kurzes Wort: fehlende Zeichen wie 0")
+        << TSchrittFall{.adresse = 52, .tore = "1111111", .laden = "11111", .wort = "1", .nachTore = "1000000",
+                        .nachLaden = "00000"};
+    QTest::newRow("andere Zeichen aendern nichts")
+        << TSchrittFall{.adresse = 53, .tore = "1000000", .laden = "00100", .wort = "x1x", .nachTore = "1100000",
+                        .nachLaden = "00100"};
+    QTest::newRow("Flag 1 nimmt das zweite Wort")
+        << TSchrittFall{.adresse = 20, .flag = 1, .wort = "000001000000000000", .nachTore = "0000000",
+                        .nachLaden = "00010"};
+    QTest::newRow("Flag 0 nimmt das erste Wort")
+        << TSchrittFall{.adresse = 20, .wort = "100000000000000000", .nachTore = "1000000", .nachLaden = "00000"};
+    QTest::newRow("Code ueber der Anzahl: leer, alles zu")
+        << TSchrittFall{.adresse = 60, .tore = "1111111", .laden = "11111", .wort = "", .nachTore = "0000000",
+                        .nachLaden = "00000"};
+    QTest::newRow("leerer Schritt im Code")
+        << TSchrittFall{.adresse = 2, .tore = "0010010", .laden = "10000", .wort = "", .nachTore = "0000000",
+                        .nachLaden = "00000"};
+}
+
+void TstSteuerwerk::mikroschritt()
+{
+    QFETCH(TSchrittFall, fall);
+    TLumbraFixture f;
+    f.tore(fall.tore);
+    for (int r = 0; r < 5; ++r)
+        f.dp.reg(TRegister(r)).setLaden(fall.laden[r] == QLatin1Char('1'));
+    f.dp.flag = quint16(fall.flag);
+    f.dp.aluOperation = AluADD;
+    f.sw.SetzeMPC(quint16(fall.adresse));
+    QCOMPARE(f.tasten(QStringLiteral("STEP")), QStringList());
+    QCOMPARE(f.sw.mikroCodeText(), fall.wort);
+    QCOMPARE(f.sw.mpcText(), Dreistellig(quint16(fall.adresse)));
+    QCOMPARE(int(f.sw.mpcZaehler()), fall.nachMpc);
+    QCOMPARE(f.tore(), fall.nachTore);
+    QCOMPARE(f.laden(), fall.nachLaden);
+    QCOMPARE(int(f.dp.aluOperation), fall.nachAlu);
+    if (fall.nachAlu == AluKeine)
+        QCOMPARE(int(f.dp.aluErgebnis), 0);
+}
+
+void TstSteuerwerk::tabellenSchneidenLangeWorte()
+{
+    TLumbraFixture f;
+    QCOMPARE(f.l.mikrocode().flag0Schritte[54], QStringLiteral("10000000000000000011"));
+    QCOMPARE(f.sw.steuerTabelle0[54], QStringLiteral("100000000000000000"));
+    QCOMPARE(f.sw.steuerTabelle1[54], QStringLiteral("100000000000000000"));
+    QCOMPARE(f.sw.steuerTabelle0[52], QStringLiteral("1"));
+}
+
+void TstSteuerwerk::mpcLoadFuehrtSofortAus()
+{
+    TLumbraFixture f;
+    f.zellen({"0:05.017"});
+    f.tasten(QStringLiteral("STEP"));  // micro-step 1: the dispatch to code 5
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("050"));
+    QCOMPARE(f.sw.mikroCodeText(), QStringLiteral("100000010000000000"));
+    QCOMPARE(int(f.sw.mpcZaehler()), 51);
+    QCOMPARE(f.tore(), QStringLiteral("1000000"));
+    QCOMPARE(f.laden(), QStringLiteral("10000"));
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("051"));
+    QCOMPARE(f.sw.mikroCodeText(), QStringLiteral("000000000000000001"));
+    QCOMPARE(f.laden(), QStringLiteral("00001"));
+    QCOMPARE(int(f.sw.mpcZaehler()), 52);
+}
+
+void TstSteuerwerk::mpcClearHoltDenNaechstenBefehl()
+{
+    TLumbraFixture f;
+    // Code 1 counts the PC up and clears the counter: one instruction a trigger.
+    f.zellen({"0:01.000", "1:01.000", "2:05.017"});
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("000"));
+    QCOMPARE(f.sw.mikroCodeText(), hol0);
+    QCOMPARE(int(f.sw.mpcZaehler()), 1);
+    QCOMPARE(f.tore(), QStringLiteral("0010010"));
+    QCOMPARE(int(f.inhalt(TRegister::PC)), 1);
+    // The closing pass put the PC's address on the path; the next pass reads that cell.
+    QCOMPARE(f.dp.zeile(), 1);
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(int(f.inhalt(TRegister::PC)), 2);
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("050"));
+    QCOMPARE(int(f.sw.mpcZaehler()), 51);
+}
+
+void TstSteuerwerk::flagWaehltBeimBeginn()
+{
+    TLumbraFixture f;
+    f.tore(QStringLiteral("0000000"));
+    f.dp.externerBus = 512; // opcode 2 for the dispatch
+    f.sw.SetzeMPC(30);
+    f.tasten(QStringLiteral("STEP"));
+    // Step 30's VGL (A = B = 0) set the flag; the step still ran its flag-0 word, which
+    // switched Anz on (the flag-1 word switches Erg instead) ...
+    QCOMPARE(int(f.dp.flag), 1);
+    QCOMPARE(int(f.inhalt(TRegister::Anz)), 512);
+    QCOMPARE(int(f.inhalt(TRegister::Erg)), 0);
+    // ... while the step its MPCLoad ran at once chose by the new flag.
+    QCOMPARE(f.sw.mikroCodeText(), QStringLiteral("000001000000000000"));
+    QCOMPARE(f.laden(), QStringLiteral("00010"));
+    QCOMPARE(int(f.sw.mpcZaehler()), 21);
+}
+
+void TstSteuerwerk::setzeMpcZeigtDasWortDerFlagTabelle()
+{
+    TLumbraFixture f;
+    f.dp.flag = 1;
+    f.sw.SetzeMPC(20);
+    QCOMPARE(f.sw.mikroCodeText(), QStringLiteral("000001000000000000"));
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("020"));
+    f.dp.flag = 0;
+    f.sw.SetzeMPC(20);
+    QCOMPARE(f.sw.mikroCodeText(), QStringLiteral("100000000000000000"));
+    f.sw.SetzeMPC(300);
+    QCOMPARE(f.sw.mikroCodeText(), QString());
+}
+
+void TstSteuerwerk::zaehlerAmTabellenende()
+{
+    TLumbraFixture f;
+    f.sw.SetzeMPC(299);
+    QCOMPARE(f.tasten(QStringLiteral("STEP")), QStringList());
+    QCOMPARE(int(f.sw.mpcZaehler()), 300);
+    const QString vorher = f.zustand();
+    const QString meldung = QStringLiteral(
+        "Der Mikroschrittzähler steht bei 300; die Mikrocode-Tabelle endet bei 299. Reset setzt ihn auf 000.");
+    QCOMPARE(f.tasten(QStringLiteral("STEP")), QStringList{meldung});
+    QCOMPARE(f.zustand(), vorher);
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("299"));
+    f.tasten(QStringLiteral("RESET"));
+    QCOMPARE(int(f.sw.mpcZaehler()), 1);
+}
+
+void TstSteuerwerk::mpcLoadHinterDieTabelle()
+{
+    TLumbraFixture f;
+    f.zellen({"0:29.000"}); // the highest opcode a cell may hold: an empty code
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("290"));
+    QCOMPARE(f.tore(), QStringLiteral("0000000"));
+    // The Akku can put any opcode on the external bus (here left there by AT).
+    f.dp.externerBus = 30 * 256;
+    f.sw.SetzeMPC(40);
+    QCOMPARE(f.tasten(QStringLiteral("STEP")),
+             QStringList{"Der Mikroschrittzähler steht bei 300; die Mikrocode-Tabelle endet bei 299. Reset setzt ihn auf 000."});
+    QCOMPARE(int(f.sw.mpcZaehler()), 300);
+    QVERIFY(!f.l.beschaeftigt());
+}
+
+void TstSteuerwerk::ladenOhneEnde()
+{
+    TLumbraFixture f;
+    f.tore(QStringLiteral("0000000"));
+    f.dp.externerBus = 4 * 256; // code 4's step 40 loads the counter with code 4 again
+    f.sw.SetzeMPC(40);
+    QCOMPARE(f.tasten(QStringLiteral("STEP")),
+             QStringList{QStringLiteral("Der Mikrocode von Code 04 lädt den Mikroschrittzähler ohne Ende.")});
+    QCOMPARE(int(f.sw.mpcZaehler()), 40);
+    QVERIFY(!f.l.beschaeftigt());
+}
+
+// Thirty dispatches run in one trigger, the thirty-first is refused. Step 40 loads the
+// counter from opcode 4 on the bus; every execution of it lets the window process its
+// events four times (twice in MPCClear, before and after the dispatch in MPCLoad), so
+// dispatch k follows the event processing number 4k - 1. There the bus turns to
+// opcode 5, whose step 50 loads nothing and ends the chain.
+void TstSteuerwerk::dreissigLadungen_data()
+{
+    QTest::addColumn<int>("ladungen");
+    QTest::addColumn<bool>("verweigert");
+    QTest::newRow("30") << 30 << false;
+    QTest::newRow("31") << 31 << true;
+}
+
+void TstSteuerwerk::dreissigLadungen()
+{
+    QFETCH(int, ladungen);
+    QFETCH(bool, verweigert);
+    TLumbraFixture f;
+    f.tore(QStringLiteral("0000000"));
+    f.dp.externerBus = 4 * 256;
+    int verarbeitet = 0;
+    f.l.setEreignisseVerarbeiten([&] {
+        if (++verarbeitet == 4 * ladungen - 1)
+            f.dp.externerBus = 5 * 256;
+    });
+    f.sw.SetzeMPC(40);
+    const QStringList boxen = f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(boxen.size(), verweigert ? 1 : 0);
+    QCOMPARE(int(f.sw.mpcZaehler()), verweigert ? 40 : 51);
+}
+
+// A click or tick delivered by the event processing inside a micro-step (or the reset)
+// must not run: the run with such clicks ends exactly as the run without them.
+void TstSteuerwerk::klicksImMikroschritt_data()
+{
+    QTest::addColumn<QString>("aussen");
+    QTest::addColumn<QString>("innen");
+    const QString alle = QStringLiteral("STEP RESET ET AT PT IT ERGT READ WRITE AKKU ERG PC IR ANZ PCPLUS ALU:3 "
+                                        "SELECT:9 EDIT:3=xx ENTER");
+    QTest::newRow("Mikroschritt") << "STEP STEP STEP" << alle;
+    QTest::newRow("Reset") << "RESET" << alle;
+}
+
+void TstSteuerwerk::klicksImMikroschritt()
+{
+    QFETCH(QString, aussen);
+    QFETCH(QString, innen);
+    TLumbraFixture ohne;
+    TLumbraFixture mit;
+    for (TLumbraFixture *f : {&ohne, &mit})
+        f->zellen({"0:01.000", "1:05.017"});
+    int verarbeitet = 0;
+    bool schliessenVerweigert = false;
+    mit.l.Programmstarten1Click();
+    ohne.l.Programmstarten1Click();
+    bool drin = false;
+    mit.l.setEreignisseVerarbeiten([&] {
+        // A few times and one level deep: a fault must fail the test, not recurse.
+        if (drin || verarbeitet >= 4)
+            return;
+        drin = true;
+        ++verarbeitet;
+        mit.tasten(innen);
+        mit.l.tick();
+        mit.l.ffnen1Click();
+        schliessenVerweigert = !mit.l.FormCloseQuery();
+        drin = false;
+    });
+    mit.tasten(aussen);
+    ohne.tasten(aussen);
+    QVERIFY(verarbeitet > 0);
+    QCOMPARE(mit.zustand(), ohne.zustand());
+    QVERIFY(mit.dialoge.dateiDialoge.isEmpty());
+    QVERIFY(!mit.l.ram().geaendert());
+    QVERIFY(schliessenVerweigert);
+    QCOMPARE(mit.dialoge.gezeigt.last().text,
+             QStringLiteral("Vor dem Beenden von Lumbra muss das laufende Programm\rmit der Stopp-Schaltfläche angehalten werden!"));
+    // Afterwards the same clicks act again.
+    mit.l.setEreignisseVerarbeiten({});
+    mit.tasten(QStringLiteral("ET"));
+    QVERIFY(mit.dp.tor(TTor::ET));
+}
+
+void TstSteuerwerk::resetLaesstDieBusse()
+{
+    TLumbraFixture f;
+    // Micro-step 0 empty, so that nothing of the reset's step drives a bus.
+    f.l.mikrocode().flag0Schritte[0].clear();
+    f.l.mikrocode().flag1Schritte[0].clear();
+    f.l.Mikrocodebearbeiten(true);
+    f.tore(QStringLiteral("1110110"));
+    for (int r = 0; r < 5; ++r)
+        f.setzen(TRegister(r), quint16(100 + r), true);
+    f.dp.externerBus = 1297;
+    f.dp.internerBus = 513;
+    f.dp.ramAdresse = 20;
+    f.dp.flag = 1;
+    f.dp.aluOperation = AluVGL;
+    f.tasten(QStringLiteral("RESET"));
+    QCOMPARE(int(f.dp.externerBus), 1297);
+    QCOMPARE(int(f.dp.internerBus), 513);
+    QCOMPARE(int(f.dp.ramAdresse), 20);
+    QCOMPARE(f.tore(), QStringLiteral("0000000"));
+    QCOMPARE(f.laden(), QStringLiteral("00000"));
+    for (int r = 0; r < 5; ++r)
+        QCOMPARE(int(f.inhalt(TRegister(r))), 0);
+    QCOMPARE(int(f.dp.flag), 0);
+    QCOMPARE(int(f.dp.aluOperation), int(AluKeine));
+    QCOMPARE(f.dp.Akku.aussehen(), TRegisterAussehen::Erhaben);
+}
+
+void TstSteuerwerk::resetSchrittFolge()
+{
+    TLumbraFixture f;
+    f.zellen({"0:05.017"});
+    f.tasten(QStringLiteral("STEP STEP"));
+    f.tasten(QStringLiteral("RESET"));
+    QCOMPARE(f.zeit.wartezeiten(), (QList<double>{2000, 300}));
+    // Micro-step 0 executed from the table: MPCClear, the counter at 1.
+    QCOMPARE(int(f.sw.mpcZaehler()), 1);
+    QCOMPARE(f.sw.mikroCodeText(), hol0);
+    QCOMPARE(f.tore(), QStringLiteral("0010010"));
+    QCOMPARE(int(f.dp.externerBus), 1297); // step 0's closing pass read the PC's cell
+}
+
+void TstSteuerwerk::taktrate_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("intervall");
+    QTest::newRow("1") << 1 << 1000;
+    QTest::newRow("2") << 2 << 500;
+    QTest::newRow("3") << 3 << 333;
+    QTest::newRow("7") << 7 << 142;
+    QTest::newRow("20") << 20 << 50;
+}
+
+void TstSteuerwerk::taktrate()
+{
+    QFETCH(int, rate);
+    QFETCH(int, intervall);
+    TLumbraFixture f;
+    QCOMPARE(f.l.fenster().taktIntervall, 1000);
+    f.l.TaktrateChange(rate);
+    QCOMPARE(f.l.fenster().taktrate, rate);
+    QCOMPARE(f.l.fenster().taktIntervall, intervall);
+}
+
+void TstSteuerwerk::taktStartUndStopp()
+{
+    TLumbraFixture f;
+    f.l.tick(); // the clock is off: nothing
+    QCOMPARE(int(f.sw.mpcZaehler()), 1);
+    f.l.StartBtnClick();
+    const TLumbraFenster &w = f.l.fenster();
+    QVERIFY(w.taktLaeuft);
+    QVERIFY(!w.werkzeugleisteAktiv && !w.mikroschrittAktiv && !w.resetAktiv && !w.startAktiv);
+    QVERIFY(w.resetMenueAktiv && w.programmStartenAktiv);
+    f.zellen({"0:05.017"});
+    f.aktion([&] { f.l.tick(); });
+    QCOMPARE(int(f.sw.mpcZaehler()), 51);
+    QVERIFY(!f.l.FormCloseQuery());
+    f.l.StopBtnClick();
+    QVERIFY(!w.taktLaeuft);
+    QVERIFY(w.werkzeugleisteAktiv && w.mikroschrittAktiv && w.resetAktiv && w.startAktiv);
+    f.l.tick();
+    QCOMPARE(int(f.sw.mpcZaehler()), 51);
+}
+
+void TstSteuerwerk::taktMenue()
+{
+    TLumbraFixture f;
+    f.l.Programmstarten1Click();
+    QVERIFY(f.l.fenster().taktLaeuft);
+    QVERIFY(f.l.fenster().mikroschrittAktiv && f.l.fenster().werkzeugleisteAktiv && f.l.fenster().startAktiv);
+    QVERIFY(!f.l.FormCloseQuery());
+    QCOMPARE(f.dialoge.gezeigt.last().art, TMeldungsArt::Warnung);
+    f.l.Programmbeenden1Click();
+    QVERIFY(!f.l.fenster().taktLaeuft);
+    QVERIFY(f.l.FormCloseQuery());
+}
+
+void TstSteuerwerk::fehlerHaeltDenTakt()
+{
+    TLumbraFixture f;
+    f.sw.SetzeMPC(300);
+    f.l.StartBtnClick();
+    const QStringList boxen = f.aktion([&] { f.l.tick(); });
+    QCOMPARE(boxen.size(), 1);
+    QVERIFY(!f.l.fenster().taktLaeuft);
+    QVERIFY(f.l.fenster().mikroschrittAktiv && f.l.fenster().startAktiv);
+    QCOMPARE(f.aktion([&] { f.l.tick(); }), QStringList()); // no second box
+}
+
+QTEST_GUILESS_MAIN(TstSteuerwerk)
+#include "tst_steuerwerk.moc"
