@@ -1,0 +1,602 @@
+#include "datenpfadansicht.h"
+
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "registerpanel.h"
+#include "schriften.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+const QColor silber(192, 192, 192);    // the window
+const QColor lila(128, 0, 128);        // labels of gates, ALU, control unit, registers
+const QColor rot(255, 0, 0);           // flag line and labels, display text
+// The system's scroll-bar colour behind the micro-step code (the desktop has no such
+// role; this is its usual value).
+const QColor rollbalkenFarbe(200, 200, 200);
+
+constexpr int busBreite = 9;
+constexpr int kreisDurchmesser = 17;
+
+// Layout positions are client coordinates with the tool bar in the top 30 pixels; the
+// view begins below it.
+QRect ort(int x, int y, int b, int h)
+{
+    return QRect(x, y - TDatenpfadAnsicht::werkzeugleistenHoehe, b, h);
+}
+
+// A bar of the bus width. Positions name the bar's left or top edge, as the layout
+// does; von/bis are its ends (bis exclusive).
+QRect waagerecht(int y, int von, int bis)
+{
+    return QRect(von, y, bis - von, busBreite);
+}
+
+QRect senkrecht(int x, int von, int bis)
+{
+    return QRect(x, von, busBreite, bis - von);
+}
+
+// The buses, in client coordinates. A bar that ends at a panel, a register or the RAM
+// table reaches 2 pixels under it, so that its end shows no outline.
+const QRect busse[] = {
+    // The top bar: internal data bus left of gate ET, external data bus right of it.
+    waagerecht(72, 24, 737),
+    // Internal bus down into the ALU panel: operand B, and through the Akku operand A.
+    senkrecht(88, 72, 202),
+    senkrecht(152, 72, 202),
+    // Erg path: from the ALU panel's lower edge down through Erg and gate ErgT, left,
+    // and up to the top bar.
+    senkrecht(120, 319, 473),
+    waagerecht(464, 24, 129),
+    senkrecht(24, 72, 473),
+    // Akku output through gate AT to the external-bus riser.
+    waagerecht(176, 152, 289),
+    // The riser: from the top bar down into the control unit, to the counter panel
+    // (the external bus carries the opcode that MPCLoad reads).
+    senkrecht(280, 72, 346),
+    // Through PC and gate PT, and through IR and gate IT, to the address line, which
+    // turns into the RAM table's left edge.
+    waagerecht(176, 280, 497),
+    waagerecht(248, 280, 497),
+    senkrecht(488, 176, 257),
+    waagerecht(212, 488, 537),
+    // Through Read and through Write into the RAM table's top.
+    senkrecht(592, 72, 130),
+    senkrecht(632, 72, 130),
+    // Down to Anz and on to the display (Anz covers the middle).
+    senkrecht(728, 72, 202),
+};
+
+// Branching points: where the vertical bar at x meets the horizontal bar at y.
+const QPoint verzweigungen[] = {
+    {88, 72}, {152, 72}, {280, 72}, {592, 72}, {632, 72},
+    {152, 176}, {280, 176}, {280, 248}, {488, 212},
+};
+
+// The flag, without outline: from the ALU panel's right edge down into the counter panel.
+const QRect flagLinie[] = {
+    waagerecht(288, 193, 225),
+    senkrecht(216, 288, 361),
+    waagerecht(352, 216, 250),
+};
+
+const QRect steuerwerkRahmen(240, 312, 273, 185);
+
+struct TTorEintrag
+{
+    TTor tor;
+    const char *name;
+    const char *text;       // caption of Read and Write; the others show a picture
+    QRect ort;
+    const char *beschriftung; // the purple label beside the button
+    QPoint beschriftungOrt;
+    bool senkrecht;         // the bus runs through the button from top to bottom
+    THinweisElement hinweis;
+    void (TLumbra::*klick)();
+};
+
+const TTorEintrag torEintraege[] = {
+    {TTor::ET, "ETBtn", nullptr, {216, 56, 41, 41}, "ET", {216, 98}, false, THinweisElement::ETBtn, &TLumbra::ETBtnClick},
+    {TTor::AT, "ATBtn", nullptr, {216, 160, 41, 41}, "AT", {216, 202}, false, THinweisElement::ATBtn, &TLumbra::ATBtnClick},
+    {TTor::PT, "PTBtn", nullptr, {424, 160, 41, 41}, "PT", {424, 202}, false, THinweisElement::PTBtn, &TLumbra::PTBtnClick},
+    {TTor::IT, "ITBtn", nullptr, {424, 232, 41, 41}, "IT", {424, 274}, false, THinweisElement::ITBtn, &TLumbra::ITBtnClick},
+    {TTor::ErgT, "ErgTBtn", nullptr, {104, 408, 41, 41}, "ErgT", {148, 432}, true, THinweisElement::ErgTBtn,
+     &TLumbra::ErgTBtnClick},
+    {TTor::Read, "ReadBtn", "Read", {576, 96, 38, 30}, nullptr, {}, true, THinweisElement::ReadBtn, &TLumbra::ReadBtnClick},
+    {TTor::Write, "WriteBtn", "Write", {616, 96, 41, 30}, nullptr, {}, true, THinweisElement::WriteBtn,
+     &TLumbra::WriteBtnClick},
+};
+
+struct TRegisterOrt
+{
+    TRegister reg;
+    const char *name;
+    QRect ort;
+    THinweisElement hinweis;
+    void (TLumbra::*klick)();
+};
+
+const TRegisterOrt registerOrte[] = {
+    {TRegister::Akku, "Akku", {112, 104, 89, 49}, THinweisElement::Akku, &TLumbra::AkkuClick},
+    {TRegister::Erg, "Erg", {80, 344, 89, 49}, THinweisElement::Erg, &TLumbra::ErgClick},
+    {TRegister::PC, "PC", {312, 156, 89, 49}, THinweisElement::PC, &TLumbra::PCClick},
+    {TRegister::IR, "IR", {312, 228, 89, 49}, THinweisElement::IR, &TLumbra::IRClick},
+    {TRegister::Anz, "Anz", {688, 128, 89, 49}, THinweisElement::Anz, &TLumbra::AnzClick},
+};
+
+const char *const aluOperationen[] = {"ADD", "SUB", "VGL", "VGR", "VKL", "UND", "NEG"};
+
+// Courier New's stand-in.
+QFont schriftCourierNew(int pixel, bool fett)
+{
+    return schrift({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("Courier")}, pixel,
+                   fett);
+}
+
+void farbeSetzen(QWidget *w, QPalette::ColorRole rolle, const QColor &farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(rolle, farbe);
+    w->setPalette(p);
+}
+
+// A label at a client position in one of the layout's type faces and colours.
+QLabel *beschriftung(QWidget *eltern, const QString &name, const QString &text, const QPoint &pos, const QFont &schrift,
+                     const QColor &farbe)
+{
+    auto *label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    label->setFont(schrift);
+    farbeSetzen(label, QPalette::WindowText, farbe);
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+// A gate's button: it latches, down while the gate is open. Up it stands raised on the
+// button face; down it is sunken on a face dotted with white, and its content moves by a
+// pixel. Read and Write show their caption; the other gates (named by a label beside
+// them) a piece of their bus, which passes through when the gate is open and is broken
+// in the middle when it is closed.
+class TTorKnopf : public QAbstractButton
+{
+public:
+    TTorKnopf(const QString &text, bool senkrecht, QWidget *parent)
+        : QAbstractButton(parent), m_senkrecht(senkrecht)
+    {
+        setText(text);
+        setCheckable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override { return {41, 41}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QPalette &pal = palette();
+        const bool unten = isChecked() || isDown();
+        QRect r = rect();
+        const QColor hell = pal.color(QPalette::Light);
+        const QColor dunkel = pal.color(QPalette::Dark);
+        const QColor schatten = pal.color(QPalette::Shadow);
+        auto linien = [&p](QRect &r, const QColor &oben, const QColor &untenFarbe) {
+            const QRect l = r.adjusted(0, 0, -1, -1);
+            p.setPen(oben);
+            p.drawLine(l.topLeft(), l.topRight());
+            p.drawLine(l.topLeft(), l.bottomLeft());
+            p.setPen(untenFarbe);
+            p.drawLine(l.topRight(), l.bottomRight());
+            p.drawLine(l.bottomLeft(), l.bottomRight());
+            r.adjust(1, 1, -1, -1);
+        };
+        if (unten) {
+            linien(r, schatten, hell);
+            linien(r, dunkel, pal.color(QPalette::Button));
+            p.fillRect(r, pal.color(QPalette::Button));
+            p.fillRect(r, QBrush(Qt::white, Qt::Dense4Pattern));
+        } else {
+            linien(r, hell, schatten);
+            linien(r, pal.color(QPalette::Button), dunkel);
+            p.fillRect(r, pal.color(QPalette::Button));
+        }
+        if (unten)
+            r.translate(1, 1);
+
+        if (!text().isEmpty()) {
+            p.setPen(pal.color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
+            p.setFont(font());
+            p.drawText(r, Qt::AlignCenter, text());
+            return;
+        }
+        // The bus piece across the button, gap of 11 pixels when closed.
+        const int laenge = (m_senkrecht ? r.height() : r.width()) - 6;
+        const int anfang = 3;
+        const int quer = ((m_senkrecht ? r.width() : r.height()) - busBreite) / 2;
+        QList<QRect> stuecke;
+        if (isChecked()) {
+            stuecke << QRect(anfang, quer, laenge, busBreite);
+        } else {
+            const int stueck = (laenge - 11) / 2;
+            stuecke << QRect(anfang, quer, stueck, busBreite) << QRect(anfang + laenge - stueck, quer, stueck, busBreite);
+        }
+        for (QRect s : stuecke) {
+            if (m_senkrecht)
+                s = QRect(s.y(), s.x(), s.height(), s.width());
+            s.translate(r.topLeft());
+            p.fillRect(s, Qt::black);
+            p.fillRect(s.adjusted(1, 1, -1, -1), Qt::white);
+        }
+    }
+
+private:
+    bool m_senkrecht;
+};
+
+} // namespace
+
+TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent)
+    : QWidget(parent), l(lumbra), m_dialoge(dialoge)
+{
+    setObjectName(QStringLiteral("Datenpfad"));
+    setFixedSize(breite, hoehe);
+    setAutoFillBackground(true);
+    farbeSetzen(this, QPalette::Window, silber);
+    setFont(schriftArial(13, true));
+    setMouseTracking(true);
+
+    bauen();
+
+    m_takt.setObjectName(QStringLiteral("Takt"));
+    connect(&m_takt, &QTimer::timeout, this, [this] { aktion([this] { l.tick(); }); });
+    connect(&l, &TLumbra::anzeigeGeaendert, this, &TDatenpfadAnsicht::anzeigeVormerken);
+    connect(&l, &TLumbra::fensterGeaendert, this, &TDatenpfadAnsicht::fensterZeigen);
+    zeigen();
+    fensterZeigen();
+}
+
+void TDatenpfadAnsicht::bauen()
+{
+    datenpfadBauen();
+    aluBauen();
+    steuerwerkBauen();
+}
+
+void TDatenpfadAnsicht::datenpfadBauen()
+{
+    const QFont beschriftungsSchrift = schriftArial(13, false);
+    for (const TTorEintrag &k : torEintraege) {
+        auto *knopf = new TTorKnopf(k.text ? QLatin1String(k.text) : QString(), k.senkrecht, this);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setGeometry(ort(k.ort.x(), k.ort.y(), k.ort.width(), k.ort.height()));
+        if (k.beschriftung) {
+            // "ETBtn" is labelled by "ETLbl".
+            beschriftung(this, QLatin1String(k.name).chopped(3) + QStringLiteral("Lbl"),
+                         QLatin1String(k.beschriftung), ort(k.beschriftungOrt.x(), k.beschriftungOrt.y(), 0, 0).topLeft(),
+                         beschriftungsSchrift, lila);
+        }
+        // The button has moved already; the core decides and zeigen() moves it back
+        // when the click was not taken.
+        const auto klick = k.klick;
+        connect(knopf, &QAbstractButton::clicked, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
+        hinweisSetzen(knopf, k.hinweis);
+        m_tore[int(k.tor)] = knopf;
+    }
+
+    for (const TRegisterOrt &r : registerOrte) {
+        auto *panel = new TRegisterPanel(l.datenpfad().reg(r.reg), this);
+        panel->setObjectName(QLatin1String(r.name));
+        panel->setGeometry(ort(r.ort.x(), r.ort.y(), r.ort.width(), r.ort.height()));
+        const auto klick = r.klick;
+        connect(panel, &TRegisterPanel::geklickt, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
+        if (r.reg == TRegister::PC) {
+            connect(panel, &TRegisterPanel::maustasteGedrueckt, this, [this](Qt::MouseButtons gehalten) {
+                aktion([this, gehalten] { l.PCMouseDown(gehalten.testFlag(Qt::RightButton)); });
+            });
+        }
+        hinweisSetzen(panel, r.hinweis);
+        m_register[int(r.reg)] = panel;
+    }
+
+    // Typing into the display has no effect; the next update pass writes it again.
+    DisplayEdit = new QLineEdit(this);
+    DisplayEdit->setObjectName(QStringLiteral("DisplayEdit"));
+    DisplayEdit->setGeometry(ort(688, 200, 89, 40));
+    // Arial's stand-in is a little wider: condensed, "00.000" fits the field.
+    QFont anzeigeSchrift = schriftArial(27, true);
+    anzeigeSchrift.setStretch(90);
+    DisplayEdit->setFont(anzeigeSchrift);
+    DisplayEdit->setTextMargins(0, 0, 0, 0);
+    // Taken by a click only: at start the focus (and its cursor) stays out of it.
+    DisplayEdit->setFocusPolicy(Qt::ClickFocus);
+    QPalette dp = DisplayEdit->palette();
+    dp.setColor(QPalette::Base, Qt::black);
+    dp.setColor(QPalette::Text, rot);
+    DisplayEdit->setPalette(dp);
+}
+
+void TDatenpfadAnsicht::aluBauen()
+{
+    m_alu = new QFrame(this);
+    m_alu->setObjectName(QStringLiteral("ALUPanel"));
+    m_alu->setGeometry(ort(56, 200, 137, 121));
+    m_alu->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_alu->setLineWidth(1);
+    m_alu->setAutoFillBackground(true);
+    farbeSetzen(m_alu, QPalette::Window, palette().color(QPalette::Button));
+    hinweisSetzen(m_alu, THinweisElement::ALU);
+
+    ALUBox = new QListWidget(m_alu);
+    ALUBox->setObjectName(QStringLiteral("ALUBox"));
+    ALUBox->setGeometry(8, 8, 41, 105);
+    ALUBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ALUBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ALUBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ALUBox->setUniformItemSizes(true);
+    // Seven items fill the list's 105 pixels.
+    for (const char *op : aluOperationen) {
+        auto *eintrag = new QListWidgetItem(QLatin1String(op), ALUBox);
+        eintrag->setSizeHint(QSize(35, 14));
+    }
+    connect(ALUBox, &QListWidget::currentRowChanged, this, &TDatenpfadAnsicht::aluGewaehlt);
+    connect(ALUBox, &QListWidget::clicked, this, [this](const QModelIndex &index) {
+        if (m_aluKlickOhneWechsel)
+            aluGewaehlt(index.row());
+        m_aluKlickOhneWechsel = false;
+    });
+    ALUBox->viewport()->installEventFilter(this);
+
+    beschriftung(m_alu, QStringLiteral("ALUTitel"), QStringLiteral("ALU"), {80, 8}, schriftArial(13, true), lila);
+    ALULbl = beschriftung(m_alu, QStringLiteral("ALULbl"), QStringLiteral("000"), {80, 48}, schriftArial(16, true), Qt::black);
+    FlagLbl = beschriftung(m_alu, QStringLiteral("FlagLbl"), QStringLiteral("F=0"), {96, 80}, schriftArial(16, true), rot);
+}
+
+void TDatenpfadAnsicht::steuerwerkBauen()
+{
+    // The frame itself is drawn with the buses (paintEvent).
+    beschriftung(this, QStringLiteral("SteuerwerkTitel"), QStringLiteral("Steuerwerk"), ort(344, 320, 0, 0).topLeft(),
+                 schriftArial(13, true), lila);
+    beschriftung(this, QStringLiteral("MPCTitel"), QStringLiteral("MPC"), ort(248, 326, 0, 0).topLeft(), schriftArial(13, false), lila);
+
+    m_zaehler = new QFrame(this);
+    m_zaehler->setObjectName(QStringLiteral("MPCPanel"));
+    m_zaehler->setGeometry(ort(248, 344, 65, 26));
+    m_zaehler->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_zaehler->setLineWidth(1);
+    m_zaehler->setAutoFillBackground(true);
+    farbeSetzen(m_zaehler, QPalette::Window, palette().color(QPalette::Button));
+    hinweisSetzen(m_zaehler, THinweisElement::Zaehler);
+    MPCFlag = beschriftung(m_zaehler, QStringLiteral("MPCFlag"), QStringLiteral("0"), {10, 1}, schriftArial(19, true), rot);
+    MPC = beschriftung(m_zaehler, QStringLiteral("MPC"), QStringLiteral("000"), {23, 1}, schriftArial(19, true), Qt::black);
+
+    MikroCodeEdit = new QLineEdit(this);
+    MikroCodeEdit->setObjectName(QStringLiteral("MikroCodeEdit"));
+    MikroCodeEdit->setGeometry(ort(320, 344, 185, 26));
+    MikroCodeEdit->setReadOnly(true);
+    MikroCodeEdit->setFont(schriftCourierNew(16, true));
+    MikroCodeEdit->setTextMargins(0, 0, 0, 0);
+    farbeSetzen(MikroCodeEdit, QPalette::Base, rollbalkenFarbe);
+    hinweisSetzen(MikroCodeEdit, THinweisElement::MikroCodeEdit);
+
+    struct TKnopf
+    {
+        QPushButton *&knopf;
+        const char *name;
+        const char *text;
+        QRect ort;
+        THinweisElement hinweis;
+        void (TLumbra::*klick)();
+    };
+    const TKnopf knoepfe[] = {
+        {EinzelschrittBtn, "EinzelschrittBtn", "Mikroschritt", {248, 384, 121, 33}, THinweisElement::Mikroschritt,
+         &TLumbra::EinzelschrittBtnClick},
+        {ResetBtn, "ResetBtn", "Reset", {384, 384, 121, 33}, THinweisElement::Reset, &TLumbra::ResetBtnClick},
+        {StartBtn, "StartBtn", "Start", {248, 424, 121, 33}, THinweisElement::Start, &TLumbra::StartBtnClick},
+        {StopBtn, "StopBtn", "Stopp", {384, 424, 121, 33}, THinweisElement::Stopp, &TLumbra::StopBtnClick},
+    };
+    for (const TKnopf &k : knoepfe) {
+        k.knopf = new QPushButton(QLatin1String(k.text), this);
+        k.knopf->setObjectName(QLatin1String(k.name));
+        k.knopf->setGeometry(ort(k.ort.x(), k.ort.y(), k.ort.width(), k.ort.height()));
+        const auto klick = k.klick;
+        connect(k.knopf, &QPushButton::clicked, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
+        hinweisSetzen(k.knopf, k.hinweis);
+    }
+
+    Taktrate = new QScrollBar(Qt::Horizontal, this);
+    Taktrate->setObjectName(QStringLiteral("Taktrate"));
+    Taktrate->setGeometry(ort(248, 464, 257, 25));
+    Taktrate->setRange(1, 20);
+    Taktrate->setSingleStep(1);
+    Taktrate->setPageStep(1);
+    connect(Taktrate, &QScrollBar::valueChanged, this, [this](int rate) { aktion([this, rate] { l.TaktrateChange(rate); }); });
+}
+
+void TDatenpfadAnsicht::setRamTabelle(QWidget *tabelle)
+{
+    if (m_ramTabelle && m_ramTabelle != tabelle)
+        delete m_ramTabelle;
+    m_ramTabelle = tabelle;
+    if (!tabelle)
+        return;
+    tabelle->setParent(this);
+    tabelle->setGeometry(ort(535, 128, 138, 369));
+    tabelle->show();
+}
+
+void TDatenpfadAnsicht::aktion(const std::function<void()> &handler)
+{
+    benutzeraktion(m_dialoge, handler);
+    if (nachAktion)
+        nachAktion();
+    // An action the core did not take announces nothing; the controls that moved on
+    // their own (a gate button, the list) are set back here.
+    zeigen();
+}
+
+void TDatenpfadAnsicht::anzeigeVormerken()
+{
+    // Many notifications arrive within one action; the view is refreshed once, when
+    // the events are next processed (or at the end of the action).
+    if (m_vorgemerkt)
+        return;
+    m_vorgemerkt = true;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (m_vorgemerkt)
+                zeigen();
+        },
+        Qt::QueuedConnection);
+}
+
+void TDatenpfadAnsicht::zeigen()
+{
+    m_vorgemerkt = false;
+    const TDatenpfad &dp = l.datenpfad();
+    const TSteuerwerk &sw = l.steuerwerk();
+
+    for (int t = 0; t < anzahlTore; ++t) {
+        QSignalBlocker sperre(m_tore[t]);
+        m_tore[t]->setChecked(dp.tor(TTor(t)));
+    }
+    // The register panels follow their registers' own notifications.
+
+    {
+        QSignalBlocker sperre(ALUBox);
+        const int zeile = int(dp.aluOperation) - 1;
+        if (ALUBox->currentRow() != zeile)
+            ALUBox->setCurrentRow(zeile);
+        if (zeile < 0)
+            ALUBox->clearSelection();
+    }
+    ALULbl->setText(dp.aluText());
+    ALULbl->adjustSize();
+    FlagLbl->setText(dp.flagText());
+    FlagLbl->adjustSize();
+    MPCFlag->setText(dp.mpcFlagText());
+    MPCFlag->adjustSize();
+    MPC->setText(sw.mpcText());
+    MPC->adjustSize();
+    if (MikroCodeEdit->text() != sw.mikroCodeText())
+        MikroCodeEdit->setText(sw.mikroCodeText());
+    if (DisplayEdit->text() != dp.displayText())
+        DisplayEdit->setText(dp.displayText());
+}
+
+void TDatenpfadAnsicht::fensterZeigen()
+{
+    const TLumbraFenster &f = l.fenster();
+    EinzelschrittBtn->setEnabled(f.mikroschrittAktiv);
+    ResetBtn->setEnabled(f.resetAktiv);
+    StartBtn->setEnabled(f.startAktiv);
+    {
+        QSignalBlocker sperre(Taktrate);
+        Taktrate->setValue(f.taktrate);
+    }
+    // The timer restarts when its interval changes, as the clock does.
+    if (m_takt.interval() != f.taktIntervall)
+        m_takt.setInterval(f.taktIntervall);
+    if (f.taktLaeuft && !m_takt.isActive())
+        m_takt.start();
+    else if (!f.taktLaeuft && m_takt.isActive())
+        m_takt.stop();
+}
+
+void TDatenpfadAnsicht::aluGewaehlt(int zeile)
+{
+    const quint16 operation = zeile < 0 ? quint16(AluKeine) : quint16(zeile + 1);
+    aktion([this, operation] { l.ALUBoxClick(operation); });
+}
+
+void TDatenpfadAnsicht::hinweis(THinweisElement element)
+{
+    // A hint changes only the status text: no refresh of the view after it.
+    benutzeraktion(m_dialoge, [this, element] { l.Hinweis(element); });
+}
+
+void TDatenpfadAnsicht::hinweisSetzen(QWidget *w, THinweisElement element)
+{
+    m_hinweise.insert(w, element);
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+THinweisElement TDatenpfadAnsicht::elementBei(QWidget *w) const
+{
+    for (; w && w != this; w = w->parentWidget()) {
+        const auto e = m_hinweise.constFind(w);
+        if (e != m_hinweise.constEnd())
+            return *e;
+    }
+    return THinweisElement::Fenster;
+}
+
+bool TDatenpfadAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::MouseMove) {
+        const auto e = m_hinweise.constFind(static_cast<QWidget *>(objekt));
+        if (e != m_hinweise.constEnd()) {
+            hinweis(*e);
+        }
+    } else if (ereignis->type() == QEvent::MouseButtonPress && objekt == ALUBox->viewport()) {
+        const auto *maus = static_cast<QMouseEvent *>(ereignis);
+        const QListWidgetItem *eintrag = ALUBox->itemAt(maus->position().toPoint());
+        m_aluKlickOhneWechsel = eintrag && ALUBox->row(eintrag) == ALUBox->currentRow();
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TDatenpfadAnsicht::mouseMoveEvent(QMouseEvent *ereignis)
+{
+    // A move over an element with a hint reaches the view too when the element does
+    // not take it; its hint was set by the element's filter.
+    if (elementBei(childAt(ereignis->position().toPoint())) == THinweisElement::Fenster)
+        hinweis(THinweisElement::Fenster);
+    QWidget::mouseMoveEvent(ereignis);
+}
+
+void TDatenpfadAnsicht::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.translate(0, -werkzeugleistenHoehe);
+
+    // The control unit's frame, a lowered line; the bus and the flag run into it.
+    const QRect r = steuerwerkRahmen.adjusted(0, 0, -1, -1);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+
+    // Every outline first, then every white inside: where bars meet at a bend or a
+    // branch, the insides join without a line between them.
+    for (const QRect &bus : busse)
+        p.fillRect(bus, Qt::black);
+    for (const QRect &bus : busse)
+        p.fillRect(bus.adjusted(1, 1, -1, -1), Qt::white);
+
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    const double radius = (kreisDurchmesser - 1) / 2.0;
+    for (const QPoint &v : verzweigungen) {
+        const QPointF mitte(v.x() + busBreite / 2.0, v.y() + busBreite / 2.0);
+        p.drawEllipse(mitte, radius, radius);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    for (const QRect &linie : flagLinie)
+        p.fillRect(linie, rot);
+}

@@ -1,0 +1,100 @@
+// Tool that draws lumbra's data path on its own, with the RAM table in its place, into
+// PNG files, to compare positions, bus path and colours with the layout by eye:
+//   lumbra_ansichtsbild BILD.png [MIKROCODE]
+// BILD-start.png shows the view right after start-up; BILD.png after the word 05.017 in
+// cell 0 was fetched and dispatched (Akku loading, Anz shown), Erg switched on and off
+// again, ADD chosen and gate ET opened. Run it under a virtual display or offscreen.
+#include "datenpfadansicht.h"
+#include "dialoge.h"
+#include "lumbra.h"
+#include "ramtabelle.h"
+#include "zeitbasis.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+void warten()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool speichern(QWidget &w, const QString &datei)
+{
+    warten();
+    if (w.grab().save(datei))
+        return true;
+    std::fprintf(stderr, "lumbra_ansichtsbild: %s nicht geschrieben\n", qPrintable(datei));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "Aufruf: lumbra_ansichtsbild BILD.png [MIKROCODE]\n");
+        return 2;
+    }
+    TSimulierteZeit zeit;
+    TSkriptDialoge dialoge;
+    TLumbra lumbra(dialoge, zeit);
+    lumbra.mikrocodeDatei = args.size() > 2 ? args.at(2) : QStringLiteral(TK3_TESTDATEN "/microstep/klein.dat");
+    lumbra.versionLesen = [] { return QStringLiteral("1.0.2.0"); };
+
+    TDatenpfadAnsicht ansicht(lumbra, dialoge);
+    TRamTabellenForm form;
+    form.kopfAdresse = QStringLiteral("Adr.");
+    form.kopfInhalt = QStringLiteral("Inhalt");
+    form.adressBreite = 40;
+    form.inhaltBreite = 80;
+    auto *tabelle = new TRamTabelle(lumbra.speicher(), form);
+    tabelle->setObjectName(QStringLiteral("RAMGrid"));
+    ansicht.setRamTabelle(tabelle);
+    QObject::connect(&lumbra.datenpfad(), &TDatenpfad::geaendert, tabelle,
+                     [&] { tabelle->zeileWaehlen(lumbra.datenpfad().zeile()); });
+    ansicht.show();
+    while (!ansicht.windowHandle() || !ansicht.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    lumbra.FormActivate();
+
+    const QFileInfo bild(args.at(1));
+    const QString start = bild.absolutePath() + QLatin1Char('/') + bild.completeBaseName() + QStringLiteral("-start.png");
+    if (!speichern(ansicht, start))
+        return 1;
+
+    lumbra.speicher().speichern(0, QStringLiteral("05.017"));
+    // Buttons are clicked; register panels get the left button pressed and released.
+    auto klick = [&](const char *name) {
+        QWidget *w = ansicht.findChild<QWidget *>(QLatin1String(name));
+        if (auto *k = qobject_cast<QAbstractButton *>(w)) {
+            k->click();
+            return;
+        }
+        const QPointF mitte = QRectF(w->rect()).center();
+        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(art, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
+                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    };
+    klick("EinzelschrittBtn");
+    klick("EinzelschrittBtn");
+    klick("Erg");
+    klick("Erg");
+    ansicht.findChild<QListWidget *>(QStringLiteral("ALUBox"))->setCurrentRow(0);
+    klick("ETBtn");
+    for (const TMeldung &m : dialoge.gezeigt)
+        std::fprintf(stderr, "Meldung: %s\n", qPrintable(m.text));
+    return speichern(ansicht, args.at(1)) ? 0 : 1;
+}

@@ -1,0 +1,4 @@
+#include <QTest>
+class TstDatenpfadAnsicht : public QObject { Q_OBJECT };
+QTEST_MAIN(TstDatenpfadAnsicht)
+#include "tst_datenpfadansicht.moc"
