@@ -25,23 +25,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#if __has_include("datenpfadansicht.h")
 #include "datenpfadansicht.h"
-#else
-// Until the drawn data path is built in, an empty area of the same shape keeps its place
-// and carries the RAM table.
-class TDatenpfadAnsicht : public QWidget
-{
-public:
-    TDatenpfadAnsicht(TLumbra &, QWidget *parent = nullptr) : QWidget(parent) {}
-    void setRamTabelle(QWidget *tabelle)
-    {
-        tabelle->setParent(this);
-        tabelle->setGeometry(535, 128, 138, 369);
-        tabelle->show();
-    }
-};
-#endif
 
 using namespace LumbraFensterTexte;
 
@@ -106,14 +90,18 @@ void TForm1::fensterBauen()
     m_flaeche->setAutoFillBackground(true);
     setCentralWidget(m_flaeche);
 
-    // The drawn data path covers the whole client area below the menu bar; the tool bar
-    // lies on top of its first 30 pixels, where the drawing leaves room for it.
-    m_ansicht = new TDatenpfadAnsicht(m_lumbra, m_flaeche);
-    m_ansicht->setObjectName(QStringLiteral("Datenpfad"));
-    auto *fuellen = new QVBoxLayout(m_flaeche);
-    fuellen->setContentsMargins(0, 0, 0, 0);
-    fuellen->setSpacing(0);
-    fuellen->addWidget(m_ansicht);
+    // The tool bar fills the top 30 pixels of the client area; the drawn data path
+    // begins right below it (its layout counts those 30 pixels).
+    ToolBar2 = new QToolBar(m_flaeche);
+    m_ansicht = new TDatenpfadAnsicht(m_lumbra, m_dialoge, m_flaeche);
+    auto *spalte = new QVBoxLayout(m_flaeche);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(ToolBar2);
+    spalte->addWidget(m_ansicht);
+    spalte->addStretch(1);
+    // After each of the view's actions, the table and the second panel follow at once.
+    m_ansicht->nachAktion = [this] { anzeigeZeigen(); };
 
     TRamTabellenForm tabellenForm;
     tabellenForm.kopfAdresse = t(adresse);
@@ -195,14 +183,12 @@ void TForm1::menuesBauen()
 
 void TForm1::werkzeugleisteBauen()
 {
-    ToolBar2 = new QToolBar(m_flaeche);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setMovable(false);
     ToolBar2->setFloatable(false);
     ToolBar2->setIconSize(QSize(16, 16));
     ToolBar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBar2->setGeometry(0, 0, aussenBreite, werkzeugleistenHoehe);
-    ToolBar2->raise();
+    ToolBar2->setFixedHeight(TDatenpfadAnsicht::werkzeugleistenHoehe);
 
     int nummer = 0;
     auto knopf = [this, &nummer](TWerkzeugBild bild, const char *hinweis, auto &&handler) {

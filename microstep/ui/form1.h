@@ -26,8 +26,6 @@ public:
     // The window's outer size; the client area is what the window frame leaves of it.
     static constexpr int aussenBreite = 811;
     static constexpr int aussenHoehe = 600;
-    // The tool bar fills the top of the client area.
-    static constexpr int werkzeugleistenHoehe = 30;
 
     // programmPfad: the program's folder (help documents lie in its sub-folder "Hilfe");
     // dokumentOeffnen hands a help document to the desktop's viewer.

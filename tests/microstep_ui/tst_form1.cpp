@@ -128,7 +128,7 @@ void TstForm1::startZustand()
     auto *leiste = f.kind<QToolBar>("ToolBar2");
     QCOMPARE(leiste->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height()));
     QCOMPARE(leiste->height(), 30);
-    QCOMPARE(f.kind("Datenpfad")->geometry(), flaeche->rect());
+    QCOMPARE(f.kind("Datenpfad")->geometry(), QRect(0, 30, 811, 475));
 
     // The RAM table at its place in the layout's client coordinates.
     auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
