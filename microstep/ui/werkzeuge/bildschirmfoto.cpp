@@ -49,12 +49,11 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
 
     TLumbra &l = programm.lumbra;
-    // Load the accumulator from cell 10, add cell 11, show it, stop.
-    const QStringList ram = {"05.010", "07.011", "02.000", "01.000"};
+    // The tutorial's first program: 5 into the accumulator, add cell 10, show it, stop.
+    const QStringList ram = {"04.005", "07.010", "02.000", "01.000"};
     for (int a = 0; a < ram.size(); ++a)
         l.speicher().speichern(quint16(a), ram[a]);
     l.speicher().speichern(10, QStringLiteral("00.003"));
-    l.speicher().speichern(11, QStringLiteral("00.004"));
     l.ResetBtnClick();
     bool zahl = false;
     const int schritte = argumente.size() > 2 ? argumente.at(2).toInt(&zahl) : 0;
