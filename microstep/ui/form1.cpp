@@ -148,6 +148,8 @@ void TForm1::menuesBauen()
 {
     QMenuBar *leiste = menuBar();
     leiste->setObjectName(QStringLiteral("MainMenu1"));
+    // Menus keep the desktop's menu font; the window's bold Arial is the drawing's.
+    leiste->setFont(QApplication::font("QMenuBar"));
 
     QMenu *datei = leiste->addMenu(t(LumbraFensterTexte::datei));
     datei->setObjectName(QStringLiteral("Datei1"));
