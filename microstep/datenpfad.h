@@ -46,6 +46,7 @@ public:
     TSpeicherTK3 IR;
     TSpeicherTK3 Anz;
     TSpeicherTK3 &reg(TRegister r);
+    const TSpeicherTK3 &reg(TRegister r) const { return const_cast<TDatenpfad *>(this)->reg(r); }
 
     TSpeicher &ram() { return m_ram; }
     const TSpeicher &ram() const { return m_ram; }

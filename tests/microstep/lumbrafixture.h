@@ -77,7 +77,7 @@ struct TLumbraFixture
     {
         QString s;
         for (int r = 0; r < 5; ++r)
-            s += const_cast<TDatenpfad &>(dp).reg(TRegister(r)).laden() ? QLatin1Char('1') : QLatin1Char('0');
+            s += dp.reg(TRegister(r)).laden() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
     // A register holding wert at input and content, loading or not.
@@ -96,7 +96,7 @@ struct TLumbraFixture
     // the cells: two runs that show the same did the same.
     QString zustand() const
     {
-        TDatenpfad &d = const_cast<TDatenpfad &>(dp);
+        const TDatenpfad &d = dp;
         QStringList felder = {QString::number(sw.mpcZaehler()), sw.mpcText(), QString::number(d.flag)};
         for (int r = 0; r < 5; ++r)
             felder << QString::number(d.reg(TRegister(r)).registerInhalt());
