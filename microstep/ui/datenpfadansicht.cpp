@@ -27,13 +27,6 @@ const QColor rollbalkenFarbe(200, 200, 200);
 constexpr int busBreite = 9;
 constexpr int kreisDurchmesser = 17;
 
-// Layout positions are client coordinates with the tool bar in the top 30 pixels; the
-// view begins below it.
-QRect ort(int x, int y, int b, int h)
-{
-    return QRect(x, y - TDatenpfadAnsicht::werkzeugleistenHoehe, b, h);
-}
-
 // A bar of the bus width. Positions name the bar's left or top edge, as the layout
 // does; von/bis are its ends (bis exclusive).
 QRect waagerecht(int y, int von, int bis)
@@ -46,7 +39,7 @@ QRect senkrecht(int x, int von, int bis)
     return QRect(x, von, busBreite, bis - von);
 }
 
-// The buses, in client coordinates. A bar that ends at a panel, a register or the RAM
+// The buses. A bar that ends at a panel, a register or the RAM
 // table reaches 2 pixels under it, so that its end shows no outline.
 const QRect busse[] = {
     // The top bar: internal data bus left of gate ET, external data bus right of it.
@@ -247,10 +240,10 @@ private:
 } // namespace
 
 TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent)
-    : QWidget(parent), l(lumbra), m_dialoge(dialoge)
+    : QWidget(parent), l(lumbra), m_dialoge(dialoge), m_takt(new QTimer(this))
 {
     setObjectName(QStringLiteral("Datenpfad"));
-    setFixedSize(breite, hoehe);
+    setMinimumWidth(breite);
     setAutoFillBackground(true);
     farbeSetzen(this, QPalette::Window, silber);
     setFont(schriftArial(13, true));
@@ -258,8 +251,8 @@ TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget
 
     bauen();
 
-    m_takt.setObjectName(QStringLiteral("Takt"));
-    connect(&m_takt, &QTimer::timeout, this, [this] { aktion([this] { l.tick(); }); });
+    m_takt->setObjectName(QStringLiteral("Takt"));
+    connect(m_takt, &QTimer::timeout, this, [this] { aktion([this] { l.tick(); }); });
     connect(&l, &TLumbra::anzeigeGeaendert, this, &TDatenpfadAnsicht::anzeigeVormerken);
     connect(&l, &TLumbra::fensterGeaendert, this, &TDatenpfadAnsicht::fensterZeigen);
     zeigen();
@@ -271,6 +264,12 @@ void TDatenpfadAnsicht::bauen()
     datenpfadBauen();
     aluBauen();
     steuerwerkBauen();
+    // Every move of the mouse over the view reaches the view's filter, first at the
+    // widget under the mouse: a widget without mouse tracking would swallow it.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
 }
 
 void TDatenpfadAnsicht::datenpfadBauen()
@@ -279,11 +278,11 @@ void TDatenpfadAnsicht::datenpfadBauen()
     for (const TTorEintrag &k : torEintraege) {
         auto *knopf = new TTorKnopf(k.text ? QLatin1String(k.text) : QString(), k.senkrecht, this);
         knopf->setObjectName(QLatin1String(k.name));
-        knopf->setGeometry(ort(k.ort.x(), k.ort.y(), k.ort.width(), k.ort.height()));
+        knopf->setGeometry(k.ort);
         if (k.beschriftung) {
             // "ETBtn" is labelled by "ETLbl".
             beschriftung(this, QLatin1String(k.name).chopped(3) + QStringLiteral("Lbl"),
-                         QLatin1String(k.beschriftung), ort(k.beschriftungOrt.x(), k.beschriftungOrt.y(), 0, 0).topLeft(),
+                         QLatin1String(k.beschriftung), k.beschriftungOrt,
                          beschriftungsSchrift, lila);
         }
         // The button has moved already; the core decides and zeigen() moves it back
@@ -297,7 +296,7 @@ void TDatenpfadAnsicht::datenpfadBauen()
     for (const TRegisterOrt &r : registerOrte) {
         auto *panel = new TRegisterPanel(l.datenpfad().reg(r.reg), this);
         panel->setObjectName(QLatin1String(r.name));
-        panel->setGeometry(ort(r.ort.x(), r.ort.y(), r.ort.width(), r.ort.height()));
+        panel->setGeometry(r.ort);
         const auto klick = r.klick;
         connect(panel, &TRegisterPanel::geklickt, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
         if (r.reg == TRegister::PC) {
@@ -312,7 +311,7 @@ void TDatenpfadAnsicht::datenpfadBauen()
     // Typing into the display has no effect; the next update pass writes it again.
     DisplayEdit = new QLineEdit(this);
     DisplayEdit->setObjectName(QStringLiteral("DisplayEdit"));
-    DisplayEdit->setGeometry(ort(688, 200, 89, 40));
+    DisplayEdit->setGeometry(688, 200, 89, 40);
     // Arial's stand-in is a little wider: condensed, "00.000" fits the field.
     QFont anzeigeSchrift = schriftArial(27, true);
     anzeigeSchrift.setStretch(90);
@@ -330,7 +329,7 @@ void TDatenpfadAnsicht::aluBauen()
 {
     m_alu = new QFrame(this);
     m_alu->setObjectName(QStringLiteral("ALUPanel"));
-    m_alu->setGeometry(ort(56, 200, 137, 121));
+    m_alu->setGeometry(56, 200, 137, 121);
     m_alu->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_alu->setLineWidth(1);
     m_alu->setAutoFillBackground(true);
@@ -365,13 +364,13 @@ void TDatenpfadAnsicht::aluBauen()
 void TDatenpfadAnsicht::steuerwerkBauen()
 {
     // The frame itself is drawn with the buses (paintEvent).
-    beschriftung(this, QStringLiteral("SteuerwerkTitel"), QStringLiteral("Steuerwerk"), ort(344, 320, 0, 0).topLeft(),
+    beschriftung(this, QStringLiteral("SteuerwerkTitel"), QStringLiteral("Steuerwerk"), QPoint(344, 320),
                  schriftArial(13, true), lila);
-    beschriftung(this, QStringLiteral("MPCTitel"), QStringLiteral("MPC"), ort(248, 326, 0, 0).topLeft(), schriftArial(13, false), lila);
+    beschriftung(this, QStringLiteral("MPCTitel"), QStringLiteral("MPC"), QPoint(248, 326), schriftArial(13, false), lila);
 
     m_zaehler = new QFrame(this);
     m_zaehler->setObjectName(QStringLiteral("MPCPanel"));
-    m_zaehler->setGeometry(ort(248, 344, 65, 26));
+    m_zaehler->setGeometry(248, 344, 65, 26);
     m_zaehler->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_zaehler->setLineWidth(1);
     m_zaehler->setAutoFillBackground(true);
@@ -382,7 +381,7 @@ void TDatenpfadAnsicht::steuerwerkBauen()
 
     MikroCodeEdit = new QLineEdit(this);
     MikroCodeEdit->setObjectName(QStringLiteral("MikroCodeEdit"));
-    MikroCodeEdit->setGeometry(ort(320, 344, 185, 26));
+    MikroCodeEdit->setGeometry(320, 344, 185, 26);
     MikroCodeEdit->setReadOnly(true);
     MikroCodeEdit->setFont(schriftCourierNew(16, true));
     MikroCodeEdit->setTextMargins(0, 0, 0, 0);
@@ -408,7 +407,7 @@ void TDatenpfadAnsicht::steuerwerkBauen()
     for (const TKnopf &k : knoepfe) {
         k.knopf = new QPushButton(QLatin1String(k.text), this);
         k.knopf->setObjectName(QLatin1String(k.name));
-        k.knopf->setGeometry(ort(k.ort.x(), k.ort.y(), k.ort.width(), k.ort.height()));
+        k.knopf->setGeometry(k.ort);
         const auto klick = k.klick;
         connect(k.knopf, &QPushButton::clicked, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
         hinweisSetzen(k.knopf, k.hinweis);
@@ -416,11 +415,16 @@ void TDatenpfadAnsicht::steuerwerkBauen()
 
     Taktrate = new QScrollBar(Qt::Horizontal, this);
     Taktrate->setObjectName(QStringLiteral("Taktrate"));
-    Taktrate->setGeometry(ort(248, 464, 257, 25));
+    Taktrate->setGeometry(248, 464, 257, 25);
     Taktrate->setRange(1, 20);
     Taktrate->setSingleStep(1);
     Taktrate->setPageStep(1);
     connect(Taktrate, &QScrollBar::valueChanged, this, [this](int rate) { aktion([this, rate] { l.TaktrateChange(rate); }); });
+}
+
+QSize TDatenpfadAnsicht::sizeHint() const
+{
+    return {breite, hoehe};
 }
 
 void TDatenpfadAnsicht::setRamTabelle(QWidget *tabelle)
@@ -431,7 +435,7 @@ void TDatenpfadAnsicht::setRamTabelle(QWidget *tabelle)
     if (!tabelle)
         return;
     tabelle->setParent(this);
-    tabelle->setGeometry(ort(535, 128, 138, 369));
+    tabelle->setGeometry(535, 128, 138, 369);
     tabelle->show();
 }
 
@@ -505,12 +509,12 @@ void TDatenpfadAnsicht::fensterZeigen()
         Taktrate->setValue(f.taktrate);
     }
     // The timer restarts when its interval changes, as the clock does.
-    if (m_takt.interval() != f.taktIntervall)
-        m_takt.setInterval(f.taktIntervall);
-    if (f.taktLaeuft && !m_takt.isActive())
-        m_takt.start();
-    else if (!f.taktLaeuft && m_takt.isActive())
-        m_takt.stop();
+    if (m_takt->interval() != f.taktIntervall)
+        m_takt->setInterval(f.taktIntervall);
+    if (f.taktLaeuft && !m_takt->isActive())
+        m_takt->start();
+    else if (!f.taktLaeuft && m_takt->isActive())
+        m_takt->stop();
 }
 
 void TDatenpfadAnsicht::aluGewaehlt(int zeile)
@@ -528,8 +532,17 @@ void TDatenpfadAnsicht::hinweis(THinweisElement element)
 void TDatenpfadAnsicht::hinweisSetzen(QWidget *w, THinweisElement element)
 {
     m_hinweise.insert(w, element);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
+}
+
+bool TDatenpfadAnsicht::ersteZustellung(const QMouseEvent *maus)
+{
+    // A move that the widget under the mouse does not take travels on to its parents as
+    // copies with the same time and place; only its first delivery counts.
+    const QPair<quint64, QPointF> bewegung(maus->timestamp(), maus->globalPosition());
+    if (bewegung == m_letzteBewegung)
+        return false;
+    m_letzteBewegung = bewegung;
+    return true;
 }
 
 THinweisElement TDatenpfadAnsicht::elementBei(QWidget *w) const
@@ -545,10 +558,8 @@ THinweisElement TDatenpfadAnsicht::elementBei(QWidget *w) const
 bool TDatenpfadAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (ereignis->type() == QEvent::MouseMove) {
-        const auto e = m_hinweise.constFind(static_cast<QWidget *>(objekt));
-        if (e != m_hinweise.constEnd()) {
-            hinweis(*e);
-        }
+        if (ersteZustellung(static_cast<QMouseEvent *>(ereignis)))
+            hinweis(elementBei(static_cast<QWidget *>(objekt)));
     } else if (ereignis->type() == QEvent::MouseButtonPress && objekt == ALUBox->viewport()) {
         const auto *maus = static_cast<QMouseEvent *>(ereignis);
         const QListWidgetItem *eintrag = ALUBox->itemAt(maus->position().toPoint());
@@ -559,9 +570,8 @@ bool TDatenpfadAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TDatenpfadAnsicht::mouseMoveEvent(QMouseEvent *ereignis)
 {
-    // A move over an element with a hint reaches the view too when the element does
-    // not take it; its hint was set by the element's filter.
-    if (elementBei(childAt(ereignis->position().toPoint())) == THinweisElement::Fenster)
+    // The view's own ground; a move over a child was counted at the child.
+    if (ersteZustellung(ereignis))
         hinweis(THinweisElement::Fenster);
     QWidget::mouseMoveEvent(ereignis);
 }
@@ -569,7 +579,6 @@ void TDatenpfadAnsicht::mouseMoveEvent(QMouseEvent *ereignis)
 void TDatenpfadAnsicht::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.translate(0, -werkzeugleistenHoehe);
 
     // The control unit's frame, a lowered line; the bus and the flag run into it.
     const QRect r = steuerwerkRahmen.adjusted(0, 0, -1, -1);

@@ -8,6 +8,8 @@
 #include "lumbra.h"
 
 #include <QHash>
+#include <QPair>
+#include <QPointF>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 class QScrollBar;
 class TRegisterPanel;
@@ -26,25 +29,28 @@ class TDatenpfadAnsicht : public QWidget
 {
     Q_OBJECT
 public:
-    // The view begins below the tool bar: the layout's client coordinates count the
-    // tool bar's 30 pixels from the top of the client area, so a point at client y lies
-    // at y - werkzeugleistenHoehe in the view. The view is breite by hoehe pixels, down
-    // to 8 pixels below the control unit and the RAM table.
+    // The view covers the main window's whole client area below the menu bar, and its
+    // coordinates are the layout's client coordinates: the tool bar lies over its top
+    // werkzeugleistenHoehe pixels, which the drawing leaves free. It is breite wide and
+    // wants hoehe pixels, down to 8 pixels below the control unit and the RAM table.
     static constexpr int werkzeugleistenHoehe = 30;
     static constexpr int breite = 811;
-    static constexpr int hoehe = 475;
+    static constexpr int hoehe = 505;
 
     // dialoge shows the box of an action that failed.
     TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent = nullptr);
 
+    QSize sizeHint() const override;
+
     // Puts the RAM table (which the window builds) into its place beside the address
-    // path, at client 535, 128, 138 by 369 pixels; the view owns it from then on.
+    // path, at 535, 128, 138 by 369 pixels; the view owns it from then on (a second
+    // table replaces the first).
     void setRamTabelle(QWidget *tabelle);
     QWidget *ramTabelle() const { return m_ramTabelle; }
 
     // The clock: running and interval follow TLumbra's clock state; each timeout is a
     // tick of TLumbra.
-    const QTimer &takt() const { return m_takt; }
+    const QTimer &takt() const { return *m_takt; }
 
     // One user action: run handler at the boundary that shows a failure in a box, then
     // nachAktion, then show the state at once. The window may use it for its own actions.
@@ -69,17 +75,20 @@ private:
     void steuerwerkBauen();
     void fensterZeigen();
     void anzeigeVormerken();
-    // Widgets whose hint the first status panel shows while the mouse moves over them.
+    // Widgets whose hint the first status panel shows while the mouse moves over them;
+    // their children count as them, any other widget as the window's ground.
     void hinweisSetzen(QWidget *w, THinweisElement element);
     THinweisElement elementBei(QWidget *w) const;
+    bool ersteZustellung(const QMouseEvent *maus);
     void hinweis(THinweisElement element);
     void aluGewaehlt(int zeile);
 
     TLumbra &l;
     IDialoge &m_dialoge;
-    QTimer m_takt;
+    QTimer *m_takt;
     bool m_vorgemerkt = false;
     QHash<QWidget *, THinweisElement> m_hinweise;
+    QPair<quint64, QPointF> m_letzteBewegung;
 
     QAbstractButton *m_tore[anzahlTore] = {};
     TRegisterPanel *m_register[5] = {};

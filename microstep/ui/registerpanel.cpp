@@ -26,13 +26,16 @@ void bevelZeichnen(QPainter &p, QRect &r, const QColor &oben, const QColor &unte
 } // namespace
 
 TRegisterPanel::TRegisterPanel(const TSpeicherTK3 &reg, QWidget *parent)
-    : QWidget(parent), m_reg(reg), m_name(new QLabel(this))
+    : QWidget(parent), m_reg(reg), m_name(new QLabel(this)), m_beschriftung(new QLabel(this))
 {
+    m_beschriftung->setObjectName(QStringLiteral("Beschriftung"));
+    m_beschriftung->setAlignment(Qt::AlignCenter);
     m_name->setObjectName(QStringLiteral("Label1"));
     QPalette np = m_name->palette();
     np.setColor(QPalette::WindowText, nameFarbe);
     m_name->setPalette(np);
     m_name->move(2, 2);
+    m_name->raise();
     connect(&m_reg, &TSpeicherTK3::geaendert, this, &TRegisterPanel::zeigen);
     zeigen();
 }
@@ -43,6 +46,7 @@ void TRegisterPanel::zeigen()
         m_name->setText(m_reg.registerName());
         m_name->adjustSize();
     }
+    m_beschriftung->setText(m_reg.beschriftung());
     update();
 }
 
@@ -53,7 +57,8 @@ void TRegisterPanel::paintEvent(QPaintEvent *)
     const QColor hell = pal.color(QPalette::Light);
     const QColor dunkel = pal.color(QPalette::Dark);
 
-    // The single-line border, then the outer and the inner bevel, then the face.
+    // The single-line border, then the outer and the inner bevel, then the face; the
+    // caption is a label on top.
     QRect r = rect();
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -75,17 +80,21 @@ void TRegisterPanel::paintEvent(QPaintEvent *)
         break;
     }
     p.fillRect(r, flaeche);
+}
 
-    p.setPen(pal.color(QPalette::WindowText));
-    p.setFont(font());
-    p.drawText(r, Qt::AlignCenter, m_reg.beschriftung());
+QRect TRegisterPanel::innen() const
+{
+    // Inside the border and both bevels.
+    return rect().adjusted(3, 3, -3, -3);
 }
 
 void TRegisterPanel::resizeEvent(QResizeEvent *ereignis)
 {
     QWidget::resizeEvent(ereignis);
-    // The name keeps its corner whatever the size (the border is drawn, so it stays).
+    // The name keeps its corner whatever the size (the border is drawn, so it stays);
+    // the caption stays centred.
     m_name->move(2, 2);
+    m_beschriftung->setGeometry(innen());
 }
 
 void TRegisterPanel::mousePressEvent(QMouseEvent *ereignis)

@@ -18,6 +18,8 @@ public:
     const TSpeicherTK3 &speicher() const { return m_reg; }
     // The corner label "Label1" with the register's name.
     QLabel *nameLabel() const { return m_name; }
+    // The caption "Beschriftung", centred inside the bevels: the register's WertText.
+    QLabel *beschriftung() const { return m_beschriftung; }
 
     // The name's colour (purple).
     static const QColor nameFarbe;
@@ -36,8 +38,10 @@ protected:
 
 private:
     void zeigen();
+    QRect innen() const;
 
     const TSpeicherTK3 &m_reg;
     QLabel *m_name;
+    QLabel *m_beschriftung;
     bool m_linksGedrueckt = false;
 };

@@ -2,8 +2,8 @@
 // PNG files, to compare positions, bus path and colours with the layout by eye:
 //   lumbra_ansichtsbild BILD.png [MIKROCODE]
 // BILD-start.png shows the view right after start-up; BILD.png after the word 05.017 in
-// cell 0 was fetched and dispatched (Akku loading, Anz shown), Erg switched on and off
-// again, ADD chosen and gate ET opened. Run it under a virtual display or offscreen.
+// cell 0 was fetched and dispatched, Erg switched on and off again, ADD chosen, gate ET
+// opened, the Akku loading it and PC counted up twice by the right button. Run it under a virtual display or offscreen.
 #include "datenpfadansicht.h"
 #include "dialoge.h"
 #include "lumbra.h"
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
 
     lumbra.speicher().speichern(0, QStringLiteral("05.017"));
     // Buttons are clicked; register panels get the left button pressed and released.
-    auto klick = [&](const char *name) {
+    auto klick = [&](const char *name, Qt::MouseButton taste = Qt::LeftButton) {
         QWidget *w = ansicht.findChild<QWidget *>(QLatin1String(name));
         if (auto *k = qobject_cast<QAbstractButton *>(w)) {
             k->click();
@@ -83,8 +83,8 @@ int main(int argc, char *argv[])
         }
         const QPointF mitte = QRectF(w->rect()).center();
         for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
-                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QMouseEvent e(art, mitte, w->mapToGlobal(mitte), taste,
+                          art == QEvent::MouseButtonPress ? taste : Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(w, &e);
         }
     };
@@ -94,6 +94,9 @@ int main(int argc, char *argv[])
     klick("Erg");
     ansicht.findChild<QListWidget *>(QStringLiteral("ALUBox"))->setCurrentRow(0);
     klick("ETBtn");
+    klick("Akku");
+    klick("PC", Qt::RightButton);
+    klick("PC", Qt::RightButton);
     for (const TMeldung &m : dialoge.gezeigt)
         std::fprintf(stderr, "Meldung: %s\n", qPrintable(m.text));
     return speichern(ansicht, args.at(1)) ? 0 : 1;
