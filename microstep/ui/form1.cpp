@@ -90,16 +90,15 @@ void TForm1::fensterBauen()
     m_flaeche->setAutoFillBackground(true);
     setCentralWidget(m_flaeche);
 
-    // The tool bar fills the top 30 pixels of the client area; the drawn data path
-    // begins right below it (its layout counts those 30 pixels).
-    ToolBar2 = new QToolBar(m_flaeche);
+    // The drawn data path covers the whole client area below the menu bar, in the
+    // layout's client coordinates; the tool bar lies over its top 30 pixels, which the
+    // drawing leaves free.
     m_ansicht = new TDatenpfadAnsicht(m_lumbra, m_dialoge, m_flaeche);
-    auto *spalte = new QVBoxLayout(m_flaeche);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    spalte->addWidget(ToolBar2);
-    spalte->addWidget(m_ansicht);
-    spalte->addStretch(1);
+    auto *fuellen = new QVBoxLayout(m_flaeche);
+    fuellen->setContentsMargins(0, 0, 0, 0);
+    fuellen->setSpacing(0);
+    fuellen->addWidget(m_ansicht);
+    ToolBar2 = new QToolBar(m_flaeche);
     // After each of the view's actions, the table and the second panel follow at once.
     m_ansicht->nachAktion = [this] { anzeigeZeigen(); };
 
@@ -190,7 +189,8 @@ void TForm1::werkzeugleisteBauen()
     ToolBar2->setFloatable(false);
     ToolBar2->setIconSize(QSize(16, 16));
     ToolBar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBar2->setFixedHeight(TDatenpfadAnsicht::werkzeugleistenHoehe);
+    ToolBar2->setGeometry(0, 0, aussenBreite, TDatenpfadAnsicht::werkzeugleistenHoehe);
+    ToolBar2->raise();
 
     int nummer = 0;
     auto knopf = [this, &nummer](TWerkzeugBild bild, const char *hinweis, auto &&handler) {

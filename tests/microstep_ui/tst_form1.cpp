@@ -2,6 +2,7 @@
 // the core, that the tool bar and menu items follow the clock and the microcode, the
 // start-up order, the RAM table's wiring in both directions, closing, help and Info.
 // The core's own rules are tested without a window in tests/microstep.
+#include "datenpfadansicht.h"
 #include "infodialog.h"
 #include "lumbrafensterfixture.h"
 #include "mcdlg.h"
@@ -128,7 +129,11 @@ void TstForm1::startZustand()
     auto *leiste = f.kind<QToolBar>("ToolBar2");
     QCOMPARE(leiste->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height()));
     QCOMPARE(leiste->height(), 30);
-    QCOMPARE(f.kind("Datenpfad")->geometry(), QRect(0, 30, 811, 475));
+    // The drawn data path covers the client area below the menu bar (the tool bar lies
+    // over its top); it asks for the layout's full 811 pixels.
+    QCOMPARE(f.kind("Datenpfad")->pos(), QPoint(0, 0));
+    QCOMPARE(f.kind("Datenpfad")->height(), flaeche->height());
+    QVERIFY(f.kind("Datenpfad")->width() >= flaeche->width());
 
     // The RAM table at its place in the layout's client coordinates.
     auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
@@ -178,7 +183,7 @@ void TstForm1::startErstGezeigtDannPauseDannSchritt0()
             return false;
         }
     } malZaehler;
-    f.form().centralWidget()->installEventFilter(&malZaehler);
+    f.form().ansicht()->installEventFilter(&malZaehler);
     f.zeit.beimWarten = [&](double ms) {
         if (ms != 2000.0 || beiDerPause.gesehen)
             return;
