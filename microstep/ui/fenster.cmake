@@ -1,7 +1,7 @@
 # lumbra's main window, its microcode editor, the program that wires them (TLumbraProgramm)
 # and the program lumbra itself, beside quarzo and tk3.
 target_sources(microstep_ui PRIVATE
-  fenstertexte.h
+  lumbrafenstertexte.h
   werkzeugbilder.h werkzeugbilder.cpp
   mcdlg.h mcdlg.cpp
   form1.h form1.cpp

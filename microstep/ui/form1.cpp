@@ -3,7 +3,7 @@
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "ereignispumpe.h"
-#include "fenstertexte.h"
+#include "lumbrafenstertexte.h"
 #include "hilfe.h"
 #include "infodialog.h"
 #include "lumbra.h"

@@ -1,7 +1,7 @@
 #include "lumbraprogramm.h"
 
 #include "dffileinfo.h"
-#include "fenstertexte.h"
+#include "lumbrafenstertexte.h"
 #include "form1.h"
 #include "infodialog.h"
 #include "mcdlg.h"

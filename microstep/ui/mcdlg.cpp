@@ -1,6 +1,6 @@
 #include "mcdlg.h"
 
-#include "fenstertexte.h"
+#include "lumbrafenstertexte.h"
 #include "hilfe.h"
 #include "lumbra.h"
 #include "schriften.h"
@@ -106,6 +106,13 @@ void TMikrocodeRaster::mousePressEvent(QMouseEvent *ereignis)
     const QModelIndex ort = indexAt(ereignis->position().toPoint());
     if (ort.isValid() && ort.row() >= 1 && ort.column() >= 1 && ort == currentIndex())
         emit zelleGeklickt(ort.column(), ort.row());
+}
+
+void TMikrocodeRaster::mouseDoubleClickEvent(QMouseEvent *ereignis)
+{
+    // The second press of a double click arrives as this event only: it is a click of
+    // its own, so a quick second click takes the mark back.
+    mousePressEvent(ereignis);
 }
 
 void TMikrocodeRaster::keyPressEvent(QKeyEvent *taste)
@@ -249,7 +256,10 @@ TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, std::function<void(
 void TmcDlg::showEvent(QShowEvent *ereignis)
 {
     QDialog::showEvent(ereignis);
-    FormActivate();
+    // Only an opening reads the file; the window system showing the dialog again (after
+    // it was minimised) must not throw away what the user has marked.
+    if (!ereignis->spontaneous())
+        FormActivate();
 }
 
 void TmcDlg::FormActivate()

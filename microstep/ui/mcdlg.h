@@ -38,6 +38,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *taste) override;
     void keyboardSearch(const QString &suche) override;
 };

@@ -182,7 +182,7 @@ void TstMcDlg::markieren_data()
 {
     QTest::addColumn<bool>("abhaengig");  // the check box set first
     QTest::addColumn<int>("raster");      // 0 or 1
-    QTest::addColumn<QString>("wie");     // "Maus", "Maus2" (twice), "Taste" (Right from 5/3)
+    QTest::addColumn<QString>("wie");     // "Maus", "Maus2" (twice), "Doppel", "Taste" (Right from 5/3)
     QTest::addColumn<QStringList>("neu0"); // marks added in grid 0
     QTest::addColumn<QStringList>("neu1"); // marks added in grid 1
     QTest::newRow("Flag 0, gleich") << false << 0 << "Maus" << QStringList{"5/3"} << QStringList{"5/3"};
@@ -190,6 +190,8 @@ void TstMcDlg::markieren_data()
     QTest::newRow("Flag 0, abhängig") << true << 0 << "Maus" << QStringList{"5/3"} << QStringList();
     QTest::newRow("Flag 1, abhängig") << true << 1 << "Maus" << QStringList() << QStringList{"5/3"};
     QTest::newRow("zweimal") << false << 0 << "Maus2" << QStringList() << QStringList();
+    // Both presses of a double click toggle.
+    QTest::newRow("Doppelklick") << false << 0 << "Doppel" << QStringList() << QStringList();
     QTest::newRow("Überschrift") << false << 0 << "Kopf" << QStringList() << QStringList();
     QTest::newRow("Tastatur, Flag 0") << false << 0 << "Taste" << QStringList{"5/3", "6/3"} << QStringList{"5/3", "6/3"};
     QTest::newRow("Tastatur, Flag 1, abhängig")
@@ -216,6 +218,12 @@ void TstMcDlg::markieren()
     if (wie == QLatin1String("Kopf")) {
         klicken(g, 0, 3);
         klicken(g, 5, 0);
+    } else if (wie == QLatin1String("Doppel")) {
+        // Through the window, so that the application makes the double click from two
+        // presses as it does for the user's mouse.
+        const QRect ort = g->visualItemRect(g->item(3, 5));
+        QWidget *fenster = g->window();
+        QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, {}, g->viewport()->mapTo(fenster, ort.center()));
     } else {
         klicken(g, 5, 3);
         if (wie == QLatin1String("Maus2"))
