@@ -39,8 +39,8 @@ QRect senkrecht(int x, int von, int bis)
     return QRect(x, von, busBreite, bis - von);
 }
 
-// The buses. A bar that ends at a panel, a register or the RAM
-// table reaches 2 pixels under it, so that its end shows no outline.
+// The buses. A bar that ends at a panel, a register or the RAM table reaches 2 pixels
+// under it, so that its end shows no outline.
 const QRect busse[] = {
     // The top bar: internal data bus left of gate ET, external data bus right of it.
     waagerecht(72, 24, 737),
@@ -305,7 +305,6 @@ void TDatenpfadAnsicht::datenpfadBauen()
             });
         }
         hinweisSetzen(panel, r.hinweis);
-        m_register[int(r.reg)] = panel;
     }
 
     // Typing into the display has no effect; the next update pass writes it again.

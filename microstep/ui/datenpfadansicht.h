@@ -23,7 +23,6 @@ class QListWidget;
 class QMouseEvent;
 class QPushButton;
 class QScrollBar;
-class TRegisterPanel;
 
 class TDatenpfadAnsicht : public QWidget
 {
@@ -91,7 +90,6 @@ private:
     QPair<quint64, QPointF> m_letzteBewegung;
 
     QAbstractButton *m_tore[anzahlTore] = {};
-    TRegisterPanel *m_register[5] = {};
     QFrame *m_alu = nullptr;
     QListWidget *ALUBox = nullptr;
     QLabel *ALULbl = nullptr;
