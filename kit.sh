@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the TK3 kit on a Debian machine.
-#   ./kit.sh start [quarzo options]   install what is missing, build, start quarzo
+#   ./kit.sh start [PROGRAMM] [options]  install what is missing, build, start quarzo
+#                                      (or lumbra: ./kit.sh start lumbra)
 #   ./kit.sh test                      install what is missing, build, run every test
 #   ./kit.sh bench                     build and run the benchmarks (they print figures)
 # Packages are installed with apt-get (as root, or through sudo) only when missing.
@@ -33,10 +34,15 @@ aktion=${1:-start}
 [ $# -gt 0 ] && shift
 case "$aktion" in
   start)
+    # An optional program name first; anything else is an option of quarzo.
+    programm=quarzo
+    case "${1:-}" in
+      quarzo|lumbra) programm=$1; shift ;;
+    esac
     pakete_installieren
     bauen
-    if [ -x "$BUILD/bin/quarzo" ]; then
-      exec "$BUILD/bin/quarzo" "$@"
+    if [ -x "$BUILD/bin/$programm" ]; then
+      exec "$BUILD/bin/$programm" "$@"
     fi
     exec "$BUILD/bin/tk3" --help
     ;;
@@ -56,7 +62,7 @@ case "$aktion" in
     done
     ;;
   *)
-    echo "Aufruf: $0 start|test|bench" >&2
+    echo "Aufruf: $0 start [quarzo|lumbra]|test|bench" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 // quarzo: the TK3 trainer simulated at the level of its machine instructions.
 // Builds the program on the real serial lines and dialogs and shows the main window.
 #include "desktop.h"
+#include "dffileinfo.h"
 #include "mainform.h"
 #include "qserielleleitungen.h"
 #include "qtdialoge.h"
@@ -31,18 +32,29 @@ void uebersetzungenLaden(QCoreApplication &app)
         QCoreApplication::installTranslator(eigene);
 }
 
+// The application's name and its version from the program file's own version block
+// (the same the title shows).
+void programmAngaben()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quarzo"));
+    TDFFileInfo info;
+    info.SetFileName(QCoreApplication::applicationFilePath());
+    QCoreApplication::setApplicationVersion(info.FileVersion());
+}
+
 void befehlszeileEinrichten(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("main", "Simulator des Mikroprozessorsystems TK3"));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption(TPortNamen::befehlszeilenOption());
 }
 
-bool nurHilfe(int argc, char *argv[])
+bool ohneAnzeige(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all")
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
             return true;
     }
     return false;
@@ -52,20 +64,20 @@ bool nurHilfe(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // The usage text needs no display: it is answered before the window system is
-    // touched, so "quarzo --help" also works on a terminal without one.
-    if (nurHilfe(argc, argv)) {
+    // The usage text and the version need no display: they are answered before the
+    // window system is touched, so "quarzo --help" also works on a terminal without one.
+    if (ohneAnzeige(argc, argv)) {
         QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Quarzo"));
+        programmAngaben();
         uebersetzungenLaden(app);
         QCommandLineParser parser;
         befehlszeileEinrichten(parser);
-        parser.process(app); // prints the usage and ends the program
+        parser.process(app); // prints the usage or the version and ends the program
         return 0;
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarzo"));
+    programmAngaben();
     uebersetzungenLaden(app);
 
     QCommandLineParser parser;

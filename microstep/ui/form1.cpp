@@ -1,0 +1,356 @@
+#include "form1.h"
+
+#include "benutzeraktion.h"
+#include "dialoge.h"
+#include "ereignispumpe.h"
+#include "lumbrafenstertexte.h"
+#include "hilfe.h"
+#include "infodialog.h"
+#include "lumbra.h"
+#include "mcdlg.h"
+#include "ramtabelle.h"
+#include "schriften.h"
+#include "werkzeugbilder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "datenpfadansicht.h"
+
+using namespace LumbraFensterTexte;
+
+namespace {
+
+const QColor silber(0xC0, 0xC0, 0xC0);
+
+QString t(const char *quelle)
+{
+    return QCoreApplication::translate("TForm1", quelle);
+}
+
+QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
+{
+    QAction *a = menue->addAction(t(text));
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+} // namespace
+
+TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
+               std::function<void(const QUrl &)> dokumentOeffnen, QWidget *parent)
+    : QMainWindow(parent), m_lumbra(lumbra), m_dialoge(dialoge), m_programmPfad(programmPfad),
+      m_dokumentOeffnen(std::move(dokumentOeffnen))
+{
+    setObjectName(QStringLiteral("Form1"));
+    // A system menu and a minimise box, but no maximise box: the layout has one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(schriftArial(13, true));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, silber);
+    setPalette(p);
+    modalZeigen = [](QDialog &dialog) { return dialog.exec(); };
+
+    fensterBauen();
+    menuesBauen();
+    werkzeugleisteBauen();
+    groesseSetzen();
+
+    connect(&m_lumbra, &TLumbra::fensterGeaendert, this, &TForm1::zustandZeigen);
+    connect(&m_lumbra, &TLumbra::anzeigeGeaendert, this, &TForm1::anzeigeVormerken);
+    // Inside MPCClear and MPCLoad, and during the reset's and start-up's pauses, the
+    // window processes what is pending (see TEreignisPumpe); the core ignores user
+    // actions that arrive then.
+    m_lumbra.setEreignisseVerarbeiten(TEreignisPumpe());
+
+    zustandZeigen();
+    anzeigeZeigen();
+}
+
+TForm1::~TForm1()
+{
+    m_lumbra.setEreignisseVerarbeiten(nullptr);
+}
+
+void TForm1::fensterBauen()
+{
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("flaeche"));
+    m_flaeche->setAutoFillBackground(true);
+    setCentralWidget(m_flaeche);
+
+    // The drawn data path covers the whole client area below the menu bar, in the
+    // layout's client coordinates; the tool bar lies over its top 30 pixels, which the
+    // drawing leaves free.
+    m_ansicht = new TDatenpfadAnsicht(m_lumbra, m_dialoge, m_flaeche);
+    auto *fuellen = new QVBoxLayout(m_flaeche);
+    fuellen->setContentsMargins(0, 0, 0, 0);
+    fuellen->setSpacing(0);
+    fuellen->addWidget(m_ansicht);
+    ToolBar2 = new QToolBar(m_flaeche);
+    // After each of the view's actions, the table and the second panel follow at once.
+    m_ansicht->nachAktion = [this] { anzeigeZeigen(); };
+
+    TRamTabellenForm tabellenForm;
+    tabellenForm.kopfAdresse = t(adresse);
+    tabellenForm.kopfInhalt = t(inhalt);
+    tabellenForm.adressBreite = 40;
+    tabellenForm.inhaltBreite = 80;
+    tabellenForm.zeilenHoehe = 24;
+    RAMGrid = new TRamTabelle(m_lumbra.speicher(), tabellenForm);
+    RAMGrid->setObjectName(QStringLiteral("RAMGrid"));
+    m_ansicht->setRamTabelle(RAMGrid);
+
+    connect(RAMGrid, &TRamTabelle::zeileGewaehlt, this, [this](int zeile) {
+        if (!m_tabelleFolgt)
+            aktion([this, zeile] { m_lumbra.zeileWaehlen(zeile); });
+    });
+    connect(RAMGrid->modell(), &TRamModell::bearbeitet, this, [this](int zeile) {
+        aktion([this, zeile] { m_lumbra.RAMGridSetEditText(zeile, m_lumbra.speicher().zelle(quint16(zeile))); });
+    });
+    connect(RAMGrid, &TRamTabelle::verlassen, this, [this] { aktion([this] { m_lumbra.RAMGridExit(); }); });
+    // Enter: the core checks the cells and moves its row on; the table moves its own
+    // row right after this, so it is not made to follow here (it would move twice).
+    RAMGrid->enterGetippt = [this] { benutzeraktion(m_dialoge, [this] { m_lumbra.RAMGridKeyPress(QLatin1Char('\r')); }); };
+    // While a micro-step is in progress, clicks and keys into the table are dropped.
+    RAMGrid->klickErlaubt = [this] { return !m_lumbra.beschaeftigt(); };
+    RAMGrid->installEventFilter(this);
+
+    auto *leiste = statusBar();
+    leiste->setObjectName(QStringLiteral("StatusBar1"));
+    leiste->setSizeGripEnabled(false);
+    m_panel1 = new QLabel(leiste);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setFixedWidth(550);
+    m_panel2 = new QLabel(leiste);
+    m_panel2->setObjectName(QStringLiteral("Panel2"));
+    for (QLabel *panel : {m_panel1, m_panel2}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFont(schriftArial(13, false));
+    }
+    leiste->addPermanentWidget(m_panel1);
+    leiste->addPermanentWidget(m_panel2, 1);
+}
+
+void TForm1::menuesBauen()
+{
+    QMenuBar *leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("MainMenu1"));
+    // Menus keep the desktop's menu font; the window's bold Arial is the drawing's.
+    leiste->setFont(QApplication::font("QMenuBar"));
+
+    QMenu *datei = leiste->addMenu(t(LumbraFensterTexte::datei));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    connect(menuePunkt(datei, "ffnen1", oeffnen), &QAction::triggered, this,
+            [this] { aktion([this] { m_lumbra.ffnen1Click(); }); });
+    connect(menuePunkt(datei, "Speichern1", speichern), &QAction::triggered, this,
+            [this] { aktion([this] { m_lumbra.Speichern1Click(); }); });
+    connect(menuePunkt(datei, "Speichernunter1", speichernUnter), &QAction::triggered, this,
+            [this] { aktion([this] { m_lumbra.Speichernunter1Click(); }); });
+    datei->addSeparator();
+    connect(menuePunkt(datei, "Beenden1", beenden), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *bearbeitenMenue = leiste->addMenu(t(bearbeiten));
+    bearbeitenMenue->setObjectName(QStringLiteral("Bearbeiten1"));
+    Programmstarten1 = menuePunkt(bearbeitenMenue, "Programmstarten1", programmStarten);
+    connect(Programmstarten1, &QAction::triggered, this, [this] { aktion([this] { m_lumbra.Programmstarten1Click(); }); });
+    connect(menuePunkt(bearbeitenMenue, "Programmbeenden1", programmBeenden), &QAction::triggered, this,
+            [this] { aktion([this] { m_lumbra.Programmbeenden1Click(); }); });
+    Reset1 = menuePunkt(bearbeitenMenue, "Reset1", reset);
+    connect(Reset1, &QAction::triggered, this, [this] { aktion([this] { m_lumbra.Reset1Click(); }); });
+    bearbeitenMenue->addSeparator();
+    connect(menuePunkt(bearbeitenMenue, "Mikrocodebearbeiten1", mikrocodeBearbeiten), &QAction::triggered, this,
+            &TForm1::Mikrocodebearbeiten1Click);
+
+    QMenu *hilfe = leiste->addMenu(t(hilfeMenu));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    connect(menuePunkt(hilfe, "HilfezumModellrechner1", hilfeZumModellrechner), &QAction::triggered, this,
+            &TForm1::HilfezumModellrechner1Click);
+    connect(menuePunkt(hilfe, "Tutorium1", tutorium), &QAction::triggered, this, &TForm1::Tutorium1Click);
+    hilfe->addSeparator();
+    connect(menuePunkt(hilfe, "Info1", info), &QAction::triggered, this, &TForm1::Info1Click);
+}
+
+void TForm1::werkzeugleisteBauen()
+{
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    ToolBar2->setFloatable(false);
+    ToolBar2->setIconSize(QSize(16, 16));
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar2->setGeometry(0, 0, aussenBreite, TDatenpfadAnsicht::werkzeugleistenHoehe);
+    ToolBar2->raise();
+
+    int nummer = 0;
+    auto knopf = [this, &nummer](TWerkzeugBild bild, const char *hinweis, auto &&handler) {
+        QAction *a = ToolBar2->addAction(werkzeugBild(bild), t(hinweis));
+        a->setObjectName(QStringLiteral("ToolButton%1").arg(++nummer));
+        a->setToolTip(t(hinweis));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    knopf(TWerkzeugBild::Oeffnen, hinweisOeffnen, [this] { aktion([this] { m_lumbra.ffnen1Click(); }); });
+    knopf(TWerkzeugBild::Speichern, hinweisSpeichern, [this] { aktion([this] { m_lumbra.Speichern1Click(); }); });
+    knopf(TWerkzeugBild::SpeichernUnter, hinweisSpeichernUnter,
+          [this] { aktion([this] { m_lumbra.Speichernunter1Click(); }); });
+    // Closes the window, unlike the menu item "Programm beenden", which stops the clock.
+    knopf(TWerkzeugBild::Beenden, hinweisBeenden, [this] { close(); });
+    ToolBar2->addSeparator();
+    m_resetKnopf = knopf(TWerkzeugBild::Reset, hinweisReset, [this] { aktion([this] { m_lumbra.Reset1Click(); }); });
+    knopf(TWerkzeugBild::Mikrocode, hinweisMikrocode, [this] { Mikrocodebearbeiten1Click(); });
+    ToolBar2->addSeparator();
+    knopf(TWerkzeugBild::Hilfe, hinweisHilfe, [this] { HilfezumModellrechner1Click(); });
+    knopf(TWerkzeugBild::Tutorium, hinweisTutorium, [this] { Tutorium1Click(); });
+}
+
+void TForm1::groesseSetzen()
+{
+    // 811 × 600 outside: the window frame, once the window system has put one around
+    // the window, comes off the window's own size.
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize innen(aussenBreite - rahmen.left() - rahmen.right(), aussenHoehe - rahmen.top() - rahmen.bottom());
+    if (size() != innen || minimumSize() != innen || maximumSize() != innen)
+        setFixedSize(innen);
+}
+
+void TForm1::showEvent(QShowEvent *ereignis)
+{
+    QMainWindow::showEvent(ereignis);
+    groesseSetzen();
+    if (m_gezeigt)
+        return;
+    m_gezeigt = true;
+    if (QScreen *bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    // The start-up runs once the window is up: it is painted before the pause.
+    QTimer::singleShot(0, this, &TForm1::starten);
+}
+
+void TForm1::starten()
+{
+    if (m_gestartet)
+        return;
+    m_gestartet = true;
+    // Wait (a little) for the window system to put the window on the screen, so that
+    // the start-up's own event processing paints it before the pause.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (windowHandle() && !windowHandle()->isExposed() && uhr.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    groesseSetzen();
+    aktion([this] { m_lumbra.FormActivate(); });
+}
+
+void TForm1::aktion(const std::function<void()> &handler)
+{
+    benutzeraktion(m_dialoge, handler);
+    anzeigeZeigen();
+}
+
+void TForm1::zustandZeigen()
+{
+    const TLumbraFenster &z = m_lumbra.fenster();
+    setWindowTitle(z.titel);
+    ToolBar2->setEnabled(z.werkzeugleisteAktiv);
+    m_resetKnopf->setEnabled(z.resetMenueAktiv);
+    Reset1->setEnabled(z.resetMenueAktiv);
+    Programmstarten1->setEnabled(z.programmStartenAktiv);
+    m_panel1->setText(z.hinweis);
+}
+
+void TForm1::anzeigeVormerken()
+{
+    // Many changes arrive within one action; the window follows once afterwards (or in
+    // the event processing inside a micro-step).
+    if (m_anzeigeVorgemerkt)
+        return;
+    m_anzeigeVorgemerkt = true;
+    QMetaObject::invokeMethod(this, &TForm1::anzeigeZeigen, Qt::QueuedConnection);
+}
+
+void TForm1::anzeigeZeigen()
+{
+    m_anzeigeVorgemerkt = false;
+    m_panel2->setText(m_lumbra.datenpfad().statusText());
+    const int zeile = m_lumbra.datenpfad().zeile();
+    if (RAMGrid->gewaehlteZeile() != zeile) {
+        m_tabelleFolgt = true;
+        RAMGrid->zeileWaehlen(zeile);
+        m_tabelleFolgt = false;
+    }
+    // Cells written by the Write gate or a file show now, not at the table's next frame.
+    RAMGrid->modell()->ausstehendeZeigen();
+}
+
+bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // Keys typed into the table while a micro-step is in progress are dropped (its
+    // event processing would deliver them in the middle of the step).
+    if (objekt == RAMGrid && ereignis->type() == QEvent::KeyPress && m_lumbra.beschaeftigt())
+        return true;
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1::closeEvent(QCloseEvent *ereignis)
+{
+    if (m_geschlossen) {
+        ereignis->accept();
+        return;
+    }
+    bool erlaubt = true;
+    benutzeraktion(m_dialoge, [this, &erlaubt] { erlaubt = m_lumbra.FormCloseQuery(); });
+    if (!erlaubt) {
+        ereignis->ignore();
+        return;
+    }
+    // The window closes whatever the save question's outcome.
+    benutzeraktion(m_dialoge, [this] { m_lumbra.FormClose(); });
+    m_geschlossen = true;
+    if (m_mcDlg)
+        m_mcDlg->close();
+    if (m_infobox)
+        m_infobox->close();
+    ereignis->accept();
+}
+
+void TForm1::Mikrocodebearbeiten1Click()
+{
+    if (!m_mcDlg)
+        return;
+    const bool ok = modalZeigen(*m_mcDlg) == QDialog::Accepted;
+    aktion([this, ok] { m_lumbra.Mikrocodebearbeiten(ok); });
+}
+
+void TForm1::HilfezumModellrechner1Click()
+{
+    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Lumbra.htm"), t(hilfeFehlt),
+                         [this](const QString &pfad) { m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
+}
+
+void TForm1::Tutorium1Click()
+{
+    // The tutorial is the simulator's; its last chapter follows lumbra.
+    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), t(tutoriumFehlt),
+                         [this](const QString &pfad) { m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
+}
+
+void TForm1::Info1Click()
+{
+    if (!m_infobox)
+        return;
+    m_infobox->setVersion(QCoreApplication::translate("TAboutBox", version).arg(m_lumbra.version()));
+    modalZeigen(*m_infobox);
+}

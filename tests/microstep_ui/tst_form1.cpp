@@ -1,0 +1,604 @@
+// lumbra's main window offscreen: its shape, that every menu item and tool button reaches
+// the core, that the tool bar and menu items follow the clock and the microcode, the
+// start-up order, the RAM table's wiring in both directions, closing, help and Info.
+// The core's own rules are tested without a window in tests/microstep.
+#include "datenpfadansicht.h"
+#include "infodialog.h"
+#include "lumbrafensterfixture.h"
+#include "mcdlg.h"
+#include "ramtabelle.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+
+using namespace LumbraTest;
+
+namespace {
+
+QStringList menueInhalt(const QMenu *menue)
+{
+    QStringList punkte;
+    for (const QAction *a : menue->actions())
+        punkte.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return punkte;
+}
+
+QString text(const QLabel *label)
+{
+    return label->text();
+}
+
+// What a menu item or tool button did, as "key=value" texts, for comparison with a row.
+QStringList spur(const TFenster &f, const QString &antwort)
+{
+    QStringList geoeffnet;
+    for (const QUrl &u : f.geoeffnet)
+        geoeffnet.append(QFileInfo(u.toLocalFile()).fileName());
+    return {
+        QStringLiteral("titel=") + f.form().windowTitle(),
+        QStringLiteral("dateidialoge=%1").arg(f.dialoge.dateiDialoge.size()),
+        QStringLiteral("geschrieben=%1").arg(!antwort.isEmpty() && QFile::exists(f.datei(antwort))),
+        QStringLiteral("modal=") + f.modalGezeigt.join(QLatin1Char(',')),
+        QStringLiteral("geoeffnet=") + geoeffnet.join(QLatin1Char(',')),
+        QStringLiteral("takt=%1").arg(f.l().fenster().taktLaeuft),
+        QStringLiteral("sichtbar=%1").arg(f.form().isVisible()),
+        QStringLiteral("resetpausen=%1").arg(f.zeit.wartezeiten().count(300.0)),
+        QStringLiteral("meldungen=") + f.meldungsTexte().join(QLatin1Char('|')),
+    };
+}
+
+void hilfeAnlegen(const TFenster &f)
+{
+    QDir(f.ordner.path()).mkdir(QStringLiteral("Hilfe"));
+    for (const char *name : {"Hilfe/Lumbra.htm", "Hilfe/Quarzo.pdf"}) {
+        QFile d(f.datei(QLatin1String(name)));
+        if (!d.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", name);
+    }
+}
+
+void ramDateiSchreiben(const QString &pfad, const QStringList &woerter)
+{
+    QFile d(pfad);
+    if (!d.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(pfad));
+    for (int n = 0; n < 128; ++n)
+        d.write((n < woerter.size() ? woerter[n] : QStringLiteral("00.000")).toLatin1() + "\r\n");
+}
+
+} // namespace
+
+class TstForm1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startZustand();
+    void startErstGezeigtDannPauseDannSchritt0();
+    void menues_data();
+    void menues();
+    void werkzeugleiste();
+    void menuePunkteUndKnoepfe_data();
+    void menuePunkteUndKnoepfe();
+    void taktSchaltetWerkzeugleiste_data();
+    void taktSchaltetWerkzeugleiste();
+    void ohneMikrocode();
+    void schliessenWaehrendDerTaktLaeuft_data();
+    void schliessenWaehrendDerTaktLaeuft();
+    void sicherungsfrage_data();
+    void sicherungsfrage();
+    void tabelleWaehltFuerDenKern();
+    void adresspfadWaehltInDerTabelle();
+    void bearbeitenUndEnter();
+    void enterInDerLetztenZeile();
+    void fokusVerlassenPrueftDieZellen();
+    void tabelleWaehrendEinesMikroschritts();
+    void hilfeDokumenteFehlen_data();
+    void hilfeDokumenteFehlen();
+    void infoDialog();
+};
+
+void TstForm1::startZustand()
+{
+    TFenster f;
+    TForm1 &form = f.form();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Lumbra 1.0.2.0"));
+    QCOMPARE(form.frameGeometry().size(), QSize(811, 600));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const QRect frei = form.screen()->availableGeometry();
+    const QPoint abstand = form.frameGeometry().center() - frei.center();
+    QVERIFY(qAbs(abstand.x()) <= 2 && qAbs(abstand.y()) <= 2);
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(form.font().pixelSize(), 13);
+    QVERIFY(form.font().bold());
+    QVERIFY(!form.windowIcon().isNull());
+
+    // The tool bar fills the top 30 pixels of the client area, below the menu bar.
+    QWidget *flaeche = form.centralWidget();
+    auto *leiste = f.kind<QToolBar>("ToolBar2");
+    QCOMPARE(leiste->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height()));
+    QCOMPARE(leiste->height(), 30);
+    // The drawn data path covers the client area below the menu bar (the tool bar lies
+    // over its top); it asks for the layout's full 811 pixels.
+    QCOMPARE(f.kind("Datenpfad")->pos(), QPoint(0, 0));
+    QCOMPARE(f.kind("Datenpfad")->height(), flaeche->height());
+    QVERIFY(f.kind("Datenpfad")->width() >= flaeche->width());
+
+    // The RAM table at its place in the layout's client coordinates.
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    QCOMPARE(QRect(tabelle->mapTo(flaeche, QPoint(0, 0)), tabelle->size()), QRect(535, 128, 138, 369));
+    QCOMPARE(tabelle->model()->rowCount(), 128);
+    QCOMPARE(tabelle->model()->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Adr.")));
+    QCOMPARE(tabelle->model()->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Inhalt")));
+    QCOMPARE(tabelle->columnWidth(0), 40);
+    QCOMPARE(tabelle->columnWidth(1), 80);
+    QCOMPARE(tabelle->rowHeight(0), 24);
+    QCOMPARE(tabelle->horizontalHeader()->height(), 24);
+    QCOMPARE(tabelle->model()->index(127, 0).data().toString(), QStringLiteral("127"));
+    QCOMPARE(tabelle->model()->index(127, 1).data().toString(), QStringLiteral("00.000"));
+
+    // Two panels: the hints in 550 pixels, the core's status text in the rest.
+    auto *panel1 = f.kind<QLabel>("Panel1");
+    auto *panel2 = f.kind<QLabel>("Panel2");
+    QCOMPARE(panel1->width(), 550);
+    QVERIFY(panel2->x() > panel1->x() + 550 - 1);
+    QVERIFY(panel2->geometry().right() >= form.statusBar()->width() - 20);
+    QCOMPARE(text(panel1), QString());
+    QCOMPARE(text(panel2), f.l().datenpfad().statusText());
+
+    QVERIFY(f.l().fenster().mikrocodeDa);
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+}
+
+void TstForm1::startErstGezeigtDannPauseDannSchritt0()
+{
+    TFenster f(testdatei(QStringLiteral("klein.dat")), false);
+    // What the window showed when the start-up's pause began.
+    struct TBeiDerPause
+    {
+        bool gesehen = false;
+        bool sichtbar = false;
+        bool gemalt = false;
+        QString titel;
+        QString zaehler;
+    } beiDerPause;
+    struct TMalZaehler : QObject
+    {
+        int anzahl = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++anzahl;
+            return false;
+        }
+    } malZaehler;
+    f.form().ansicht()->installEventFilter(&malZaehler);
+    f.zeit.beimWarten = [&](double ms) {
+        if (ms != 2000.0 || beiDerPause.gesehen)
+            return;
+        beiDerPause.gesehen = true;
+        beiDerPause.sichtbar = f.form().windowHandle() && f.form().windowHandle()->isExposed();
+        beiDerPause.gemalt = malZaehler.anzahl > 0;
+        beiDerPause.titel = f.form().windowTitle();
+        beiDerPause.zaehler = f.l().steuerwerk().mpcText();
+    };
+    f.starten();
+    QVERIFY(beiDerPause.gesehen);
+    QVERIFY(beiDerPause.sichtbar);
+    QVERIFY(beiDerPause.gemalt);
+    QCOMPARE(beiDerPause.titel, QStringLiteral("Lumbra 1.0.2.0"));
+    QCOMPARE(beiDerPause.zaehler, QStringLiteral("000"));
+    // After the pause, micro-step 0: the counter stands at the next one.
+    QCOMPARE(f.l().steuerwerk().mpcZaehler(), quint16(1));
+    QCOMPARE(f.l().steuerwerk().mikroCodeText(), QStringLiteral("000000000010000000"));
+    QCOMPARE(f.zeit.wartezeiten(), QList<double>{2000.0});
+}
+
+void TstForm1::menues_data()
+{
+    QTest::addColumn<QString>("menue");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QStringList>("punkte");
+    QTest::newRow("Datei") << "Datei1" << "Datei"
+                           << QStringList{"Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
+    QTest::newRow("Bearbeiten") << "Bearbeiten1" << "Bearbeiten"
+                                << QStringList{"Programm starten", "Programm beenden", "Reset", "-",
+                                               "Mikrocode bearbeiten"};
+    QTest::newRow("Hilfe") << "Hilfe1" << "Hilfe"
+                           << QStringList{"Hilfe zum Modellrechner", "Tutorium", "-", "Info..."};
+}
+
+void TstForm1::menues()
+{
+    QFETCH(QString, menue);
+    QFETCH(QString, titel);
+    QFETCH(QStringList, punkte);
+    TFenster f;
+    auto *m = f.kind<QMenu>(qPrintable(menue));
+    QCOMPARE(m->title(), titel);
+    QCOMPARE(menueInhalt(m), punkte);
+    // The menus stand in this order in the bar.
+    QStringList leiste;
+    for (const QAction *a : f.form().menuBar()->actions())
+        leiste.append(a->text());
+    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Hilfe"}));
+}
+
+void TstForm1::werkzeugleiste()
+{
+    TFenster f;
+    auto *leiste = f.kind<QToolBar>("ToolBar2");
+    QStringList hinweise;
+    for (QAction *a : leiste->actions()) {
+        if (a->isSeparator()) {
+            hinweise.append(QStringLiteral("-"));
+            continue;
+        }
+        auto *knopf = qobject_cast<QToolButton *>(leiste->widgetForAction(a));
+        QVERIFY(knopf);
+        QVERIFY2(!knopf->icon().isNull(), qPrintable(a->objectName()));
+        QCOMPARE(knopf->toolTip(), a->toolTip());
+        QVERIFY(knopf->autoRaise()); // flat
+        hinweise.append(a->objectName() + QLatin1Char(':') + a->toolTip());
+    }
+    QCOMPARE(hinweise, (QStringList{
+                           "ToolButton1:RAM-Datei öffnen",
+                           "ToolButton2:RAM-Datei speichern",
+                           "ToolButton3:RAM-Datei speichern unter...",
+                           "ToolButton4:Programm beenden",
+                           "-",
+                           "ToolButton5:Mikroprozessoer zurücksetzen",
+                           "ToolButton6:Mikrocode bearbeiten",
+                           "-",
+                           "ToolButton7:Hilfe",
+                           "ToolButton8:Tutorium",
+                       }));
+}
+
+void TstForm1::menuePunkteUndKnoepfe_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taktVorher");
+    QTest::addColumn<QString>("antwort"); // the file dialog's answer, a name in the folder
+    QTest::addColumn<QStringList>("erwartet");
+    const QStringList oeffnen{"titel=Lumbra 1.0.2.0 [a.obj]", "dateidialoge=1", "resetpausen=1", "meldungen="};
+    QTest::newRow("Öffnen") << "ffnen1" << false << "a.obj" << oeffnen;
+    QTest::newRow("Knopf 1") << "ToolButton1" << false << "a.obj" << oeffnen;
+    // Without a file, "Speichern" asks for one.
+    const QStringList speichern{"titel=Lumbra 1.0.2.0 [neu.obj]", "dateidialoge=1", "geschrieben=1"};
+    QTest::newRow("Speichern") << "Speichern1" << false << "neu.obj" << speichern;
+    QTest::newRow("Knopf 2") << "ToolButton2" << false << "neu.obj" << speichern;
+    QTest::newRow("Speichern unter") << "Speichernunter1" << false << "neu.obj" << speichern;
+    QTest::newRow("Knopf 3") << "ToolButton3" << false << "neu.obj" << speichern;
+    QTest::newRow("Beenden") << "Beenden1" << false << "" << QStringList{"sichtbar=0", "meldungen="};
+    QTest::newRow("Knopf 4") << "ToolButton4" << false << "" << QStringList{"sichtbar=0", "meldungen="};
+    QTest::newRow("Programm starten") << "Programmstarten1" << false << "" << QStringList{"takt=1", "sichtbar=1"};
+    QTest::newRow("Programm beenden") << "Programmbeenden1" << true << "" << QStringList{"takt=0"};
+    QTest::newRow("Reset") << "Reset1" << false << "" << QStringList{"resetpausen=1", "meldungen="};
+    QTest::newRow("Knopf 5") << "ToolButton5" << false << "" << QStringList{"resetpausen=1", "meldungen="};
+    QTest::newRow("Mikrocode bearbeiten") << "Mikrocodebearbeiten1" << false << "" << QStringList{"modal=mcDlg"};
+    QTest::newRow("Knopf 6") << "ToolButton6" << false << "" << QStringList{"modal=mcDlg"};
+    // While the clock runs, the editor is still there from the menu.
+    QTest::newRow("Mikrocode bearbeiten, Takt läuft")
+        << "Mikrocodebearbeiten1" << true << "" << QStringList{"modal=mcDlg", "takt=1"};
+    QTest::newRow("Hilfe zum Modellrechner")
+        << "HilfezumModellrechner1" << false << "" << QStringList{"geoeffnet=Lumbra.htm", "meldungen="};
+    QTest::newRow("Knopf 7") << "ToolButton7" << false << "" << QStringList{"geoeffnet=Lumbra.htm", "meldungen="};
+    QTest::newRow("Tutorium") << "Tutorium1" << false << "" << QStringList{"geoeffnet=Quarzo.pdf", "meldungen="};
+    QTest::newRow("Knopf 8") << "ToolButton8" << false << "" << QStringList{"geoeffnet=Quarzo.pdf", "meldungen="};
+    QTest::newRow("Info") << "Info1" << false << "" << QStringList{"modal=AboutBox"};
+}
+
+void TstForm1::menuePunkteUndKnoepfe()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taktVorher);
+    QFETCH(QString, antwort);
+    QFETCH(QStringList, erwartet);
+    TFenster f;
+    hilfeAnlegen(f);
+    ramDateiSchreiben(f.datei(QStringLiteral("a.obj")), {"05.010", "07.011"});
+    if (taktVorher)
+        f.ausloesen(QStringLiteral("Programmstarten1"));
+    if (!antwort.isEmpty())
+        f.dialoge.dateiAntworten.append(f.datei(antwort));
+    // Nothing to ask at closing.
+    f.ausloesen(name);
+    const QStringList ist = spur(f, antwort);
+    for (const QString &e : erwartet) {
+        const QString schluessel = e.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
+        const auto treffer = std::find_if(ist.begin(), ist.end(), [&](const QString &s) { return s.startsWith(schluessel); });
+        QVERIFY(treffer != ist.end());
+        QCOMPARE(*treffer, e);
+    }
+}
+
+void TstForm1::taktSchaltetWerkzeugleiste_data()
+{
+    QTest::addColumn<bool>("mitStart"); // "Start", or the menu item "Programm starten"
+    QTest::addColumn<bool>("leisteWaehrendDessen");
+    QTest::newRow("Start") << true << false;
+    QTest::newRow("Programm starten") << false << true;
+}
+
+void TstForm1::taktSchaltetWerkzeugleiste()
+{
+    QFETCH(bool, mitStart);
+    QFETCH(bool, leisteWaehrendDessen);
+    TFenster f;
+    auto *leiste = f.kind<QToolBar>("ToolBar2");
+    QVERIFY(leiste->isEnabled());
+    if (mitStart)
+        f.l().StartBtnClick();
+    else
+        f.ausloesen(QStringLiteral("Programmstarten1"));
+    QVERIFY(f.l().fenster().taktLaeuft);
+    QCOMPARE(leiste->isEnabled(), leisteWaehrendDessen);
+    // The menus stay usable while the clock runs.
+    for (const char *punkt : {"ffnen1", "Reset1", "Mikrocodebearbeiten1", "HilfezumModellrechner1", "Info1"})
+        QVERIFY2(f.aktion(QLatin1String(punkt))->isEnabled(), punkt);
+    if (mitStart)
+        f.l().StopBtnClick();
+    else
+        f.ausloesen(QStringLiteral("Programmbeenden1"));
+    QVERIFY(!f.l().fenster().taktLaeuft);
+    QVERIFY(leiste->isEnabled());
+    for (int n = 1; n <= 8; ++n)
+        QVERIFY(f.werkzeugAktiv(QStringLiteral("ToolButton%1").arg(n)));
+}
+
+void TstForm1::ohneMikrocode()
+{
+    TFenster f{QString()};
+    // One box naming the file; micro-step 0 is not executed.
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QVERIFY(f.meldungsTexte().first().contains(f.mikrocodeDatei()));
+    QCOMPARE(f.l().steuerwerk().mpcText(), QStringLiteral("000"));
+    QVERIFY(!f.aktion(QStringLiteral("Programmstarten1"))->isEnabled());
+    QVERIFY(!f.aktion(QStringLiteral("Reset1"))->isEnabled());
+    QVERIFY(!f.werkzeugAktiv(QStringLiteral("ToolButton5")));
+    // The editor stays usable; its OK writes a file, and then the controls come.
+    QVERIFY(f.aktion(QStringLiteral("Mikrocodebearbeiten1"))->isEnabled());
+    QVERIFY(f.werkzeugAktiv(QStringLiteral("ToolButton6")));
+    f.imDialog = [](QDialog &d) {
+        auto &dlg = static_cast<TmcDlg &>(d);
+        dlg.MnemonicEdit->clear();
+        QTest::keyClicks(dlg.MnemonicEdit, QStringLiteral("nix"));
+        dlg.MCSpeichernBtn->click();
+        dlg.OKBtn->click();
+    };
+    f.ausloesen(QStringLiteral("ToolButton6"));
+    QVERIFY(QFile::exists(f.mikrocodeDatei()));
+    QCOMPARE(dateiZeilen(f.mikrocodeDatei()).value(1), QStringLiteral("nix"));
+    QVERIFY(f.l().fenster().mikrocodeDa);
+    QVERIFY(f.aktion(QStringLiteral("Programmstarten1"))->isEnabled());
+    QVERIFY(f.aktion(QStringLiteral("Reset1"))->isEnabled());
+    QVERIFY(f.werkzeugAktiv(QStringLiteral("ToolButton5")));
+}
+
+void TstForm1::schliessenWaehrendDerTaktLaeuft_data()
+{
+    QTest::addColumn<QString>("wie");
+    QTest::newRow("Start") << "Start";
+    QTest::newRow("Programm starten") << "Programmstarten1";
+}
+
+void TstForm1::schliessenWaehrendDerTaktLaeuft()
+{
+    QFETCH(QString, wie);
+    TFenster f;
+    if (wie == QLatin1String("Start"))
+        f.l().StartBtnClick();
+    else
+        f.ausloesen(wie);
+    f.ausloesen(QStringLiteral("Beenden1"));
+    QVERIFY(f.form().isVisible());
+    QCOMPARE(f.meldungsTexte(), QStringList{"Vor dem Beenden von Lumbra muss das laufende Programm\r"
+                                            "mit der Stopp-Schaltfläche angehalten werden!"});
+    QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Warnung);
+    QVERIFY(!f.form().close());
+    f.l().StopBtnClick();
+    QVERIFY(f.form().close());
+    QVERIFY(!f.form().isVisible());
+}
+
+void TstForm1::sicherungsfrage_data()
+{
+    QTest::addColumn<QString>("wie");       // how the cell changed
+    QTest::addColumn<int>("antwort");       // to the question, if it comes
+    QTest::addColumn<bool>("frage");
+    QTest::addColumn<int>("dateidialoge");
+    QTest::newRow("von Hand, Nein") << "Hand" << int(KnopfNein) << true << 0;
+    // Yes: always the save dialog (here cancelled); the window closes anyway.
+    QTest::newRow("von Hand, Ja") << "Hand" << int(KnopfJa) << true << 1;
+    QTest::newRow("vom Write-Tor") << "Write" << int(KnopfJa) << false << 0;
+}
+
+void TstForm1::sicherungsfrage()
+{
+    QFETCH(QString, wie);
+    QFETCH(int, antwort);
+    QFETCH(bool, frage);
+    QFETCH(int, dateidialoge);
+    TFenster f;
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    if (wie == QLatin1String("Hand"))
+        QVERIFY(tabelle->model()->setData(tabelle->model()->index(3, 1), QStringLiteral("05.010"), Qt::EditRole));
+    else
+        f.l().WriteBtnClick();
+    f.dialoge.antworten.append(TKnopf(antwort));
+    QVERIFY(f.form().close());
+    QCOMPARE(f.meldungsTexte(),
+             frage ? QStringList{"Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?"} : QStringList());
+    QCOMPARE(f.dialoge.dateiDialoge.size(), dateidialoge);
+}
+
+void TstForm1::tabelleWaehltFuerDenKern()
+{
+    TFenster f;
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    f.l().speicher().speichern(5, QStringLiteral("02.017"));
+    // The user's selection: the core's row, and the decoded cell in panel 2.
+    tabelle->setCurrentIndex(tabelle->model()->index(5, 1));
+    QCOMPARE(f.l().datenpfad().zeile(), 5);
+    QCOMPARE(f.kind<QLabel>("Panel2")->text(), QStringLiteral(" vgl 017"));
+    QTest::keyClick(tabelle, Qt::Key_Down);
+    QCOMPARE(f.l().datenpfad().zeile(), 6);
+    QCOMPARE(f.kind<QLabel>("Panel2")->text(), QStringLiteral(" hol 000"));
+}
+
+void TstForm1::adresspfadWaehltInDerTabelle()
+{
+    TFenster f;
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    f.l().speicher().speichern(7, QStringLiteral("02.017"));
+    for (int t = 0; t < anzahlTore; ++t)
+        f.l().datenpfad().setTor(TTor(t), false);
+    f.l().datenpfad().PC.setEingang(7);
+    f.l().datenpfad().PC.setRegisterInhalt(7);
+    // PT puts the PC on the address path: the core selects row 7 and the pass ends by
+    // emptying panel 2 (no warning). The table follows without selecting for itself,
+    // which would show the decoded cell again.
+    f.l().PTBtnClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.l().datenpfad().zeile(), 7);
+    QCOMPARE(tabelle->gewaehlteZeile(), 7);
+    QCOMPARE(f.kind<QLabel>("Panel2")->text(), QString());
+    // Opening PT and IT together: the warning stays in panel 2 as well.
+    f.l().ITBtnClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.kind<QLabel>("Panel2")->text(), QStringLiteral("Warnung: Zu viele Tore geöffnet!"));
+    QCOMPARE(tabelle->gewaehlteZeile(), f.l().datenpfad().zeile());
+}
+
+void TstForm1::bearbeitenUndEnter()
+{
+    TFenster f;
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    tabelle->setCurrentIndex(tabelle->model()->index(3, 1));
+    QVERIFY(!f.l().ram().geaendert());
+    // Typed in place: stored through the core, which counts the RAM as edited.
+    QVERIFY(tabelle->model()->setData(tabelle->model()->index(3, 1), QStringLiteral("5.1"), Qt::EditRole));
+    QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("5.1"));
+    QVERIFY(f.l().ram().geaendert());
+    // Enter: the cell check (one box for the bad cell), then one row further in the
+    // table and in the core.
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QCOMPARE(f.meldungsTexte(), QStringList{"Inhalt der Zelle 003 ist nicht korrekt."});
+    QCOMPARE(tabelle->gewaehlteZeile(), 4);
+    QCOMPARE(f.l().datenpfad().zeile(), 4);
+    QVERIFY(!f.l().fenster().mikroschrittAktiv);
+    QVERIFY(!f.l().fenster().startAktiv);
+    // Made good again, the next check enables the step.
+    QVERIFY(tabelle->model()->setData(tabelle->model()->index(3, 1), QStringLiteral("05.010"), Qt::EditRole));
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QVERIFY(f.l().fenster().mikroschrittAktiv);
+}
+
+void TstForm1::enterInDerLetztenZeile()
+{
+    TFenster f;
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    tabelle->setCurrentIndex(tabelle->model()->index(127, 1));
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabelle->gewaehlteZeile(), 127);
+    QCOMPARE(f.l().datenpfad().zeile(), 127);
+}
+
+void TstForm1::fokusVerlassenPrueftDieZellen()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    f.l().speicher().speichern(9, QStringLiteral("xx"));
+    f.l().speicher().speichern(20, QStringLiteral("1.2.3"));
+    tabelle->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(tabelle->hasFocus());
+    // Another widget of the window takes the focus.
+    auto *anderes = new QLineEdit(f.form().centralWidget());
+    anderes->show();
+    anderes->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.meldungsTexte(),
+             (QStringList{"Inhalt der Zelle 009 ist nicht korrekt.", "Inhalt der Zelle 020 ist nicht korrekt."}));
+    QVERIFY(!f.l().fenster().startAktiv);
+}
+
+void TstForm1::tabelleWaehrendEinesMikroschritts()
+{
+    TFenster f;
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    tabelle->setCurrentIndex(tabelle->model()->index(2, 1));
+    {
+        // What the event processing inside MPCClear or MPCLoad delivers is dropped.
+        TSteuerwerk::TBeschaeftigt beschaeftigt(f.l().steuerwerk());
+        QTest::keyClicks(tabelle, QStringLiteral("7"));
+        QTest::keyClick(tabelle, Qt::Key_Return);
+        const QRect zelle = tabelle->visualRect(tabelle->model()->index(5, 1));
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(tabelle->gewaehlteZeile(), 2);
+    QCOMPARE(f.l().datenpfad().zeile(), 2);
+    QCOMPARE(f.l().speicher().zelle(2), QStringLiteral("00.000"));
+    QVERIFY(!f.l().ram().geaendert());
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+}
+
+void TstForm1::hilfeDokumenteFehlen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("meldung");
+    const QString lumbra = QStringLiteral("Die Datei Lumbra.htm existiert nicht im Hilfe-Unterverzeichnis!");
+    const QString tutorium = QStringLiteral("Die Datei Quarzo.pdf existiert nicht im Hilfe-Unterverzeichnis!");
+    QTest::newRow("Hilfe zum Modellrechner") << "HilfezumModellrechner1" << lumbra;
+    QTest::newRow("Knopf 7") << "ToolButton7" << lumbra;
+    QTest::newRow("Tutorium") << "Tutorium1" << tutorium;
+    QTest::newRow("Knopf 8") << "ToolButton8" << tutorium;
+}
+
+void TstForm1::hilfeDokumenteFehlen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, meldung);
+    TFenster f;
+    f.ausloesen(name);
+    QCOMPARE(f.meldungsTexte(), QStringList{meldung});
+    QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
+    QVERIFY(f.geoeffnet.isEmpty());
+}
+
+void TstForm1::infoDialog()
+{
+    TFenster f;
+    auto *info = f.form().infobox();
+    QVERIFY(info);
+    QCOMPARE(info->Version->text(), QStringLiteral("Version xxx"));
+    f.ausloesen(QStringLiteral("Info1"));
+    QCOMPARE(f.modalGezeigt, QStringList{"AboutBox"});
+    QCOMPARE(info->windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(info->ProductName->text(), QStringLiteral("Lumbra"));
+    QCOMPARE(info->Version->text(), QStringLiteral("Version 1.0.2.0"));
+    QVERIFY(!info->ProgramIcon->pixmap().isNull());
+    // The three windows were created in order: the main window, the editor, Info.
+    const QObjectList kinder = f.form().children();
+    QVERIFY(kinder.indexOf(f.form().mikrocodeDialog()) < kinder.indexOf(info));
+}
+
+QTEST_MAIN(TstForm1)
+#include "tst_form1.moc"
