@@ -4,7 +4,11 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -26,6 +30,16 @@ int main(int argc, char *argv[])
     schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     schrift.setPointSize(11);
     dokument.setDefaultFont(schrift);
+    // The pictures in the folder "bilder" beside the source, named "bilder/NAME.png" in it.
+    const QDir bilder(QFileInfo(argumente[1]).absolutePath() + QStringLiteral("/bilder"));
+    for (const QString &name : bilder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const QImage bild(bilder.filePath(name));
+        if (bild.isNull()) {
+            std::fprintf(stderr, "tutorium_pdf: Bild %s kann nicht gelesen werden\n", qPrintable(bilder.filePath(name)));
+            return 1;
+        }
+        dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bilder/") + name), bild);
+    }
     dokument.setHtml(QString::fromUtf8(quelle.readAll()));
 
     QPdfWriter pdf(argumente[2]);
