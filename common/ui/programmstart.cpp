@@ -1,0 +1,66 @@
+#include "programmstart.h"
+
+#include "dffileinfo.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdlib>
+
+namespace {
+
+// Qt's own texts (the buttons Ja, Nein, Abbrechen, the file dialog) in German, and a
+// translation of the program's texts for the user's language if one lies beside the
+// program in "sprachen" (German is the source language and needs none).
+void uebersetzungenLaden(QCoreApplication &app, const QString &dateiname)
+{
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto *eigene = new QTranslator(&app);
+    if (eigene->load(QLocale(), dateiname, QStringLiteral("_"),
+                     QCoreApplication::applicationDirPath() + QStringLiteral("/sprachen")))
+        QCoreApplication::installTranslator(eigene);
+}
+
+void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationName(angaben.name);
+    TDFFileInfo info;
+    info.SetFileName(QCoreApplication::applicationFilePath());
+    QCoreApplication::setApplicationVersion(info.FileVersion());
+    uebersetzungenLaden(app, angaben.dateiname);
+    parser.setApplicationDescription(QCoreApplication::translate("main", angaben.beschreibung));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (angaben.optionen)
+        angaben.optionen(parser);
+}
+
+bool ohneAnzeige(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TProgrammAngaben &angaben,
+                                              QCommandLineParser &parser)
+{
+    if (ohneAnzeige(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        einrichten(app, angaben, parser);
+        parser.process(app); // prints the usage or the version and ends the program
+        std::exit(0);
+    }
+    auto app = std::make_unique<QApplication>(argc, argv);
+    einrichten(*app, angaben, parser);
+    parser.process(*app);
+    return app;
+}
