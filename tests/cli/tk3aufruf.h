@@ -1,6 +1,7 @@
 // Runs the tk3 program and collects what it printed.
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
@@ -24,4 +25,13 @@ inline TTk3Ergebnis tk3(const QStringList &argumente)
         e.aus.removeLast();
     e.err = QString::fromUtf8(p.readAllStandardError());
     return e;
+}
+
+// Writes a fixture file with these bytes and returns its path.
+inline QString dateiSchreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhalt);
+    return pfad;
 }

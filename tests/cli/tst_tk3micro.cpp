@@ -87,14 +87,7 @@ private slots:
     void mikrocodeNebenTk3();
 
 private:
-    QString datei(const QString &name, const QByteArray &inhalt)
-    {
-        const QString pfad = m_dir.filePath(name);
-        QFile f(pfad);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(inhalt);
-        return pfad;
-    }
+    QString datei(const QString &name, const QByteArray &inhalt) { return dateiSchreiben(m_dir.filePath(name), inhalt); }
     QTemporaryDir m_dir;
 };
 
