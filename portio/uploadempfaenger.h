@@ -1,0 +1,90 @@
+// The receiver of the upload as a trainer hears it: it decodes the pulse train on A0
+// from the line's changes and their times alone (never from the memory that was sent),
+// so it also proves the timing of the real upload. A bit cell starts when the line falls
+// to logical 0; the length of the 0 phase gives the bit (33.3 ms a 1, 66.7 ms a 0), the
+// 1 phase that follows must have the rest of the 100 ms. Phases may come late by the
+// jitter of a loaded machine; a phase outside the tolerance ends the reception with a
+// message naming it, it is never guessed.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// How far a phase may stray from its nominal length (milliseconds).
+struct TEmpfangsToleranz
+{
+    double frueh = 1.5;   // shorter than nominal (rounding of the time stamps)
+    double spaet = 15.0;  // longer than nominal (a late wait on a loaded machine)
+    // The 1 phase after a cell's two bytes, where the sender processes window events,
+    // may last up to this long.
+    double zellenPause = 2000.0;
+    // A 0 phase longer than this without a change: the sender has stopped (a shortened
+    // frame after CLR); the reception ends with what was received.
+    double ende = 1000.0;
+};
+
+class TUploadEmpfaenger
+{
+public:
+    enum class TZustand {
+        Aus,       // not listening (CAL not pressed)
+        Bereit,    // listening, no bit cell yet
+        Empfaengt, // inside the frame
+        Fertig,    // 256 bytes, or a frame that the sender ended early
+        Fehler     // a phase out of tolerance: meldung() says which
+    };
+
+    explicit TUploadEmpfaenger(TEmpfangsToleranz toleranz = {});
+
+    // The CAL key: forget everything received and listen. logisch1 is the line's
+    // logical level at that moment.
+    void bereit(double zeitMs, bool logisch1);
+    // Stop listening; what was received stays readable.
+    void aus();
+    // The line's logical level changed at zeitMs (times never go backwards).
+    void pegel(double zeitMs, bool logisch1);
+    // Time passes without a change: detects the end of a shortened frame (a 0 phase
+    // longer than toleranz.ende). The window calls it from a timer, tk3 once at the end.
+    void zeit(double zeitMs);
+
+    TZustand zustand() const;
+    // The frame in the order the bytes arrive (at most 256).
+    const QList<quint8> &bytes() const;
+    // The bytes as a memory image: index 2c is cell c's opcode, 2c+1 its operand.
+    const std::array<std::optional<quint8>, 256> &abbild() const;
+    // Cells whose opcode and operand have both arrived (0..128).
+    int zellen() const;
+    // A received cell as a memory word ("17.002"); empty while not complete.
+    QString wort(int zelle) const;
+    // Why the reception failed (Fehler) or ended early (Fertig with fewer than 256
+    // bytes); empty otherwise.
+    QString meldung() const;
+
+    // The comparison with the memory that was sent: per cell its two bytes as the upload
+    // sends them (the low 8 bits of opcode and operand), or nothing for a cell whose
+    // fields do not convert.
+    struct TVergleich
+    {
+        int empfangen = 0;         // complete cells
+        QList<int> verschieden;    // cells whose received bytes differ, ascending
+        QList<int> fehlend;        // cells not (completely) received, ascending
+        QString text;              // "128 Zellen empfangen, alle gleich" or the list
+    };
+    TVergleich vergleichen(const std::array<std::optional<std::array<quint8, 2>>, 128> &gesendet) const;
+
+    // Told after every change of state, byte or message (the window repaints from it).
+    std::function<void()> geaendert;
+
+private:
+    TEmpfangsToleranz m_toleranz;
+    TZustand m_zustand = TZustand::Aus;
+    QList<quint8> m_bytes;
+    std::array<std::optional<quint8>, 256> m_abbild{};
+    QString m_meldung;
+    // The implementation adds what it needs to measure the phases here.
+};

@@ -1,0 +1,87 @@
+// The virtual trainer: a TK3 that lives inside the kit, behind the device name
+// "virtuell". Seen from TCom it is a serial device like any other (the serial-lines
+// seam); seen from its window it has three lamps on the outputs, four switches on the
+// inputs, a push button and a pulse generator on E1, and the upload receiver on A0.
+// Like a real trainer it has its own level convention (TTL or RS232): its lamps and
+// switches show logical values, the lines carry them as that convention says.
+#pragma once
+
+#include "pegel.h"
+#include "serielleleitungen.h"
+#include "uploadempfaenger.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class IZeitbasis;
+
+class TVirtuellerTrainer : public QObject, public ISerielleLeitungen
+{
+    Q_OBJECT
+public:
+    // The device name that chooses it ("quarzo --com 1=virtuell", TK3_COM).
+    static constexpr const char *geraeteName = "virtuell";
+
+    // zeit stamps the line changes and drives the pulse generator; it must outlive
+    // the trainer.
+    explicit TVirtuellerTrainer(IZeitbasis &zeit, QObject *parent = nullptr);
+
+    // ---- the serial-lines seam (what TCom sees) -------------------------------------
+    bool oeffnen(const QString &geraet) override; // only geraeteName opens
+    void schliessen() override;
+    bool einstellungenLesen(TLeitungsEinstellungen &s) override;
+    bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;
+    void setRts(bool gesetzt) override;
+    void setDtr(bool gesetzt) override;
+    void setBreak(bool gesetzt) override;
+    // Calls vorDemLesen first, then samples switches, push button and pulse generator.
+    bool modemStatusLesen(TModemStatus &s) override;
+    void leseZeitlimitSetzen(quint32 ms) override;
+    bool empfangsPufferLeer() override;
+
+    bool offen() const;
+
+    // ---- the trainer's side ------------------------------------------------------------
+    // Its level convention; TTL as quarzo's at start.
+    TPegel pegel() const;
+    void setPegel(TPegel p);
+    // The logical level on output nr (0..2, A0..A2) as the trainer sees it: its lamp.
+    bool lampe(int nr) const;
+    // Switch nr (0..3, E0..E3) holds logical 1 while on.
+    bool schalter(int nr) const;
+    void setSchalter(int nr, bool an);
+    // The push button on E1: logical 1 while held. A press is held until one read of
+    // the lines has seen it, so a click shorter than the machine's reading is not lost.
+    bool taster() const;
+    void setTaster(bool gedrueckt);
+    // The pulse generator on E1: 0 off, else 1..20 pulses per second (each a rising and
+    // a falling edge; logical 1 for the first half of its period, counted from the
+    // moment it was set).
+    int pulsgeber() const;
+    void setPulsgeber(int proSekunde);
+    // The logical level of input nr now: switch, and for E1 also push button or pulse
+    // generator (any of them at 1 gives 1).
+    bool eingang(int nr) const;
+
+    // The upload receiver; the window's "CAL" calls empfaenger().bereit through cal().
+    TUploadEmpfaenger &empfaenger();
+    void cal();
+
+    // Called at the start of every read of the input lines; quarzo's window sets it to
+    // its event pump so switches and the push button act also inside a delay.
+    std::function<void()> vorDemLesen;
+
+signals:
+    // Opened or closed through the seam.
+    void offenGeaendert(bool offen);
+    // A lamp, switch, push button, pulse generator or the level convention changed.
+    void zustandGeaendert();
+    // The receiver's state, progress or message changed.
+    void empfangGeaendert();
+
+private:
+    IZeitbasis &m_zeit;
+    // The implementation adds its state here.
+};
