@@ -4,7 +4,7 @@
 
 QStringList quelltextLesen(const QString &pfad)
 {
-    return zeilenTrennen(cp1252ZuText(dateiLesen(pfad, quelltextHoechstBytes)));
+    return zeilenTrennen(textDekodieren(dateiLesen(pfad, quelltextHoechstBytes)));
 }
 
 void quelltextSchreiben(const QString &pfad, const QStringList &zeilen)

@@ -4,7 +4,7 @@
 
 QStringList ramDateiLesen(const QString &pfad)
 {
-    QStringList zellen = zeilenTrennen(cp1252ZuText(dateiLesen(pfad, ramDateiHoechstBytes)), ramZellen);
+    QStringList zellen = zeilenTrennen(textDekodieren(dateiLesen(pfad, ramDateiHoechstBytes)), ramZellen);
     while (zellen.size() < ramZellen)
         zellen.append(QString());
     return zellen;

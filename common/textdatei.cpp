@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -23,15 +24,47 @@ constexpr char16_t cp1252Oben[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char byteFuer(char16_t c)
+// The CP1252 byte of c; false when the code page has none.
+bool byteFuer(char16_t c, char &byte)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (int i = 0; i < 32; ++i) {
-        if (cp1252Oben[i] == c)
-            return char(0x80 + i);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        byte = char(c);
+        return true;
     }
-    return '?';
+    for (int i = 0; i < 32; ++i) {
+        if (cp1252Oben[i] == c) {
+            byte = char(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text up to its first NUL byte: the kit's files end there, in either encoding.
+QByteArray bisNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+bool nurAscii(const QByteArray &bytes)
+{
+    for (const char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Names the character for a message: itself in quotes and its code point, so that an
+// invisible or look-alike character can still be found in the editor.
+QString zeichenName(const QString &text, qsizetype i)
+{
+    const char32_t code = QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size()
+                              ? QChar::surrogateToUcs4(text[i], text[i + 1])
+                              : text[i].unicode();
+    const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("„") + QString::fromUcs4(&code, 1) + QStringLiteral("“ (U+") + hex + QLatin1Char(')');
 }
 
 QString anzeigeName(const QString &pfad)
@@ -80,9 +113,39 @@ QByteArray textZuCp1252(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes.append(byteFuer(c.unicode()));
+    for (const QChar c : text) {
+        char b = '?';
+        byteFuer(c.unicode(), b);
+        bytes.append(b);
+    }
     return bytes;
+}
+
+QString textDekodieren(const QByteArray &bytes)
+{
+    const QByteArray text = bisNul(bytes);
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        // An editor that writes the mark means UTF-8 whatever follows; a broken sequence
+        // after it shows as the replacement character rather than as other letters.
+        return QString::fromUtf8(text.mid(3));
+    }
+    if (!nurAscii(text)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString ergebnis = utf8(text);
+        if (!utf8.hasError())
+            return ergebnis;
+    }
+    return cp1252ZuText(text);
+}
+
+qsizetype ersteFremdeStelle(const QString &text)
+{
+    char b;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!byteFuer(text[i].unicode(), b))
+            return i;
+    }
+    return -1;
 }
 
 QStringList zeilenTrennen(const QString &text, qsizetype hoechstens)
@@ -146,16 +209,26 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
 
 void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
 {
-    QByteArray bytes;
-    for (const QString &zeile : zeilen) {
-        bytes.append(textZuCp1252(zeile));
-        bytes.append("\r\n");
-    }
-    QSaveFile datei(pfad);
     const auto fehler = [&](const QString &grund) {
         return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht erstellt werden. %2")
                                 .arg(anzeigeName(pfad), grund));
     };
+    QByteArray bytes;
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+        const QString &zeile = zeilen[z];
+        // The trainer and the files already out there speak CP1252; a character it lacks
+        // would come back as another one, so the text is refused instead.
+        if (const qsizetype i = ersteFremdeStelle(zeile); i >= 0) {
+            throw fehler(QCoreApplication::translate("Textdatei",
+                                                     "Das Zeichen %1 in Zeile %2 gibt es in der Windows-Codepage 1252 "
+                                                     "nicht; bitte ersetzen.")
+                             .arg(zeichenName(zeile, i))
+                             .arg(z + 1));
+        }
+        bytes.append(textZuCp1252(zeile));
+        bytes.append("\r\n");
+    }
+    QSaveFile datei(pfad);
     const auto geraeteFehler = [&]() { return fehler(datei.errorString()); };
     if (!datei.open(QIODevice::WriteOnly))
         throw geraeteFehler();

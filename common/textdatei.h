@@ -1,6 +1,7 @@
 // Text files as the kit keeps them: the Windows 8-bit code page (CP1252), lines ended
-// by CR LF, a lone LF or a lone CR, a NUL byte ending the text. Written with CR LF
-// through QSaveFile, so a crash or a full disk never leaves half a file.
+// by CR LF, a lone LF or a lone CR, a NUL byte ending the text. Files saved as UTF-8 by
+// an editor on Linux are read as UTF-8. Written in CP1252 with CR LF through QSaveFile,
+// so a crash or a full disk never leaves half a file.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +13,17 @@
 // comes back unchanged through textZuCp1252. A NUL byte ends the text.
 QString cp1252ZuText(const QByteArray &bytes);
 
-// Text to CP1252; a character the code page lacks becomes "?".
+// Text to CP1252; a character the code page lacks becomes "?" (zeilenSchreiben refuses
+// such a text before it gets here).
 QByteArray textZuCp1252(const QString &text);
+
+// The bytes of a text file as the kit reads them: UTF-8 when they start with the UTF-8
+// byte-order mark (which is dropped) or when they are valid UTF-8 and hold a byte above
+// 127; CP1252 otherwise, as cp1252ZuText. A NUL byte ends the text either way.
+QString textDekodieren(const QByteArray &bytes);
+
+// The index of the first character of text that CP1252 cannot hold; -1 when there is none.
+qsizetype ersteFremdeStelle(const QString &text);
 
 // Splits into lines: CR LF, a lone LF and a lone CR each end a line; a line end at
 // the very end starts no further line ("" has no line, "\r\n" one empty line).
@@ -28,5 +38,7 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes);
 // Writes the lines, each ended by CR LF, in CP1252, replacing the file atomically. Every
 // file the kit writes goes through here. Every step is checked, the flush before the
 // commit included: on a full disk the old file stays as it was and no new one appears.
-// Throws TDateiFehler "Datei NAME kann nicht erstellt werden. GRUND" when it fails.
+// A character CP1252 cannot hold is refused before the file is touched; it is never
+// replaced by another. Throws TDateiFehler "Datei NAME kann nicht erstellt werden. GRUND"
+// when it fails.
 void zeilenSchreiben(const QString &pfad, const QStringList &zeilen);

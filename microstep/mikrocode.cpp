@@ -25,7 +25,7 @@ TMikrocode::TMikrocode()
 void TMikrocode::AllesLaden(const QString &pfad)
 {
     using namespace LumbraTexte;
-    const QStringList zeilen = zeilenTrennen(cp1252ZuText(dateiLesen(pfad, Mikrocode::hoechstBytes)));
+    const QStringList zeilen = zeilenTrennen(textDekodieren(dateiLesen(pfad, Mikrocode::hoechstBytes)));
     const QString name = QDir::toNativeSeparators(pfad);
     const QString erste = zeilen.value(0);
     qint32 n = 0;

@@ -86,6 +86,11 @@ private slots:
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
     void verweisAufGewoehnlicheDateiWirdGelesen();
+    void kodierungErkennen_data();
+    void kodierungErkennen();
+    void utf8DateienLaden();
+    void fremdesZeichenWirdVerweigert_data();
+    void fremdesZeichenWirdVerweigert();
 
 private:
     QTemporaryDir m_dir;
@@ -233,6 +238,95 @@ void TstTextdatei::verweisAufGewoehnlicheDateiWirdGelesen()
     const QString verweis = m_dir.filePath(QStringLiteral("echt-verweis.obj"));
     QVERIFY(QFile::link(datei, verweis));
     QCOMPARE(ramDateiLesen(verweis).value(0), QStringLiteral("04.005"));
+}
+
+void TstTextdatei::kodierungErkennen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nur ASCII") << QByteArray("05.127\r\n") << QStringLiteral("05.127\r\n");
+    QTest::newRow("CP1252 ä") << QByteArray("Z\xE4hler") << QStringLiteral("Zähler");
+    QTest::newRow("CP1252 €") << QByteArray("\x80") << QStringLiteral("€");
+    QTest::newRow("UTF-8 ä") << QByteArray("Z\xC3\xA4hler") << QStringLiteral("Zähler");
+    QTest::newRow("UTF-8 €") << QByteArray("\xE2\x82\xAC") << QStringLiteral("€");
+    QTest::newRow("UTF-8 mit BOM, nur ASCII") << QByteArray("\xEF\xBB\xBF" "05.127") << QStringLiteral("05.127");
+    QTest::newRow("UTF-8 mit BOM, ä") << QByteArray("\xEF\xBB\xBF\xC3\xA4") << QStringLiteral("ä");
+    // After the mark the file says it is UTF-8: a broken sequence is not read as CP1252.
+    QTest::newRow("BOM, dann kaputt") << QByteArray("\xEF\xBB\xBF\xE4") << QStringLiteral("\uFFFD");
+    // Not valid UTF-8 anywhere: the whole file is CP1252, also its valid-looking parts.
+    QTest::newRow("gemischt") << QByteArray("\xC3\xA4 \xE4") << QStringLiteral("Ã¤ ä");
+    QTest::newRow("überlanges UTF-8") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
+    QTest::newRow("Ersatzzeichen-Hälfte") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0€");
+    QTest::newRow("abgeschnittenes UTF-8") << QByteArray("a\xC3") << QStringLiteral("aÃ");
+    // NUL ends the text before the encoding is decided: what follows it does not count.
+    QTest::newRow("NUL, dann CP1252") << QByteArray("\xC3\xA4\0\xE4", 4) << QStringLiteral("ä");
+    QTest::newRow("BOM, NUL") << QByteArray("\xEF\xBB\xBF" "a\0b", 6) << QStringLiteral("a");
+}
+
+void TstTextdatei::kodierungErkennen()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(textDekodieren(bytes), text);
+}
+
+// A RAM image and an assembler source saved as UTF-8 (with and without the mark) by an
+// editor load like their CP1252 twins.
+void TstTextdatei::utf8DateienLaden()
+{
+    const auto schreiben = [&](const QString &name, const QByteArray &inhalt) {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+            return QString();
+        return pfad;
+    };
+    const QString ram = schreiben(QStringLiteral("bom.obj"), "\xEF\xBB\xBF" "05.127\n17.002\n");
+    const QStringList zellen = ramDateiLesen(ram);
+    QCOMPARE(zellen.size(), ramZellen);
+    QCOMPARE(zellen[0], QStringLiteral("05.127"));
+    QCOMPARE(zellen[1], QStringLiteral("17.002"));
+
+    const QString quelle = schreiben(QStringLiteral("utf8.asm"), "// Z\xC3\xA4hler f\xC3\xBCr \xE2\x82\xAC\nprogr:\n");
+    QCOMPARE(quelltextLesen(quelle), (QStringList{QStringLiteral("// Zähler für €"), QStringLiteral("progr:")}));
+}
+
+void TstTextdatei::fremdesZeichenWirdVerweigert_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("ł in Zeile 2") << QStringList{QStringLiteral("progr:"), QStringLiteral("// Łódź")}
+                                   << QStringLiteral("Das Zeichen „Ł“ (U+0141) in Zeile 2 gibt es in der Windows-Codepage "
+                                                     "1252 nicht; bitte ersetzen.");
+    QTest::newRow("Emoji") << QStringList{QStringLiteral("a \U0001F600")}
+                           << QStringLiteral("Das Zeichen „\U0001F600“ (U+1F600) in Zeile 1 gibt es in der Windows-Codepage "
+                                             "1252 nicht; bitte ersetzen.");
+}
+
+// A character CP1252 lacks is refused with its name; the old file stays, nothing becomes "?".
+void TstTextdatei::fremdesZeichenWirdVerweigert()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, grund);
+    const QString pfad = m_dir.filePath(QStringLiteral("quelle.asm"));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("alt\r\n");
+    }
+    try {
+        zeilenSchreiben(pfad, zeilen);
+        QFAIL("written");
+    } catch (const TDateiFehler &f) {
+        QCOMPARE(f.meldung(), QStringLiteral("Datei %1 kann nicht erstellt werden. %2").arg(QDir::toNativeSeparators(pfad), grund));
+    }
+    QCOMPARE(lesen(pfad), QByteArray("alt\r\n"));
+
+    // Everything CP1252 has is written, the euro sign and the letters above 0x9F included.
+    zeilenSchreiben(pfad, {QStringLiteral("€ äöüß")});
+    QCOMPARE(lesen(pfad), QByteArray("\x80 \xE4\xF6\xFC\xDF\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TstTextdatei)
