@@ -78,9 +78,17 @@ QString TQtDialoge::qtFilter(const QString &filter)
     return filter_.join(QLatin1String(";;"));
 }
 
+QString TQtDialoge::zeilenHalten(const QString &boxText)
+{
+    if (!boxText.contains(QLatin1Char('\n')))
+        return boxText;
+    QString t = boxText;
+    return t.replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 TKnopf TQtDialoge::box(const QString &titel_, TMeldungsArt art, const QString &text, int knoepfe)
 {
-    QMessageBox box(symbol(art), titel_, boxText(text), QMessageBox::NoButton, m_eltern);
+    QMessageBox box(symbol(art), titel_, zeilenHalten(boxText(text)), QMessageBox::NoButton, m_eltern);
     const struct
     {
         TKnopf knopf;

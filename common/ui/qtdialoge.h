@@ -25,6 +25,11 @@ public:
     static QString qtFilter(const QString &filter);
     // The box text: a carriage return inside (alone or before a line feed) is one line break.
     static QString boxText(const QString &text);
+    // The text as the box shows it: a text with line breaks of its own keeps exactly those
+    // lines (its blanks become non-breaking, since QMessageBox wraps every text wider than
+    // 500 pixels), so the upload's four instructions stay four lines. A text of one line
+    // may still wrap, so a long file name cannot make the box too wide.
+    static QString zeilenHalten(const QString &boxText);
 
 private:
     TKnopf box(const QString &titel, TMeldungsArt art, const QString &text, int knoepfe);

@@ -17,9 +17,15 @@ inline QFont schrift(const QStringList &familien, int pixel, bool fett)
     return f;
 }
 
+// Arial and its stand-ins, for fonts sized in points.
+inline QStringList arialFamilien()
+{
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+}
+
 inline QFont schriftArial(int pixel, bool fett)
 {
-    return schrift({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")}, pixel, fett);
+    return schrift(arialFamilien(), pixel, fett);
 }
 
 inline QFont schriftArialNarrow(int pixel, bool fett)

@@ -152,9 +152,13 @@ void TForm1::menuesBauen()
 
     QMenu *datei = leiste->addMenu(t(LumbraFensterTexte::datei));
     datei->setObjectName(QStringLiteral("Datei1"));
-    connect(menuePunkt(datei, "ffnen1", oeffnen), &QAction::triggered, this,
+    QAction *oeffnenPunkt = menuePunkt(datei, "ffnen1", oeffnen);
+    oeffnenPunkt->setShortcut(QKeySequence::Open);
+    connect(oeffnenPunkt, &QAction::triggered, this,
             [this] { aktion([this] { m_lumbra.ffnen1Click(); }); });
-    connect(menuePunkt(datei, "Speichern1", speichern), &QAction::triggered, this,
+    QAction *speichernPunkt = menuePunkt(datei, "Speichern1", speichern);
+    speichernPunkt->setShortcut(QKeySequence::Save);
+    connect(speichernPunkt, &QAction::triggered, this,
             [this] { aktion([this] { m_lumbra.Speichern1Click(); }); });
     connect(menuePunkt(datei, "Speichernunter1", speichernUnter), &QAction::triggered, this,
             [this] { aktion([this] { m_lumbra.Speichernunter1Click(); }); });

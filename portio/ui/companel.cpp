@@ -1,5 +1,6 @@
 #include "companel.h"
 
+#include "schriften.h"
 #include "tcom.h"
 
 #include <QPainter>
@@ -7,7 +8,10 @@
 TComPanel::TComPanel(TCom &com, QWidget *parent) : QFrame(parent), m_com(com)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont schrift(QString::fromLatin1(TCom::schriftart));
+    // The component's font name is a misspelt Arial that no system has; without a
+    // mapping the caption would fall back to a wider default font and fill the panel.
+    QFont schrift;
+    schrift.setFamilies(QStringList{QString::fromLatin1(TCom::schriftart)} + arialFamilien());
     schrift.setBold(true);
     setFont(schrift);
     connect(&m_com, &TCom::darstellungGeaendert, this, qOverload<>(&QWidget::update));

@@ -84,7 +84,7 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     tastenBauen();
     menuesBauen();
 
-    connect(&m, &TMaschine::anzeigeGeaendert, Edit1, &QLineEdit::setText);
+    connect(&m, &TMaschine::anzeigeGeaendert, this, &TMainForm::anzeigen);
     connect(&m, &TMaschine::fensterGeaendert, this, &TMainForm::zustandZeigen);
     connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
     // Between two instructions of a RUN the window processes what is pending: keys,
@@ -103,8 +103,17 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     m_infobox = new TInfoDialog(info, this);
     m_infobox->setObjectName(QStringLiteral("infobox"));
 
-    Edit1->setText(m.anzeige());
+    anzeigen(m.anzeige());
     zustandZeigen();
+}
+
+void TMainForm::anzeigen(const QString &text)
+{
+    Edit1->setText(text);
+    // A line edit scrolls to its cursor, which setText puts at the end; a text wider than
+    // the field (a large Akku value) would lose its first letter, the one that says what
+    // the display shows.
+    Edit1->setCursorPosition(0);
 }
 
 TMainForm::~TMainForm()
@@ -267,8 +276,12 @@ void TMainForm::menuesBauen()
     QMenu *datei = leiste->addMenu(tr(FensterTexte::datei));
     datei->setObjectName(QStringLiteral("Datei1"));
     verbinden(menuePunkt(datei, "Neu1", FensterTexte::neu), QStringLiteral("NEU"));
-    verbinden(menuePunkt(datei, "ffnen1", FensterTexte::oeffnen), QStringLiteral("OEFFNEN"));
-    verbinden(menuePunkt(datei, "Speichern1", FensterTexte::speichern), QStringLiteral("SPEICHERN"));
+    QAction *oeffnen = menuePunkt(datei, "ffnen1", FensterTexte::oeffnen);
+    oeffnen->setShortcut(QKeySequence::Open);
+    verbinden(oeffnen, QStringLiteral("OEFFNEN"));
+    QAction *speichern = menuePunkt(datei, "Speichern1", FensterTexte::speichern);
+    speichern->setShortcut(QKeySequence::Save);
+    verbinden(speichern, QStringLiteral("SPEICHERN"));
     verbinden(menuePunkt(datei, "Speichernunter1", FensterTexte::speichernUnter), QStringLiteral("SPEICHERNUNTER"));
     datei->addSeparator();
     connect(menuePunkt(datei, "Beenden1", FensterTexte::beenden), &QAction::triggered, this, &QWidget::close);

@@ -57,6 +57,7 @@ private:
     void tastenBauen();
     void menuesBauen();
     void zustandZeigen();
+    void anzeigen(const QString &text);
     // One user action at the boundary that shows a failure in a box. The window follows
     // the machine's change notifications; it does not poll after the action.
     void aktion(const std::function<void()> &handler);

@@ -279,6 +279,8 @@ void TstForm1::menuePunkteUndKnoepfe_data()
     const QStringList speichern{"titel=Lumbra 1.0.2.0 [neu.obj]", "dateidialoge=1", "geschrieben=1"};
     QTest::newRow("Speichern") << "Speichern1" << false << "neu.obj" << speichern;
     QTest::newRow("Knopf 2") << "ToolButton2" << false << "neu.obj" << speichern;
+    QTest::newRow("Strg+O") << "Ctrl+O" << false << "a.obj" << oeffnen;
+    QTest::newRow("Strg+S") << "Ctrl+S" << false << "neu.obj" << speichern;
     QTest::newRow("Speichern unter") << "Speichernunter1" << false << "neu.obj" << speichern;
     QTest::newRow("Knopf 3") << "ToolButton3" << false << "neu.obj" << speichern;
     QTest::newRow("Beenden") << "Beenden1" << false << "" << QStringList{"sichtbar=0", "meldungen="};
@@ -314,7 +316,13 @@ void TstForm1::menuePunkteUndKnoepfe()
     if (!antwort.isEmpty())
         f.dialoge.dateiAntworten.append(f.datei(antwort));
     // Nothing to ask at closing.
-    f.ausloesen(name);
+    if (name.startsWith(QLatin1String("Ctrl+"))) {
+        f.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+        QTest::keySequence(&f.form(), QKeySequence(name));
+    } else {
+        f.ausloesen(name);
+    }
     const QStringList ist = spur(f, antwort);
     for (const QString &e : erwartet) {
         const QString schluessel = e.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');

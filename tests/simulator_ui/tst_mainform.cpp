@@ -163,6 +163,7 @@ private slots:
     void enterInDerTabelle();
     void dateiMenueUndTasten_data();
     void dateiMenueUndTasten();
+    void anzeigeZeigtDenAnfang();
     void fehlgeschlagenesOeffnenZeigtSeineMeldung();
     void sicherungsfrageNachTippenInDieTabelle();
     void umwandlungsfehlerZeigtSeineMeldung();
@@ -409,6 +410,8 @@ void TstMainForm::dateiMenueUndTasten_data()
     QTest::newRow("Speichern unter...") << "Speichernunter1" << true;
     QTest::newRow("RAMS") << "CASBtn" << true;
     QTest::newRow("Speichern nach dem Start") << "Speichern1" << true;
+    QTest::newRow("Strg+O") << "Ctrl+O" << false;
+    QTest::newRow("Strg+S") << "Ctrl+S" << true;
 }
 
 void TstMainForm::dateiMenueUndTasten()
@@ -420,16 +423,31 @@ void TstMainForm::dateiMenueUndTasten()
     if (!speichert)
         ramDateiSchreiben(pfad, woerter(128, QStringLiteral("04.001")));
     f.dialoge.dateiAntworten = {pfad};
-    if (was.endsWith(QLatin1String("Btn")))
+    if (was.endsWith(QLatin1String("Btn"))) {
         f.taste(qPrintable(was));
-    else
+    } else if (was.startsWith(QLatin1String("Ctrl+"))) {
+        f.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+        QTest::keySequence(&f.form(), QKeySequence(was));
+    } else {
         f.menue(qPrintable(was))->trigger();
+    }
     QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
     if (speichert)
         QVERIFY(QFile::exists(pfad));
     else
         QCOMPARE(f.m().speicher().zelle(100), QStringLiteral("04.001"));
+}
+
+// A display text wider than the field shows its start: the letter that says what it is.
+void TstMainForm::anzeigeZeigtDenAnfang()
+{
+    TFenster f;
+    f.m().setAnzeige(QStringLiteral("A00.000 00.000"));
+    auto *anzeige = f.kind<QLineEdit>("Edit1");
+    QVERIFY(anzeige->fontMetrics().horizontalAdvance(anzeige->text()) > anzeige->contentsRect().width());
+    QCOMPARE(anzeige->cursorPosition(), 0);
 }
 
 void TstMainForm::fehlgeschlagenesOeffnenZeigtSeineMeldung()

@@ -1,6 +1,10 @@
 // The conversions of the real dialogs: the filter's form and the box text's line breaks.
 #include "qtdialoge.h"
 
+#include "upload.h"
+
+#include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 
 class TstQtDialoge : public QObject
@@ -41,6 +45,32 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, gezeigt);
         QCOMPARE(TQtDialoge::boxText(text), gezeigt);
+    }
+
+    // The upload's instructions are four lines in the box, not more: QMessageBox wraps
+    // every text wider than 500 pixels and would break the long second line. A text of one
+    // line may still wrap.
+    void zeilenBleiben()
+    {
+        const QString text = TQtDialoge::boxText(TUpload::anleitungsText());
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), TQtDialoge::zeilenHalten(text));
+        // Large enough that the line is wider than the box's own limit on any font set.
+        QFont gross = box.font();
+        gross.setPixelSize(20);
+        box.setFont(gross);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QFontMetrics fm(label->font());
+        const int grenze = qMin(box.screen()->availableGeometry().width() / 2, 500);
+        QVERIFY(fm.horizontalAdvance(text.section(QLatin1Char('\n'), 1, 1)) > grenze);
+        QCOMPARE(label->sizeHint().height() / fm.lineSpacing(), 4);
+        // Shown as the same letters: only the blanks are non-breaking.
+        QCOMPARE(TQtDialoge::zeilenHalten(text).replace(QChar(0x00A0), QLatin1Char(' ')), text);
+
+        const QString lang = QStringLiteral("Datei /ein/sehr/langer/pfad kann nicht geöffnet werden.");
+        QCOMPARE(TQtDialoge::zeilenHalten(lang), lang);
     }
 };
 
