@@ -203,6 +203,7 @@ void Tasmform::FormResize()
 {
     // The window's outer size, as the layout rules are written for it.
     const QSize aussen = isVisible() ? frameGeometry().size() : size();
+    m_rahmen = aussen - size();
     const int breite = aussen.width();
     const int hoehe = aussen.height();
     const int toolBarHoehe = ToolBar1->sizeHint().height();
@@ -228,4 +229,13 @@ void Tasmform::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     FormResize();
+}
+
+void Tasmform::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    // The frame arrives after the first showing, with a move of the window into it; the
+    // layout is made again then, or the first one would differ from every later one.
+    if (isVisible() && frameGeometry().size() - size() != m_rahmen)
+        FormResize();
 }

@@ -57,6 +57,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
 private:
     QAction *knopf(const char *text, const char *hinweis, int bild, void (Tasmform::*handler)());
@@ -69,5 +70,8 @@ private:
     QString m_programmPfad;
     std::function<void(const QString &)> m_dokumentOeffnen;
     TAssembler m_assembler;
+    // The window frame's size when the layout was last made: the window system tells it
+    // only some time after the window is first shown.
+    QSize m_rahmen;
     QString m_dateiName;
 };
