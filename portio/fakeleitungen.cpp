@@ -14,7 +14,8 @@ bool TFakeLeitungen::oeffnen(const QString &geraet)
 {
     schliessen();
     merken(QStringLiteral("oeffnen ") + geraet);
-    if (geraet.isEmpty() || !vorhanden(geraet))
+    m_letztesOeffnenGelungen = !geraet.isEmpty() && vorhanden(geraet);
+    if (!m_letztesOeffnenGelungen)
         return false;
     geoeffnet = geraet;
     einstellungen = geraeteEinstellungen;

@@ -26,6 +26,7 @@ public:
     explicit TFakeLeitungen(IZeitbasis *zeit = nullptr);
 
     bool oeffnen(const QString &geraet) override;
+    QString oeffnenFehlgrund() const override { return m_letztesOeffnenGelungen ? QString() : fehlgrund; }
     void schliessen() override;
     bool einstellungenLesen(TLeitungsEinstellungen &s) override;
     bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;
@@ -43,6 +44,8 @@ public:
     // ---- the script ----------------------------------------------------------------
     // Which devices exist (all by default).
     std::function<bool(const QString &)> vorhanden = [](const QString &) { return true; };
+    // Why an open fails (told after a failed open only).
+    QString fehlgrund;
     // What the device reports before the kit changes anything.
     TLeitungsEinstellungen geraeteEinstellungen{9600, 8, 0, 0};
     // Input lines; a function of time may replace them.
@@ -75,4 +78,5 @@ private:
 
     IZeitbasis *m_zeit;
     bool m_abgezogen = false;
+    bool m_letztesOeffnenGelungen = true;
 };

@@ -4,6 +4,7 @@
 // no port is open. With no port open writes do nothing.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class IPins
@@ -24,4 +25,6 @@ public:
     // on success and 0 on failure; closePort closes the open port, if any.
     virtual qint32 openPort(qint32 n) = 0;
     virtual void closePort() = 0;
+    // After openPort returned 0: one sentence on why and what to do, or empty.
+    virtual QString oeffnenFehlgrund() const { return {}; }
 };

@@ -1,6 +1,14 @@
 #include "qserielleleitungen.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,7 +57,47 @@ quint8 codeAusStopp(QSerialPort::StopBits s)
     }
 }
 
+// Whether the user may not read and write the device (as opposed to the device being
+// busy, which QSerialPort reports with the same error).
+bool rechtFehlt(const QString &geraet)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(geraet.contains(QLatin1Char('/')) ? geraet : QStringLiteral("/dev/") + geraet);
+    return ::access(name.constData(), R_OK | W_OK) != 0 && errno == EACCES;
+#else
+    Q_UNUSED(geraet);
+    return false;
+#endif
+}
+
+QString benutzerName()
+{
+    const QString name = qEnvironmentVariable("USER");
+    return name.isEmpty() ? qEnvironmentVariable("USERNAME") : name;
+}
+
 } // namespace
+
+QString TQSerielleLeitungen::fehlgrundText(QSerialPort::SerialPortError fehler, const QString &geraet, bool rechtFehlt_,
+                                           const QString &gruppe, const QString &benutzer)
+{
+    if (fehler != QSerialPort::PermissionError)
+        return {};
+    if (rechtFehlt_) {
+        // Serial devices belong to a group whose members may use them ("dialout" on
+        // Debian and Ubuntu); membership counts from the next login.
+        const QString g = gruppe.isEmpty() || gruppe == QLatin1String("root") ? QStringLiteral("dialout") : gruppe;
+        const QString b = benutzer.isEmpty() ? QStringLiteral("BENUTZER") : benutzer;
+        return QCoreApplication::translate("TQSerielleLeitungen",
+                                           "Keine Berechtigung für %1: Nehmen Sie das Benutzerkonto in die Gruppe "
+                                           "„%2“ auf (sudo usermod -aG %2 %3) und melden Sie sich neu an.")
+            .arg(geraet, g, b);
+    }
+    return QCoreApplication::translate("TQSerielleLeitungen",
+                                       "%1 wird gerade von einem anderen Programm benutzt: Beenden Sie dieses "
+                                       "Programm und wählen Sie den Port erneut.")
+        .arg(geraet);
+}
 
 TQSerielleLeitungen::TQSerielleLeitungen()
 {
@@ -81,15 +129,18 @@ bool TQSerielleLeitungen::oeffnen(const QString &geraet)
 {
     schliessen();
     m_verloren = false;
+    m_fehlgrund.clear();
     if (geraet.isEmpty())
         return false;
     m_port.setPortName(geraet);
     m_port.clearError();
     m_port.open(QIODevice::ReadWrite);
     if (m_port.error() != QSerialPort::NoError || !m_port.isOpen()) {
+        const QSerialPort::SerialPortError fehler = m_port.error();
         if (m_port.isOpen())
             m_port.close();
         m_port.clearError();
+        m_fehlgrund = fehlgrundText(fehler, geraet, rechtFehlt(geraet), QFileInfo(geraet).group(), benutzerName());
         return false;
     }
     return true;

@@ -15,6 +15,7 @@ public:
     ~TQSerielleLeitungen() override;
 
     bool oeffnen(const QString &geraet) override;
+    QString oeffnenFehlgrund() const override { return m_fehlgrund; }
     void schliessen() override;
     bool einstellungenLesen(TLeitungsEinstellungen &s) override;
     bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;
@@ -25,6 +26,10 @@ public:
     void leseZeitlimitSetzen(quint32 ms) override;
     bool empfangsPufferLeer() override;
 
+    // The sentence for a failed open: the port's error, the device, whether the user lacks
+    // the right to it, the group that owns it and the user's name.
+    static QString fehlgrundText(QSerialPort::SerialPortError fehler, const QString &geraet, bool rechtFehlt,
+                                 const QString &gruppe, const QString &benutzer);
     // The device has gone: nothing reaches it any more until it is opened again.
     bool verloren() const { return m_verloren; }
     // Whether QSerialPort still holds the device (a lost one is let go at once).
@@ -41,4 +46,5 @@ private:
 
     QSerialPort m_port;
     bool m_verloren = false;
+    QString m_fehlgrund;
 };

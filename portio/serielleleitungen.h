@@ -36,6 +36,10 @@ public:
     // Opens the device for exclusive use; false when it does not exist, is taken or is
     // no serial device. An open device is closed first.
     virtual bool oeffnen(const QString &geraet) = 0;
+    // Why the last oeffnen failed, as one sentence for the user saying what to do (no
+    // right to the device, the device busy); empty when there is no more to say than
+    // that the device is missing.
+    virtual QString oeffnenFehlgrund() const { return {}; }
     // Releases the device; does nothing when none is open.
     virtual void schliessen() = 0;
 

@@ -46,6 +46,7 @@ public:
     // Closes the open port; does nothing while comNr is 0. Writes no pin.
     void closePort() override;
 
+    QString oeffnenFehlgrund() const override { return m_leitungen.oeffnenFehlgrund(); }
     // 0 while no port is open. Writing it directly opens and closes nothing.
     qint32 comNr() const override { return m_comNr; }
     void setComNr(qint32 n) { m_comNr = n; }

@@ -51,7 +51,12 @@ void TMaschine::COM11Click(qint32 n)
     m_fenster.portHaken = 0;
     if (m_pins.openPort(n) == 0) {
         fensterMelden();
-        m_dialoge.fehler(tr(Texte::portFehlt).arg(n));
+        // The box's text stays as it is; where the port can say why (no right to the
+        // device, the device busy), that follows on a line of its own.
+        QString text = tr(Texte::portFehlt).arg(n);
+        if (const QString grund = m_pins.oeffnenFehlgrund(); !grund.isEmpty())
+            text += QLatin1Char('\r') + grund;
+        m_dialoge.fehler(text);
         return;
     }
     m_fenster.portHaken = n;

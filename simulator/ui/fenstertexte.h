@@ -12,6 +12,8 @@ inline constexpr const char *neu = QT_TRANSLATE_NOOP("TMainForm", "Neu");
 inline constexpr const char *oeffnen = QT_TRANSLATE_NOOP("TMainForm", "Öffnen");
 inline constexpr const char *speichern = QT_TRANSLATE_NOOP("TMainForm", "Speichern");
 inline constexpr const char *speichernUnter = QT_TRANSLATE_NOOP("TMainForm", "Speichern unter...");
+// The hint of a port item: the device behind "COM n".
+inline constexpr const char *portGeraet = QT_TRANSLATE_NOOP("TMainForm", "Gerät: %1");
 inline constexpr const char *beenden = QT_TRANSLATE_NOOP("TMainForm", "Beenden");
 inline constexpr const char *bearbeiten = QT_TRANSLATE_NOOP("TMainForm", "Bearbeiten");
 inline constexpr const char *ramAnzeigen = QT_TRANSLATE_NOOP("TMainForm", "RAM anzeigen");

@@ -107,6 +107,14 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     zustandZeigen();
 }
 
+void TMainForm::portHinweiseSetzen()
+{
+    for (int n = 1; n <= 4; ++n) {
+        const QString geraet = portGeraet ? portGeraet(n) : QString();
+        m_comItems[n - 1]->setToolTip(geraet.isEmpty() ? QString() : tr(FensterTexte::portGeraet).arg(geraet));
+    }
+}
+
 void TMainForm::anzeigen(const QString &text)
 {
     Edit1->setText(text);
@@ -311,6 +319,10 @@ void TMainForm::menuesBauen()
         m_comItems[n - 1] = a;
         verbinden(a, QStringLiteral("COM%1").arg(n));
     }
+    // Each item's hint names the device behind it, looked up when the menu opens: the
+    // assignment may come from the command line after the window was built.
+    schnittstelle->setToolTipsVisible(true);
+    connect(schnittstelle, &QMenu::aboutToShow, this, &TMainForm::portHinweiseSetzen);
     verbinden(menuePunkt(schnittstelle, "COMaus1", FensterTexte::comAus), QStringLiteral("COMAUS"));
     bearbeiten->addSeparator();
 

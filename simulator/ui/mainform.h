@@ -39,6 +39,8 @@ public:
     std::function<void()> assemblerZeigen;
     // The upload to the trainer (menu item "Upload").
     std::function<void()> uploadStarten;
+    // The device behind "COM n" (the items' hints name it); empty when unknown.
+    std::function<QString(qint32 n)> portGeraet;
     // Shows a dialog modally; tests replace it so that no modal window waits.
     std::function<int(QDialog &)> modalZeigen;
     // Puts the port component's panel at Com1's place (the window owns it from then on).
@@ -58,6 +60,7 @@ private:
     void menuesBauen();
     void zustandZeigen();
     void anzeigen(const QString &text);
+    void portHinweiseSetzen();
     // One user action at the boundary that shows a failure in a box. The window follows
     // the machine's change notifications; it does not poll after the action.
     void aktion(const std::function<void()> &handler);

@@ -27,6 +27,7 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
     // The upload lets the window process its events once per cell (CLR stops it there).
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };
     m_form->uploadStarten = [this] { upload.Upload1Click(); };
+    m_form->portGeraet = [this](qint32 n) { return Com1.portNamen.geraet(n); };
 }
 
 TQuarzo::~TQuarzo() = default;

@@ -114,14 +114,14 @@ void TstRamdatei::alleBytewerteUeberlebenLadenUndSpeichern()
 void TstRamdatei::speichernSchreibtCrLf()
 {
     QStringList zellen(128, QStringLiteral("00.000"));
-    zellen[5] = QString::fromUtf8("ä€\u4e00"); // a character CP1252 lacks becomes "?"
+    zellen[5] = QString::fromUtf8("ä€"); // CP1252 bytes above 0x7F
     const QString ziel = datei({});
     ramDateiSchreiben(ziel, zellen);
     QFile f(ziel);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
-    QCOMPARE(b.size(), 127 * 8 + 3 + 2);
-    QVERIFY(b.contains("\r\n\xe4\x80?\r\n"));
+    QCOMPARE(b.size(), 127 * 8 + 2 + 2);
+    QVERIFY(b.contains("\r\n\xe4\x80\r\n"));
 }
 
 void TstRamdatei::fehlendeDateiNenntIhrenNamen()

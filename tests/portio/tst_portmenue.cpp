@@ -28,6 +28,7 @@ private slots:
     void portWaehlen();
     void fehlschlagNachOffenemPort();
     void fehlschlagVomStart();
+    void fehlschlagMitGrund();
     void gleicherPortNochmal();
     void comAus();
     void comNoetig_data();
@@ -96,6 +97,19 @@ void TstPortmenue::fehlschlagVomStart()
     QVERIFY(!f.m.fenster().uploadAktiv);
     QCOMPARE(f.com.caption(), QStringLiteral("COM ?"));
     QCOMPARE(f.com.farbe(), TComFarbe::Rot);
+}
+
+// Where the port can say why it failed (no right, busy), that is a second line under the
+// unchanged text; a later success says nothing of an earlier reason.
+void TstPortmenue::fehlschlagMitGrund()
+{
+    TMaschineMitCom f;
+    nurCom1UndCom2(f);
+    const QString grund = QStringLiteral("Keine Berechtigung für /dev/ttyUSB2: …");
+    f.leitungen.fehlgrund = grund;
+    QCOMPARE(f.aktion([&] { f.m.COM11Click(3); }), QStringList{portFehlt3 + QLatin1Char('\r') + grund});
+    QCOMPARE(f.aktion([&] { f.m.COM11Click(1); }), QStringList{});
+    QCOMPARE(f.com.oeffnenFehlgrund(), QString());
 }
 
 void TstPortmenue::gleicherPortNochmal()

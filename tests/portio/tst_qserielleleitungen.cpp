@@ -82,6 +82,8 @@ class TstQSerielleLeitungen : public QObject
 private slots:
     void init();
     void cleanup();
+    void fehlgrund_data();
+    void fehlgrund();
     void oeffnenScheitert_data();
     void oeffnenScheitert();
     void pseudoTerminal();
@@ -125,6 +127,38 @@ QString TstQSerielleLeitungen::pseudoTerminalOeffnen()
     return pfad;
 }
 
+void TstQSerielleLeitungen::fehlgrund_data()
+{
+    QTest::addColumn<int>("fehler");
+    QTest::addColumn<bool>("rechtFehlt");
+    QTest::addColumn<QString>("gruppe");
+    QTest::addColumn<QString>("text");
+    const QString recht = QStringLiteral("Keine Berechtigung für /dev/ttyUSB0: Nehmen Sie das Benutzerkonto in die Gruppe "
+                                         "„%1“ auf (sudo usermod -aG %1 anna) und melden Sie sich neu an.");
+    QTest::newRow("kein Recht, dialout") << int(QSerialPort::PermissionError) << true << "dialout" << recht.arg("dialout");
+    QTest::newRow("kein Recht, uucp") << int(QSerialPort::PermissionError) << true << "uucp" << recht.arg("uucp");
+    // A device of root's group or of no group known: the usual group is named.
+    QTest::newRow("kein Recht, root") << int(QSerialPort::PermissionError) << true << "root" << recht.arg("dialout");
+    QTest::newRow("kein Recht, ohne Gruppe") << int(QSerialPort::PermissionError) << true << "" << recht.arg("dialout");
+    QTest::newRow("belegt") << int(QSerialPort::PermissionError) << false << "dialout"
+                            << "/dev/ttyUSB0 wird gerade von einem anderen Programm benutzt: Beenden Sie dieses "
+                               "Programm und wählen Sie den Port erneut.";
+    // "nicht vorhanden!" already says it all.
+    QTest::newRow("fehlt") << int(QSerialPort::DeviceNotFoundError) << false << "" << "";
+    QTest::newRow("keine Schnittstelle") << int(QSerialPort::OpenError) << false << "" << "";
+}
+
+void TstQSerielleLeitungen::fehlgrund()
+{
+    QFETCH(int, fehler);
+    QFETCH(bool, rechtFehlt);
+    QFETCH(QString, gruppe);
+    QFETCH(QString, text);
+    QCOMPARE(TQSerielleLeitungen::fehlgrundText(QSerialPort::SerialPortError(fehler), QStringLiteral("/dev/ttyUSB0"),
+                                                rechtFehlt, gruppe, QStringLiteral("anna")),
+             text);
+}
+
 void TstQSerielleLeitungen::oeffnenScheitert_data()
 {
     QTest::addColumn<QString>("name");
@@ -150,6 +184,7 @@ void TstQSerielleLeitungen::oeffnenScheitert()
     TCom com(leitungen, zeit);
     QVERIFY(com.portNamen.zuordnungLesen(QStringLiteral("9=") + pfad));
     QCOMPARE(com.openPort(9), 0);
+    QCOMPARE(com.oeffnenFehlgrund(), QString());
     QCOMPARE(com.comNr(), 0);
     QCOMPARE(com.caption(), QStringLiteral("COM ?"));
     QCOMPARE(com.farbe(), TComFarbe::Rot);
@@ -244,6 +279,9 @@ void TstQSerielleLeitungen::ausschliesslich()
     TQSerielleLeitungen erste, zweite;
     QVERIFY(erste.oeffnen(pfad));
     QVERIFY(!zweite.oeffnen(pfad));
+    QCOMPARE(zweite.oeffnenFehlgrund(),
+             pfad + QStringLiteral(" wird gerade von einem anderen Programm benutzt: Beenden Sie dieses Programm und "
+                                   "wählen Sie den Port erneut."));
     erste.schliessen();
     QVERIFY(zweite.oeffnen(pfad));
 }

@@ -173,6 +173,7 @@ private slots:
     void neuBeendetDenLauf();
     void laufUeber127HinausLaesstSchliessenZu();
     void portMenue();
+    void portHinweise();
     void interruptMenue();
     void pegelWahl();
     void hilfeDokumente_data();
@@ -596,6 +597,19 @@ void TstMainForm::portMenue()
     QVERIFY(!f.kind("ComTypGroup")->isVisible());
     QVERIFY(!f.kind<QMenu>("Interrupttyp1")->menuAction()->isEnabled());
     QVERIFY(!f.menue("Upload1")->isEnabled());
+}
+
+// The port items' hints name the device behind them, also one assigned after the window
+// was built.
+void TstMainForm::portHinweise()
+{
+    TFenster f;
+    f.q->Com1.portNamen.zuordnungLesen(QStringLiteral("2=virtuell"));
+    auto *menue = f.kind<QMenu>("Schnittstelle1");
+    QVERIFY(menue->toolTipsVisible());
+    QMetaObject::invokeMethod(menue, "aboutToShow");
+    QCOMPARE(f.menue("COM11")->toolTip(), QStringLiteral("Gerät: fake1"));
+    QCOMPARE(f.menue("COM21")->toolTip(), QStringLiteral("Gerät: virtuell"));
 }
 
 void TstMainForm::interruptMenue()
