@@ -1,6 +1,7 @@
 // tk3: the kit's command-line face. The same core code as the windows, driven from a shell.
 #include "unterbefehl.h"
 
+#include "befehlszeile.h"
 #include "dffileinfo.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tk3"));
     parserTexteEinsetzen();
+    if (const auto fehler = ungueltigesArgument(argc, argv)) {
+        err() << "tk3: " << *fehler << "\n";
+        return ExitAufruf;
+    }
 
     // Options of tk3 itself stand before the subcommand; everything from the
     // subcommand's name on belongs to the subcommand.

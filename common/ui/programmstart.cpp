@@ -1,11 +1,14 @@
 #include "programmstart.h"
 
+#include "befehlszeile.h"
 #include "dffileinfo.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -61,6 +64,12 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
     }
     auto app = std::make_unique<QApplication>(argc, argv);
     einrichten(*app, angaben, parser);
+    // Started from a file manager the terminal is not seen: the refusal is a box as well.
+    if (const auto fehler = ungueltigesArgument(argc, argv)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname), fehler->toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, angaben.name, *fehler);
+        std::exit(2);
+    }
     parser.process(*app);
     return app;
 }

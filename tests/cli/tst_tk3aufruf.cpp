@@ -31,6 +31,7 @@ private slots:
     void hilfe();
     void aufrufFehler_data();
     void aufrufFehler();
+    void nichtUtf8();
     void version();
     void versionAusDemVersionsblock();
 };
@@ -143,6 +144,26 @@ void TstTk3Aufruf::aufrufFehler()
     QCOMPARE(fehler.value(0), meldung);
     if (!aufruf.isEmpty())
         QCOMPARE(fehler.value(1), aufruf);
+}
+
+// A file name that is not UTF-8 is refused before anything runs, never read or written
+// under the name Qt would make of it. QProcess hands over UTF-8 only, so a shell builds
+// the argument.
+void TstTk3Aufruf::nichtUtf8()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QProcess p;
+    p.setWorkingDirectory(ordner.path());
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" keys --save \"$(printf 'Z\\344hler.obj')\" 1"),
+                                        QStringLiteral(TK3_PROGRAMM)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("tk3: Das Argument „Z\\xE4hler.obj“ ist kein gültiger UTF-8-Text. Ein Dateiname in einer "
+                            "anderen Kodierung würde zu einem anderen Namen; bitte die Datei umbenennen.\n"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{});
 }
 
 void TstTk3Aufruf::version()

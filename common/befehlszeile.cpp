@@ -1,0 +1,48 @@
+#include "befehlszeile.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QStringDecoder>
+
+namespace {
+
+// The argument with every byte outside printable ASCII as \xNN, so that the user can
+// see which name is meant and where it goes wrong.
+QString sichtbar(const QByteArray &bytes)
+{
+    QString text;
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u >= 0x20 && u < 0x7F)
+            text += QLatin1Char(b);
+        else
+            text += QStringLiteral("\\x") + QString::number(uint(u), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> ungueltigesArgument(int argc, const char *const argv[])
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return std::nullopt;
+#else
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString gelesen = utf8.decode(argument); // decodes only when converted
+        Q_UNUSED(gelesen);
+        if (utf8.hasError()) {
+            return QCoreApplication::translate("Befehlszeile",
+                                               "Das Argument „%1“ ist kein gültiger UTF-8-Text. Ein Dateiname in "
+                                               "einer anderen Kodierung würde zu einem anderen Namen; bitte die "
+                                               "Datei umbenennen.")
+                .arg(sichtbar(argument));
+        }
+    }
+    return std::nullopt;
+#endif
+}

@@ -1,0 +1,14 @@
+// Command-line arguments that cannot be taken as they are. On Unix an argument is bytes,
+// and Qt reads them as UTF-8: a file name in another encoding would turn into a different
+// name (its odd bytes into replacement characters), and the program would then read or
+// write a file the user never named. Such an argument is refused instead.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The message for the first argument (after the program's name) that is not valid UTF-8;
+// nothing when every argument is. Always nothing where the system hands over Unicode
+// arguments (Windows).
+std::optional<QString> ungueltigesArgument(int argc, const char *const argv[]);
