@@ -10,11 +10,13 @@ cd "$(dirname "$0")"
 
 PAKETE=(cmake make g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
         qt6-l10n-tools fonts-liberation2)
+# Only for the tests: the validators of the launchers and the metainfo.
+TEST_PAKETE=(desktop-file-utils appstream)
 BUILD=${TK3_BUILD:-build}
 
 pakete_installieren() {
   local fehlend=()
-  for p in "${PAKETE[@]}"; do
+  for p in "${PAKETE[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0
@@ -47,7 +49,7 @@ case "$aktion" in
     exec "$BUILD/bin/tk3" --help
     ;;
   test)
-    pakete_installieren
+    pakete_installieren "${TEST_PAKETE[@]}"
     bauen
     cd "$BUILD"
     exec ctest --output-on-failure -j "$(nproc)"

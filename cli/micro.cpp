@@ -4,6 +4,7 @@
 
 #include "abbruch.h"
 #include "benutzeraktion.h"
+#include "datenordner.h"
 #include "lumbra.h"
 #include "lumbraaktionen.h"
 #include "speicher.h"
@@ -17,9 +18,9 @@
 namespace {
 
 // The options and texts of "tk3 micro --help" and its usage line. The microcode's
-// default depends on where tk3 lies, so the help names it in words.
+// default depends on where tk3 lies (the data folder rule), so the help names it in words.
 const QCommandLineOption microcodeOption(QStringLiteral("microcode"),
-                                         QStringLiteral("die Mikrocode-Datei (Vorgabe: %1 neben tk3)")
+                                         QStringLiteral("die Mikrocode-Datei (Vorgabe: %1 neben tk3, sonst in ../share/tk3)")
                                              .arg(QLatin1String(Mikrocode::dateiName)),
                                          QStringLiteral("DATEI"));
 const QCommandLineOption imageOption(QStringLiteral("image"),
@@ -116,7 +117,7 @@ int micro(const QCommandLineParser &aufruf)
     lumbra.versionLesen = programmVersion;
     lumbra.mikrocodeDatei = aufruf.isSet(microcodeOption)
         ? aufruf.value(microcodeOption)
-        : QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(Mikrocode::dateiName));
+        : QDir(datenOrdner(QCoreApplication::applicationDirPath())).filePath(QLatin1String(Mikrocode::dateiName));
     benutzeraktion(dialoge, [&] { lumbra.FormActivate(); });
     // Start-up has shown the box naming the file; without microcode there is nothing
     // to operate.

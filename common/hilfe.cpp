@@ -1,5 +1,6 @@
 #include "hilfe.h"
 
+#include "datenordner.h"
 #include "dialoge.h"
 
 #include <QDir>
@@ -7,7 +8,7 @@
 
 QString hilfePfad(const QString &programmPfad, const QString &dateiName)
 {
-    return QDir(programmPfad).filePath(QStringLiteral("Hilfe/") + dateiName);
+    return QDir(datenOrdner(programmPfad)).filePath(QStringLiteral("Hilfe/") + dateiName);
 }
 
 void hilfeDokumentOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &dateiName,

@@ -1,5 +1,6 @@
-// The help documents in the folder "Hilfe" beside the program: a document that exists
-// is handed to the desktop's viewer; a missing one gives the caller's message box.
+// The help documents in the folder "Hilfe" of the data folder (beside the program, or
+// share/tk3 of an installed prefix): a document that exists is handed to the desktop's
+// viewer; a missing one gives the caller's message box.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,8 @@
 
 class IDialoge;
 
-// The full path of a help document: the program's folder, "Hilfe", the file name.
+// The full path of a help document: the data folder of the program's folder
+// (datenOrdner), "Hilfe", the file name.
 QString hilfePfad(const QString &programmPfad, const QString &dateiName);
 
 // Opens the document with oeffnen (the desktop's default viewer in the windows) if it

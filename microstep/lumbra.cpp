@@ -254,6 +254,11 @@ void TLumbra::ffnen1Click()
     wennFrei([this] { m_ram.oeffnen(); });
 }
 
+void TLumbra::dateiOeffnen(const QString &pfad)
+{
+    wennFrei([&] { m_ram.laden(pfad); });
+}
+
 void TLumbra::Speichern1Click()
 {
     m_ram.speichern();

@@ -144,6 +144,8 @@ public:
 
     // ---- files and closing --------------------------------------------------------------
     void ffnen1Click();        // "Öffnen": then the cell check and the reset
+    // "Öffnen" with the file already chosen (the file named on the command line).
+    void dateiOeffnen(const QString &pfad);
     void Speichern1Click();
     void Speichernunter1Click();
     // Whether the window may close: refused with a warning while the clock runs or a

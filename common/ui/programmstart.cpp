@@ -1,8 +1,11 @@
 #include "programmstart.h"
 
 #include "befehlszeile.h"
+#include "datenordner.h"
 #include "dffileinfo.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,8 +17,8 @@
 namespace {
 
 // Qt's own texts (the buttons Ja, Nein, Abbrechen, the file dialog) in German, and a
-// translation of the program's texts for the user's language if one lies beside the
-// program in "sprachen" (German is the source language and needs none).
+// translation of the program's texts for the user's language if one lies in "sprachen" of
+// the data folder (German is the source language and needs none).
 void uebersetzungenLaden(QCoreApplication &app, const QString &dateiname)
 {
     auto *qt = new QTranslator(&app);
@@ -23,7 +26,7 @@ void uebersetzungenLaden(QCoreApplication &app, const QString &dateiname)
         QCoreApplication::installTranslator(qt);
     auto *eigene = new QTranslator(&app);
     if (eigene->load(QLocale(), dateiname, QStringLiteral("_"),
-                     QCoreApplication::applicationDirPath() + QStringLiteral("/sprachen")))
+                     QDir(datenOrdner(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("sprachen"))))
         QCoreApplication::installTranslator(eigene);
 }
 
@@ -39,6 +42,9 @@ void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommand
     parser.addVersionOption();
     if (angaben.optionen)
         angaben.optionen(parser);
+    parser.addPositionalArgument(QStringLiteral("DATEI"),
+                                 QCoreApplication::translate("main", "eine RAM-Datei (*.obj), die beim Start geöffnet wird"),
+                                 QStringLiteral("[DATEI]"));
 }
 
 bool ohneAnzeige(int argc, char *argv[])
@@ -63,6 +69,8 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
         std::exit(0);
     }
     auto app = std::make_unique<QApplication>(argc, argv);
+    // The desktop matches the window to its launcher and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TK3_DESKTOP_PRAEFIX ".") + angaben.dateiname);
     einrichten(*app, angaben, parser);
     // Started from a file manager the terminal is not seen: the refusal is a box as well.
     if (const auto fehler = ungueltigesArgument(argc, argv)) {
@@ -71,5 +79,18 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
         std::exit(2);
     }
     parser.process(*app);
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname),
+                     qPrintable(QCoreApplication::translate("main", "Nur eine DATEI kann beim Start geöffnet werden.")));
+        std::exit(2);
+    }
     return app;
+}
+
+QString startDatei(const QCommandLineParser &parser)
+{
+    const QStringList dateien = parser.positionalArguments();
+    // Absolute, as the open dialog gives it: the caption and a later "Speichern" then do
+    // not depend on the folder the program was started from.
+    return dateien.isEmpty() ? QString() : QFileInfo(dateien.first()).absoluteFilePath();
 }

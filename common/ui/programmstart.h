@@ -1,6 +1,6 @@
 // The start of a program with windows: its name and version (read from the program
 // file's own version block, as the caption shows it), Qt's own texts in German, the
-// program's translation from "sprachen" beside it, and its command line. "--help" and
+// program's translation from "sprachen" in the data folder, and its command line. "--help" and
 // "--version" are answered before the window system is touched, so they also work on a
 // terminal without a display.
 #pragma once
@@ -13,14 +13,20 @@
 struct TProgrammAngaben
 {
     QString name;          // "Quarzo": the application's name
-    QString dateiname;     // "quarzo": the stem of its translation files
+    QString dateiname;     // "quarzo": the stem of its translation files and its launcher's name
     const char *beschreibung; // the usage text's description, translated in context "main"
     // Adds the program's own options, after --help and --version.
     std::function<void(QCommandLineParser &)> optionen = {};
 };
 
-// Sets up the parser (help, version, the program's own options), processes
+// Sets up the parser (help, version, the program's own options, the optional RAM image
+// DATEI), processes
 // the command line and returns the application for the windows. For "--help" and
 // "--version" it prints the answer and ends the program without a window system.
+// A second DATEI is a usage error: the program prints it and ends with status 2.
 std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TProgrammAngaben &angaben,
                                               QCommandLineParser &parser);
+
+// The RAM image named on the command line (a launcher's file), as an absolute path;
+// empty when none was given.
+QString startDatei(const QCommandLineParser &parser);

@@ -17,6 +17,7 @@ tk3_versionsblock(TARGET lumbra FILEVERSION 1.0.2.0
   FILEDESCRIPTION "Datenpfad des Mikroprozessorsystems TK3 in Mikroschritten"
   INTERNALNAME "lumbra"
   ORIGINALFILENAME "lumbra")
+install(TARGETS lumbra RUNTIME DESTINATION ${TK3_INSTALL_PROGRAMME})
 
 # Tool that takes the README's screenshot (not shipped beside the program).
 add_executable(lumbra_bildschirmfoto werkzeuge/bildschirmfoto.cpp)

@@ -256,6 +256,10 @@ void TForm1::starten()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     groesseSetzen();
     aktion([this] { m_lumbra.FormActivate(); });
+    // After the start-up, not during its pause: an "Öffnen" that arrives inside it is
+    // ignored.
+    if (!m_startDatei.isEmpty())
+        aktion([this] { m_lumbra.dateiOeffnen(m_startDatei); });
 }
 
 void TForm1::aktion(const std::function<void()> &handler)

@@ -46,6 +46,10 @@ public:
     // Shows a dialog modally; tests replace it so that no modal window waits.
     std::function<int(QDialog &)> modalZeigen;
 
+    // A RAM image to open as "Öffnen" does (cell check, Reset) once the start-up has run
+    // (the file named on the command line). Called before the window is shown.
+    void startDateiSetzen(const QString &pfad) { m_startDatei = pfad; }
+
     // True once the start-up (FormActivate) has run: it follows the first showing, when
     // the window is on the screen and painted.
     bool gestartet() const { return m_gestartet; }
@@ -79,6 +83,7 @@ private:
     std::function<void(const QUrl &)> m_dokumentOeffnen;
     bool m_gezeigt = false;
     bool m_gestartet = false;
+    QString m_startDatei;
     bool m_geschlossen = false;
     bool m_anzeigeVorgemerkt = false;
     // Set while the table follows the data path's row, so that the move is not taken

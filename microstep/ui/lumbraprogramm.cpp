@@ -1,5 +1,6 @@
 #include "lumbraprogramm.h"
 
+#include "datenordner.h"
 #include "dffileinfo.h"
 #include "lumbrafenstertexte.h"
 #include "form1.h"
@@ -15,9 +16,6 @@ using namespace LumbraFensterTexte;
 
 namespace {
 
-// A yellow "L" on a black display on a purple board: the colour of the data path's labels.
-const TProgrammSymbol lumbraSymbol{QLatin1Char('L'), QColor(0x80, 0x00, 0x80), Qt::black, QColor(0xFF, 0xE0, 0x00)};
-
 QString t(const char *quelle)
 {
     return QCoreApplication::translate("TAboutBox", quelle);
@@ -29,7 +27,7 @@ TLumbraProgramm::TLumbraProgramm(const TLumbraUmgebung &u)
     : lumbra(u.dialoge, u.zeit), m_programmDatei(u.programmDatei), m_fileInfo1(std::make_unique<TDFFileInfo>())
 {
     const QString programmPfad = QFileInfo(m_programmDatei).absolutePath() + QLatin1Char('/');
-    lumbra.mikrocodeDatei = QDir(programmPfad).filePath(QString::fromLatin1(Mikrocode::dateiName));
+    lumbra.mikrocodeDatei = QDir(datenOrdner(programmPfad)).filePath(QString::fromLatin1(Mikrocode::dateiName));
     lumbra.versionLesen = [this] { return versionLesen(); };
 
     // The three windows, in this order: the main window, the editor, the Info dialog.

@@ -22,8 +22,8 @@ struct TLumbraUmgebung
 {
     IZeitbasis &zeit;
     IDialoge &dialoge;
-    // The running program's file: its version block gives the version text; its folder
-    // holds "mikrocode.dat" and "Hilfe".
+    // The running program's file: its version block gives the version text; its folder's
+    // data folder (datenOrdner) holds "mikrocode.dat" and "Hilfe".
     QString programmDatei;
     // Hands a help document (with a section, where one is asked for) to the desktop.
     std::function<void(const QUrl &)> dokumentOeffnen;

@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     TLumbraProgramm lumbra({zeit, dialoge, QApplication::applicationFilePath(),
                             [](const QUrl &adresse) { QDesktopServices::openUrl(adresse); }});
     dialoge.setEltern(&lumbra.form());
+    lumbra.form().startDateiSetzen(startDatei(parser));
     lumbra.form().show();
     return app->exec();
 }

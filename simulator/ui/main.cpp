@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
     }
 
     dialoge.setEltern(&quarzo.form());
+    quarzo.form().startDateiSetzen(startDatei(parser));
     quarzo.form().show();
     return app->exec();
 }

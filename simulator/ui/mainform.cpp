@@ -24,20 +24,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
 // Colours of the designed layout.
-const QColor gruen(0x00, 0x80, 0x00);         // the window and the icon's board
+const QColor gruen(0x00, 0x80, 0x00);         // the window (quarzoSymbol's board is the same)
 const QColor dunkelgrau(0x80, 0x80, 0x80);    // the three bars beside the display
 const QColor schattengrau(0x69, 0x69, 0x69);  // the key field
 
 // The client area's height as designed; the menu bar comes on top of it.
 constexpr int flaechenHoehe = 399;
 constexpr int flaechenBreite = 731;
-
-// A red "Q" on a black display on the trainer's green board.
-const TProgrammSymbol quarzoSymbol{QLatin1Char('Q'), gruen, Qt::black, Qt::red};
 
 // The control keys inside the key field (positions relative to it).
 struct TSteuertaste
@@ -430,6 +428,10 @@ void TMainForm::showEvent(QShowEvent *ereignis)
         const QRect frei = bildschirm->availableGeometry();
         move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
+    // The file from the command line follows once the window is up, so that a box about
+    // it stands on the window.
+    if (!m_startDatei.isEmpty())
+        QTimer::singleShot(0, this, [this] { aktion([this] { m.ram().laden(m_startDatei); }); });
 }
 
 void TMainForm::closeEvent(QCloseEvent *ereignis)

@@ -46,6 +46,11 @@ public:
     // Puts the port component's panel at Com1's place (the window owns it from then on).
     void setComPanel(QWidget *panel);
 
+    // A RAM image to open once the window is first shown and activated (the file named on
+    // the command line): the same load, messages and caption as "Öffnen" after its dialog.
+    // Called before the window is shown.
+    void startDateiSetzen(const QString &pfad) { m_startDatei = pfad; }
+
     // Window widths: without the RAM table 2 × 32 + 425, with it 3 × 32 + 425 + 209.
     int breiteOhneTabelle() const;
     int breiteMitTabelle() const;
@@ -79,6 +84,7 @@ private:
     QString m_programmPfad;
     std::function<void(const QString &)> m_dokumentOeffnen;
     bool m_aktiviert = false;
+    QString m_startDatei;
     bool m_geschlossen = false;
 
     QWidget *m_flaeche = nullptr;

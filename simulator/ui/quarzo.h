@@ -24,8 +24,8 @@ struct TQuarzoUmgebung
     ISerielleLeitungen &leitungen;
     IZeitbasis &zeit;
     IDialoge &dialoge;
-    // The running program's file: its version block gives the version text, its folder
-    // holds "Hilfe".
+    // The running program's file: its version block gives the version text, its folder's
+    // data folder (datenOrdner) holds "Hilfe".
     QString programmDatei;
     // Hands a help document to the desktop's viewer.
     std::function<void(const QString &pfad)> dokumentOeffnen;

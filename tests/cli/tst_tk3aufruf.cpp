@@ -63,7 +63,7 @@ void TstTk3Aufruf::hilfe_data()
                                         "  -h, --help    diese Hilfe ausgeben",
                                         "Rückgabewert: 0 bei Erfolg, 1 wenn die Assemblierung oder eine Datei scheitert, 2 bei Aufruffehlern."};
     QTest::newRow("micro") << QStringList{"micro", "--help"} << microAufruf
-                           << QStringList{"  --microcode DATEI   die Mikrocode-Datei (Vorgabe: mikrocode.dat neben tk3)",
+                           << QStringList{"  --microcode DATEI   die Mikrocode-Datei (Vorgabe: mikrocode.dat neben tk3, sonst in ../share/tk3)",
                                           "  -h, --help          diese Hilfe ausgeben", "Aktionen:"};
     QTest::newRow("micro mit Fehlern") << QStringList{"micro", "STEP:0", "--bar", "--help"} << microAufruf
                                        << QStringList{};

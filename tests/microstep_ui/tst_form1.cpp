@@ -83,6 +83,8 @@ class TstForm1 : public QObject
 private slots:
     void startZustand();
     void startErstGezeigtDannPauseDannSchritt0();
+    void dateiNachDemStart_data();
+    void dateiNachDemStart();
     void menues_data();
     void menues();
     void werkzeugleiste();
@@ -203,6 +205,47 @@ void TstForm1::startErstGezeigtDannPauseDannSchritt0()
     QCOMPARE(f.l().steuerwerk().mpcZaehler(), quint16(1));
     QCOMPARE(f.l().steuerwerk().mikroCodeText(), QStringLiteral("000000000010000000"));
     QCOMPARE(f.zeit.wartezeiten(), QList<double>{2000.0});
+}
+
+void TstForm1::dateiNachDemStart_data()
+{
+    QTest::addColumn<QStringList>("woerter"); // the file's cells; empty: no file at all
+    QTest::newRow("RAM-Datei") << QStringList{"05.010", "07.011", "00.000"};
+    // Each bad cell has its box, then the Reset runs.
+    QTest::newRow("falsche Zellen") << QStringList{"05.017", "x", "00.000", "31.000"};
+    QTest::newRow("fehlt") << QStringList{};
+}
+
+void TstForm1::dateiNachDemStart()
+{
+    // The file named on the command line is opened after the start-up (its pause and
+    // micro-step 0), exactly as "Öffnen" with that file: caption, boxes, cell check,
+    // Reset, the cells and the edited flag.
+    QFETCH(QStringList, woerter);
+    QTemporaryDir dateien;
+    const QString pfad = dateien.filePath(QStringLiteral("prog.obj"));
+    if (!woerter.isEmpty())
+        ramDateiSchreiben(pfad, woerter);
+    const auto zustand = [](const TFenster &f) {
+        QStringList z{f.form().windowTitle(), f.meldungsTexte().join(QLatin1Char('|')),
+                      f.l().ram().geaendert() ? QStringLiteral("geändert") : QStringLiteral("gesichert"),
+                      f.l().steuerwerk().mpcText()};
+        for (double ms : f.zeit.wartezeiten())
+            z.append(QString::number(ms));
+        return z + f.l().speicher().zellen();
+    };
+
+    TFenster menue;
+    menue.dialoge.dateiAntworten = {pfad};
+    menue.ausloesen(QStringLiteral("ffnen1"));
+
+    TFenster start(testdatei(QStringLiteral("klein.dat")), false);
+    start.form().startDateiSetzen(pfad);
+    start.starten();
+    QCOMPARE(zustand(start), zustand(menue));
+    QVERIFY(start.dialoge.dateiDialoge.isEmpty());
+    if (!woerter.isEmpty())
+        QCOMPARE(start.form().windowTitle(), QStringLiteral("Lumbra 1.0.2.0 [prog.obj]"));
 }
 
 void TstForm1::menues_data()

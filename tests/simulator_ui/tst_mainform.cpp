@@ -60,7 +60,8 @@ struct TFenster
     QList<QDialog *> modalGezeigt;
     std::unique_ptr<TQuarzo> q;
 
-    TFenster()
+    // zeigen: false leaves the window hidden, for what is set before the first showing.
+    explicit TFenster(bool zeigen = true)
     {
         programmDateiSchreiben(ordner.filePath(QStringLiteral("quarzo")));
         q = std::make_unique<TQuarzo>(TQuarzoUmgebung{leitungen, zeit, dialoge, ordner.filePath(QStringLiteral("quarzo")),
@@ -74,7 +75,8 @@ struct TFenster
             modalGezeigt.append(&dialog);
             return int(QDialog::Accepted);
         };
-        form().show();
+        if (zeigen)
+            form().show();
     }
 
     TMaschine &m() const { return q->maschine; }
@@ -127,6 +129,13 @@ struct TFenster
             texte.append(mld.text);
         return texte;
     }
+    // What a file leaves behind: caption, boxes, the edited flag and every cell.
+    QStringList dateiZustand() const
+    {
+        return QStringList{form().windowTitle(), meldungsTexte().join(QLatin1Char('|')),
+                           m().ram().geaendert() ? QStringLiteral("geändert") : QStringLiteral("gesichert")}
+             + m().speicher().zellen();
+    }
 };
 
 QStringList menueInhalt(const QMenu *menue)
@@ -165,6 +174,8 @@ private slots:
     void dateiMenueUndTasten();
     void anzeigeZeigtDenAnfang();
     void fehlgeschlagenesOeffnenZeigtSeineMeldung();
+    void dateiBeimStart_data();
+    void dateiBeimStart();
     void sicherungsfrageNachTippenInDieTabelle();
     void umwandlungsfehlerZeigtSeineMeldung();
     void laufMitStopVorDemNaechstenBefehl();
@@ -459,6 +470,44 @@ void TstMainForm::fehlgeschlagenesOeffnenZeigtSeineMeldung()
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
     QVERIFY(f.dialoge.gezeigt.first().text.contains(QStringLiteral("fehlt.obj")));
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
+}
+
+void TstMainForm::dateiBeimStart_data()
+{
+    QTest::addColumn<QByteArray>("inhalt"); // the file's bytes; "-" for no file at all
+    QByteArray ram;
+    for (int n = 0; n < 128; ++n)
+        ram += (n % 2 ? "04.001\r\n" : "05.017\r\n");
+    QTest::newRow("RAM-Datei") << ram;
+    QTest::newRow("kurz, mit LF") << QByteArray("21.021\n22.000\n");
+    QTest::newRow("fehlt") << QByteArray("-");
+    QTest::newRow("zu groß") << QByteArray(1024 * 1024 + 1, '0');
+}
+
+void TstMainForm::dateiBeimStart()
+{
+    // The file named on the command line leaves the window exactly as "Öffnen" with that
+    // file does: caption, boxes, edited flag, cells. It is opened after the start-up's
+    // reset (which would empty the cells again).
+    QFETCH(QByteArray, inhalt);
+    QTemporaryDir dateien;
+    const QString pfad = dateien.filePath(QStringLiteral("prog.obj"));
+    if (inhalt != "-") {
+        QFile d(pfad);
+        QVERIFY(d.open(QIODevice::WriteOnly));
+        d.write(inhalt);
+    }
+
+    TFenster menue;
+    menue.dialoge.dateiAntworten = {pfad};
+    menue.menue("ffnen1")->trigger();
+
+    TFenster start(false);
+    start.form().startDateiSetzen(pfad);
+    start.form().show();
+    QTRY_COMPARE(start.dateiZustand(), menue.dateiZustand());
+    QVERIFY(start.dialoge.dateiDialoge.isEmpty());
+    QCOMPARE(start.anzeige(), QStringLiteral("P   .000"));
 }
 
 void TstMainForm::sicherungsfrageNachTippenInDieTabelle()

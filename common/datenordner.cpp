@@ -1,0 +1,17 @@
+#include "datenordner.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString datenOrdner(const QString &programmOrdner)
+{
+    const QDir beimProgramm(programmOrdner);
+    for (const char *dokument : {"Hilfe", "Beispiele", "mikrocode.dat"}) {
+        if (beimProgramm.exists(QLatin1String(dokument)))
+            return programmOrdner;
+    }
+    const QString installiert = QDir::cleanPath(beimProgramm.absoluteFilePath(QLatin1String(datenOrdnerInstalliert)));
+    if (QFileInfo(installiert).isDir())
+        return installiert;
+    return programmOrdner;
+}

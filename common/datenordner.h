@@ -1,0 +1,16 @@
+// The kit's data folder: where the programs find "Hilfe", "Beispiele", "mikrocode.dat"
+// and "sprachen". Beside the program in the build folder or a copied folder; in
+// <prefix>/share/tk3 once installed with the programs in <prefix>/bin.
+#pragma once
+
+#include <QString>
+
+// The installed data folder, relative to the programs' folder. The install rules put the
+// programs into "bin" and the documents into "share/tk3" (top CMakeLists.txt).
+inline constexpr char datenOrdnerInstalliert[] = "../share/tk3";
+
+// The program's own folder when it holds the documents (the folder "Hilfe" or "Beispiele"
+// or the file "mikrocode.dat"); else <programmOrdner>/../share/tk3 when that folder
+// exists; else the program's own folder again, so that a message about a missing document
+// names the place beside the program. The program's folder comes back as given.
+QString datenOrdner(const QString &programmOrdner);

@@ -1,0 +1,94 @@
+// The data folder rule that every program uses for its documents: beside the program when
+// the documents lie there (the build folder), else share/tk3 of an installed prefix, and
+// the help path that follows it.
+#include "datenordner.h"
+#include "dialoge.h"
+#include "hilfe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstDatenordner : public QObject
+{
+    Q_OBJECT
+private slots:
+    void regel_data();
+    void regel();
+    void hilfeImInstalliertenOrdner();
+};
+
+void TstDatenordner::regel_data()
+{
+    // A prefix P with the program's folder P/bin; what lies where, and which folder wins.
+    QTest::addColumn<QStringList>("ordner");   // folders to create below P
+    QTest::addColumn<QStringList>("dateien");  // files to create below P
+    QTest::addColumn<QString>("erwartet");     // the data folder, relative to P
+
+    const QStringList installiert{"share/tk3"};
+    QTest::newRow("Hilfe daneben") << (installiert + QStringList{"bin/Hilfe"}) << QStringList{} << "bin";
+    QTest::newRow("Beispiele daneben") << (installiert + QStringList{"bin/Beispiele"}) << QStringList{} << "bin";
+    QTest::newRow("mikrocode.dat daneben") << installiert << QStringList{"bin/mikrocode.dat"} << "bin";
+    QTest::newRow("installiert") << installiert << QStringList{} << "share/tk3";
+    QTest::newRow("installiert, anderes daneben") << installiert << QStringList{"bin/quarzo.ini", "bin/Hilfe.htm"}
+                                                  << "share/tk3";
+    // Nothing anywhere: the program's folder, so that a message names the file beside it.
+    QTest::newRow("nichts") << QStringList{} << QStringList{} << "bin";
+    QTest::newRow("share/tk3 ist eine Datei") << QStringList{"share"} << QStringList{"share/tk3"} << "bin";
+}
+
+void TstDatenordner::regel()
+{
+    QFETCH(QStringList, ordner);
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, erwartet);
+    QTemporaryDir p;
+    QVERIFY(p.isValid());
+    QDir wurzel(p.path());
+    QVERIFY(wurzel.mkpath(QStringLiteral("bin")));
+    for (const QString &o : ordner)
+        QVERIFY(wurzel.mkpath(o));
+    for (const QString &d : dateien) {
+        QFile f(wurzel.filePath(d));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString bin = wurzel.filePath(QStringLiteral("bin"));
+    QCOMPARE(datenOrdner(bin), wurzel.filePath(erwartet));
+    // The program's folder as the programs pass it, with its trailing separator: the same
+    // folder (given back as passed when it is the program's own).
+    const QString mitTrenner = bin + QLatin1Char('/');
+    QCOMPARE(QDir::cleanPath(datenOrdner(mitTrenner)), wurzel.filePath(erwartet));
+}
+
+void TstDatenordner::hilfeImInstalliertenOrdner()
+{
+    // An installed prefix: the help opener finds the document in share/tk3/Hilfe from
+    // the program's folder bin, and not beside the program.
+    QTemporaryDir p;
+    QVERIFY(p.isValid());
+    QDir wurzel(p.path());
+    QVERIFY(wurzel.mkpath(QStringLiteral("bin")));
+    QVERIFY(wurzel.mkpath(QStringLiteral("share/tk3/Hilfe")));
+    const QString dokument = wurzel.filePath(QStringLiteral("share/tk3/Hilfe/Quarzo.htm"));
+    QFile f(dokument);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString programmPfad = wurzel.filePath(QStringLiteral("bin")) + QLatin1Char('/');
+    QCOMPARE(hilfePfad(programmPfad, QStringLiteral("Quarzo.htm")), dokument);
+
+    TSkriptDialoge dialoge;
+    QStringList geoeffnet;
+    const auto oeffnen = [&](const QString &pfad) { geoeffnet.append(pfad); };
+    hilfeDokumentOeffnen(dialoge, programmPfad, QStringLiteral("Quarzo.htm"), QStringLiteral("fehlt"), oeffnen);
+    QCOMPARE(geoeffnet, QStringList{dokument});
+    QVERIFY(dialoge.gezeigt.isEmpty());
+    // A document the installed folder lacks is reported, not looked for beside the program.
+    hilfeDokumentOeffnen(dialoge, programmPfad, QStringLiteral("Lumbra.htm"), QStringLiteral("fehlt"), oeffnen);
+    QCOMPARE(geoeffnet.size(), 1);
+    QCOMPARE(dialoge.gezeigt.size(), 1);
+    QCOMPARE(dialoge.gezeigt.first().text, QStringLiteral("fehlt"));
+}
+
+QTEST_GUILESS_MAIN(TstDatenordner)
+#include "tst_datenordner.moc"
