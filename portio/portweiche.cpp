@@ -15,6 +15,11 @@ bool TPortWeiche::oeffnen(const QString &geraet)
     return m_aktiv->oeffnen(geraet);
 }
 
+QString TPortWeiche::oeffnenFehlgrund() const
+{
+    return m_aktiv->oeffnenFehlgrund();
+}
+
 void TPortWeiche::schliessen()
 {
     m_aktiv->schliessen();

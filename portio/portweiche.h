@@ -12,6 +12,7 @@ public:
     TPortWeiche(ISerielleLeitungen &echt, ISerielleLeitungen &virtuell);
 
     bool oeffnen(const QString &geraet) override;
+    QString oeffnenFehlgrund() const override;
     void schliessen() override;
     bool einstellungenLesen(TLeitungsEinstellungen &s) override;
     bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;

@@ -399,8 +399,11 @@ void TstVirtuellerTrainer::weicheWechselt()
     QCOMPARE(com.openPort(1), 1);
     QVERIFY(trainer.offen());
     QCOMPARE(echt.geoeffnet, QString());
-    // A real device that is missing: the trainer is released, nothing is open.
+    // A real device that is missing: the trainer is released, nothing is open, and the
+    // real backend's reason reaches the machine through the switch.
+    echt.fehlgrund = QStringLiteral("belegt");
     QCOMPARE(com.openPort(3), 0);
+    QCOMPARE(com.oeffnenFehlgrund(), QStringLiteral("belegt"));
     QVERIFY(!trainer.offen());
     QCOMPARE(echt.geoeffnet, QString());
     TModemStatus s;
