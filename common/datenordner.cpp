@@ -15,3 +15,8 @@ QString datenOrdner(const QString &programmOrdner)
         return installiert;
     return programmOrdner;
 }
+
+QString beispielOrdner(const QString &programmOrdner)
+{
+    return QDir(datenOrdner(programmOrdner)).filePath(QStringLiteral("Beispiele"));
+}

@@ -14,3 +14,6 @@ inline constexpr char datenOrdnerInstalliert[] = "../share/tk3";
 // exists; else the program's own folder again, so that a message about a missing document
 // names the place beside the program. The program's folder comes back as given.
 QString datenOrdner(const QString &programmOrdner);
+
+// The examples' folder in the data folder: where the file dialogs start the first time.
+QString beispielOrdner(const QString &programmOrdner);

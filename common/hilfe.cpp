@@ -3,6 +3,7 @@
 #include "datenordner.h"
 #include "dialoge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,12 +12,20 @@ QString hilfePfad(const QString &programmPfad, const QString &dateiName)
     return QDir(datenOrdner(programmPfad)).filePath(QStringLiteral("Hilfe/") + dateiName);
 }
 
+QString hilfeNichtGeoeffnet(const QString &pfad)
+{
+    return QCoreApplication::translate("Hilfe",
+                                       "Die Datei %1 kann nicht angezeigt werden: Auf diesem Rechner ist kein Programm "
+                                       "eingerichtet, das sie öffnet (für .htm ein Webbrowser, für .pdf ein PDF-Betrachter).")
+        .arg(QDir::toNativeSeparators(pfad));
+}
+
 void hilfeDokumentOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &dateiName,
-                          const QString &fehltMeldung, const std::function<void(const QString &)> &oeffnen)
+                          const QString &fehltMeldung, const TDokumentOeffner &oeffnen)
 {
     const QString pfad = hilfePfad(programmPfad, dateiName);
-    if (QFileInfo(pfad).isFile())
-        oeffnen(pfad);
-    else
+    if (!QFileInfo(pfad).isFile())
         dialoge.fehler(fehltMeldung);
+    else if (!oeffnen(pfad))
+        dialoge.fehler(hilfeNichtGeoeffnet(pfad));
 }

@@ -4,16 +4,51 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 class IDialoge;
+
+// How a program hands a document to the desktop's viewer: true when a viewer could be
+// started. A callable that returns nothing (the tests', the tools') counts as started.
+template<typename Ziel>
+class TOeffner
+{
+public:
+    TOeffner() = default;
+    template<typename F>
+        requires std::invocable<F &, const Ziel &>
+    TOeffner(F f) // NOLINT: a lambda stands for the opener wherever one is asked for
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F &, const Ziel &>>)
+            m_f = [f = std::move(f)](const Ziel &z) mutable {
+                f(z);
+                return true;
+            };
+        else
+            m_f = std::move(f);
+    }
+    bool operator()(const Ziel &z) const { return m_f && m_f(z); }
+
+private:
+    std::function<bool(const Ziel &)> m_f;
+};
+
+using TDokumentOeffner = TOeffner<QString>; // a file path
+using TAdressOeffner = TOeffner<QUrl>;      // a file with a section (#anchor)
+
+// The box when the desktop has no viewer for a document that exists.
+QString hilfeNichtGeoeffnet(const QString &pfad);
 
 // The full path of a help document: the data folder of the program's folder
 // (datenOrdner), "Hilfe", the file name.
 QString hilfePfad(const QString &programmPfad, const QString &dateiName);
 
 // Opens the document with oeffnen (the desktop's default viewer in the windows) if it
-// exists; otherwise shows fehltMeldung as an error box. Only existence is tested: a
-// viewer that fails to open it is not reported.
+// exists; otherwise shows fehltMeldung as an error box. When no viewer can be started
+// for it, a box says so (hilfeNichtGeoeffnet) instead of nothing happening.
 void hilfeDokumentOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &dateiName,
-                          const QString &fehltMeldung, const std::function<void(const QString &pfad)> &oeffnen);
+                          const QString &fehltMeldung, const TDokumentOeffner &oeffnen);

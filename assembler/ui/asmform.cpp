@@ -41,7 +41,7 @@ constexpr qsizetype panelHoechstZeichen = 400;
 } // namespace
 
 Tasmform::Tasmform(IDialoge &dialoge, TSpeicher &speicher, const QString &programmPfad,
-                   std::function<void(const QString &)> dokumentOeffnen, QWidget *parent)
+                   TDokumentOeffner dokumentOeffnen, QWidget *parent)
     : QDialog(parent), m_dialoge(dialoge), m_speicher(speicher), m_programmPfad(programmPfad),
       m_dokumentOeffnen(std::move(dokumentOeffnen))
 {

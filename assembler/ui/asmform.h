@@ -4,6 +4,7 @@
 // closing only hides it, so source, listing and caption stay.
 #pragma once
 
+#include "hilfe.h"
 #include "assembler.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ public:
     // programmPfad: the folder of the running program (help documents lie in "Hilfe").
     // dokumentOeffnen: hands a document to the desktop's viewer.
     Tasmform(IDialoge &dialoge, TSpeicher &speicher, const QString &programmPfad,
-             std::function<void(const QString &pfad)> dokumentOeffnen, QWidget *parent = nullptr);
+             TDokumentOeffner dokumentOeffnen, QWidget *parent = nullptr);
 
     const TAssembler &assembler() const { return m_assembler; }
     // "Neu" at start, then the full path of the last file opened or saved.
@@ -68,7 +69,7 @@ private:
     IDialoge &m_dialoge;
     TSpeicher &m_speicher;
     QString m_programmPfad;
-    std::function<void(const QString &)> m_dokumentOeffnen;
+    TDokumentOeffner m_dokumentOeffnen;
     TAssembler m_assembler;
     // The window frame's size when the layout was last made: the window system tells it
     // only some time after the window is first shown.

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void desktopOeffnen(const QString &pfad)
+bool desktopOeffnen(const QString &pfad)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }

@@ -3,5 +3,6 @@
 
 #include <QString>
 
-// Only the request is made; a viewer that fails to open the file is not reported.
-void desktopOeffnen(const QString &pfad);
+// false when no viewer could be started (none configured for the file's type). A viewer
+// that starts and then fails is not seen here.
+bool desktopOeffnen(const QString &pfad);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -144,9 +145,18 @@ QString TQtDialoge::dateiDialog(const TDateiDialog &d, bool speichern)
     dialog.setNameFilter(qtFilter(d.filter));
     dialog.setDefaultSuffix(d.standardEndung);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenFragen);
+    if (const QString ordner = naechsterOrdner(); !ordner.isEmpty() && QFileInfo(ordner).isDir())
+        dialog.setDirectory(ordner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString datei = dialog.selectedFiles().constFirst();
+    gewaehlt(datei);
+    return datei;
+}
+
+void TQtDialoge::gewaehlt(const QString &datei)
+{
+    m_letzterOrdner = QFileInfo(datei).absolutePath();
 }
 
 QString TQtDialoge::dateiOeffnen(const TDateiDialog &d)

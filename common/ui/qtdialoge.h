@@ -14,6 +14,12 @@ public:
     // eltern: the window the boxes are centred on (may be set later).
     explicit TQtDialoge(QWidget *eltern = nullptr) : m_eltern(eltern) {}
     void setEltern(QWidget *eltern) { m_eltern = eltern; }
+    // The file dialogs start in the folder of the last file chosen in one of them, and
+    // before any in this folder (the examples). Nothing is kept beyond the session.
+    void setStartOrdner(const QString &ordner) { m_startOrdner = ordner; }
+    QString naechsterOrdner() const { return m_letzterOrdner.isEmpty() ? m_startOrdner : m_letzterOrdner; }
+    // A file was chosen: its folder is where the next dialog starts.
+    void gewaehlt(const QString &datei);
 
     TKnopf meldung(const TMeldung &m) override;
     void unbehandelt(const QString &text) override;
@@ -36,4 +42,6 @@ private:
     QString dateiDialog(const TDateiDialog &d, bool speichern);
 
     QWidget *m_eltern;
+    QString m_startOrdner;
+    QString m_letzterOrdner;
 };

@@ -48,7 +48,7 @@ QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
 } // namespace
 
 TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
-               std::function<void(const QUrl &)> dokumentOeffnen, QWidget *parent)
+               TAdressOeffner dokumentOeffnen, QWidget *parent)
     : QMainWindow(parent), m_lumbra(lumbra), m_dialoge(dialoge), m_programmPfad(programmPfad),
       m_dokumentOeffnen(std::move(dokumentOeffnen))
 {
@@ -345,14 +345,14 @@ void TForm1::Mikrocodebearbeiten1Click()
 void TForm1::HilfezumModellrechner1Click()
 {
     hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Lumbra.htm"), t(hilfeFehlt),
-                         [this](const QString &pfad) { m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
+                         [this](const QString &pfad) { return m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
 }
 
 void TForm1::Tutorium1Click()
 {
     // The tutorial is the simulator's; its last chapter follows lumbra.
     hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), t(tutoriumFehlt),
-                         [this](const QString &pfad) { m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
+                         [this](const QString &pfad) { return m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
 }
 
 void TForm1::Info1Click()

@@ -4,6 +4,7 @@
 // whose failure shows its box.
 #pragma once
 
+#include "hilfe.h"
 #include <QMainWindow>
 #include <QUrl>
 #include <functional>
@@ -30,7 +31,7 @@ public:
     // programmPfad: the program's folder (help documents lie in its sub-folder "Hilfe");
     // dokumentOeffnen hands a help document to the desktop's viewer.
     TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
-           std::function<void(const QUrl &)> dokumentOeffnen, QWidget *parent = nullptr);
+           TAdressOeffner dokumentOeffnen, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The dialogs the program creates after this window.
@@ -80,7 +81,7 @@ private:
     TLumbra &m_lumbra;
     IDialoge &m_dialoge;
     QString m_programmPfad;
-    std::function<void(const QUrl &)> m_dokumentOeffnen;
+    TAdressOeffner m_dokumentOeffnen;
     bool m_gezeigt = false;
     bool m_gestartet = false;
     QString m_startDatei;

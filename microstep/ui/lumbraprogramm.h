@@ -4,6 +4,7 @@
 // they drive the same wiring.
 #pragma once
 
+#include "hilfe.h"
 #include "lumbra.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ struct TLumbraUmgebung
     // data folder (datenOrdner) holds "mikrocode.dat" and "Hilfe".
     QString programmDatei;
     // Hands a help document (with a section, where one is asked for) to the desktop.
-    std::function<void(const QUrl &)> dokumentOeffnen;
+    TAdressOeffner dokumentOeffnen;
 };
 
 class TLumbraProgramm

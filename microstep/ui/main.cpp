@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "lumbraprogramm.h"
 #include "programmstart.h"
+#include "datenordner.h"
 #include "qtdialoge.h"
 #include "zeitbasis.h"
 
@@ -20,8 +21,9 @@ int main(int argc, char *argv[])
 
     TEchtzeit zeit;
     TQtDialoge dialoge;
+    dialoge.setStartOrdner(beispielOrdner(QApplication::applicationDirPath()));
     TLumbraProgramm lumbra({zeit, dialoge, QApplication::applicationFilePath(),
-                            [](const QUrl &adresse) { QDesktopServices::openUrl(adresse); }});
+                            [](const QUrl &adresse) { return QDesktopServices::openUrl(adresse); }});
     dialoge.setEltern(&lumbra.form());
     lumbra.form().startDateiSetzen(startDatei(parser));
     lumbra.form().show();

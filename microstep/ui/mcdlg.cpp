@@ -129,7 +129,7 @@ void TMikrocodeRaster::keyboardSearch(const QString &)
     // Typing a letter would jump to a cell holding it ("X") and so mark cells by chance.
 }
 
-TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, std::function<void(const QUrl &)> dokumentOeffnen,
+TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, TAdressOeffner dokumentOeffnen,
                QWidget *parent)
     : QDialog(parent), m_lumbra(lumbra), m_programmPfad(programmPfad), m_dokumentOeffnen(std::move(dokumentOeffnen))
 {
@@ -297,6 +297,6 @@ void TmcDlg::HelpBtnClick()
                          QCoreApplication::translate("TForm1", hilfeFehlt), [this](const QString &pfad) {
                              QUrl adresse = QUrl::fromLocalFile(pfad);
                              adresse.setFragment(QStringLiteral("editor"));
-                             m_dokumentOeffnen(adresse);
+                             return m_dokumentOeffnen(adresse);
                          });
 }

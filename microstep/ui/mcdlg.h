@@ -3,6 +3,7 @@
 // TMikrocodeEditor) and forwards every click; the file is read and written by the core.
 #pragma once
 
+#include "hilfe.h"
 #include "mikrocodeeditor.h"
 
 #include <QDialog>
@@ -49,7 +50,7 @@ class TmcDlg : public QDialog
 public:
     // programmPfad: the program's folder (the help document lies in "Hilfe");
     // dokumentOeffnen hands the help document, with its section, to the desktop.
-    TmcDlg(TLumbra &lumbra, const QString &programmPfad, std::function<void(const QUrl &)> dokumentOeffnen,
+    TmcDlg(TLumbra &lumbra, const QString &programmPfad, TAdressOeffner dokumentOeffnen,
            QWidget *parent = nullptr);
 
     // Each time the dialog is shown: the table is read from the file again and the
@@ -79,5 +80,5 @@ private:
 
     TLumbra &m_lumbra;
     QString m_programmPfad;
-    std::function<void(const QUrl &)> m_dokumentOeffnen;
+    TAdressOeffner m_dokumentOeffnen;
 };

@@ -4,6 +4,7 @@
 #include "mainform.h"
 #include "programmstart.h"
 #include "qserielleleitungen.h"
+#include "datenordner.h"
 #include "qtdialoge.h"
 #include "quarzo.h"
 #include "zeitbasis.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     TEchtzeit zeit;
     TQSerielleLeitungen leitungen;
     TQtDialoge dialoge;
+    dialoge.setStartOrdner(beispielOrdner(QApplication::applicationDirPath()));
     TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), desktopOeffnen});
 
     QString fehler;

@@ -70,7 +70,7 @@ QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
 } // namespace
 
 TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
-                     std::function<void(const QString &)> dokumentOeffnen, QWidget *parent)
+                     TDokumentOeffner dokumentOeffnen, QWidget *parent)
     : QMainWindow(parent), m(maschine), m_dialoge(dialoge), m_programmPfad(programmPfad),
       m_dokumentOeffnen(std::move(dokumentOeffnen))
 {

@@ -3,6 +3,7 @@
 // every user action to it, each wrapped as one user action whose failure shows its box.
 #pragma once
 
+#include "hilfe.h"
 #include <QMainWindow>
 #include <functional>
 
@@ -28,7 +29,7 @@ public:
     // programmPfad: the program's folder (help documents lie in its sub-folder "Hilfe");
     // dokumentOeffnen hands a help document to the desktop's viewer.
     TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
-              std::function<void(const QString &pfad)> dokumentOeffnen, QWidget *parent = nullptr);
+              TDokumentOeffner dokumentOeffnen, QWidget *parent = nullptr);
     ~TMainForm() override;
 
     const QString &programmPfad() const { return m_programmPfad; }
@@ -82,7 +83,7 @@ private:
     TMaschine &m;
     IDialoge &m_dialoge;
     QString m_programmPfad;
-    std::function<void(const QString &)> m_dokumentOeffnen;
+    TDokumentOeffner m_dokumentOeffnen;
     bool m_aktiviert = false;
     QString m_startDatei;
     bool m_geschlossen = false;

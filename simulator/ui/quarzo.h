@@ -4,6 +4,7 @@
 // fake lines, simulated time and scripted dialogs, so they drive the same wiring.
 #pragma once
 
+#include "hilfe.h"
 #include "maschine.h"
 #include "tcom.h"
 #include "upload.h"
@@ -28,7 +29,7 @@ struct TQuarzoUmgebung
     // data folder (datenOrdner) holds "Hilfe".
     QString programmDatei;
     // Hands a help document to the desktop's viewer.
-    std::function<void(const QString &pfad)> dokumentOeffnen;
+    TDokumentOeffner dokumentOeffnen;
 };
 
 class TQuarzo

@@ -59,6 +59,7 @@ void TstDatenordner::regel()
     // folder (given back as passed when it is the program's own).
     const QString mitTrenner = bin + QLatin1Char('/');
     QCOMPARE(QDir::cleanPath(datenOrdner(mitTrenner)), wurzel.filePath(erwartet));
+    QCOMPARE(QDir::cleanPath(beispielOrdner(bin)), QDir::cleanPath(wurzel.filePath(erwartet) + QStringLiteral("/Beispiele")));
 }
 
 void TstDatenordner::hilfeImInstalliertenOrdner()
@@ -88,6 +89,16 @@ void TstDatenordner::hilfeImInstalliertenOrdner()
     QCOMPARE(geoeffnet.size(), 1);
     QCOMPARE(dialoge.gezeigt.size(), 1);
     QCOMPARE(dialoge.gezeigt.first().text, QStringLiteral("fehlt"));
+
+    // A document that is there but that no viewer takes: a box says so instead of nothing.
+    hilfeDokumentOeffnen(dialoge, programmPfad, QStringLiteral("Quarzo.htm"), QStringLiteral("fehlt"),
+                         [](const QString &) { return false; });
+    QCOMPARE(dialoge.gezeigt.size(), 2);
+    QCOMPARE(dialoge.gezeigt.last().art, TMeldungsArt::Fehler);
+    QCOMPARE(dialoge.gezeigt.last().text,
+             QStringLiteral("Die Datei %1 kann nicht angezeigt werden: Auf diesem Rechner ist kein Programm eingerichtet, "
+                            "das sie öffnet (für .htm ein Webbrowser, für .pdf ein PDF-Betrachter).")
+                 .arg(QDir::toNativeSeparators(dokument)));
 }
 
 QTEST_GUILESS_MAIN(TstDatenordner)

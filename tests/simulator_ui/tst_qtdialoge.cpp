@@ -47,6 +47,19 @@ private slots:
         QCOMPARE(TQtDialoge::boxText(text), gezeigt);
     }
 
+    // The file dialogs start in the examples, then where the last file was chosen.
+    void ordnerGedaechtnis()
+    {
+        TQtDialoge dialoge;
+        QCOMPARE(dialoge.naechsterOrdner(), QString());
+        dialoge.setStartOrdner(QStringLiteral("/opt/tk3/Beispiele"));
+        QCOMPARE(dialoge.naechsterOrdner(), QStringLiteral("/opt/tk3/Beispiele"));
+        dialoge.gewaehlt(QStringLiteral("/home/anna/tk3/prog.obj"));
+        QCOMPARE(dialoge.naechsterOrdner(), QStringLiteral("/home/anna/tk3"));
+        dialoge.gewaehlt(QStringLiteral("/tmp/a.asm"));
+        QCOMPARE(dialoge.naechsterOrdner(), QStringLiteral("/tmp"));
+    }
+
     // The upload's instructions are four lines in the box, not more: QMessageBox wraps
     // every text wider than 500 pixels and would break the long second line. A text of one
     // line may still wrap.
