@@ -2,7 +2,10 @@
 
 #include "asmform.h"
 #include "companel.h"
+#include "eingabeaufschub.h"
 #include "mainform.h"
+#include "trainerfenster.h"
+#include "virtuellertrainer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,10 +29,44 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
 
     // The upload lets the window process its events once per cell (CLR stops it there).
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };
-    m_form->uploadStarten = [this] { upload.Upload1Click(); };
+    m_form->uploadStarten = [this] {
+        // The instruction box is modal and would keep the user from the trainer's CAL
+        // key, so CAL is pressed here, before the box, as the box asks.
+        if (m_trainer && m_trainer->offen())
+            m_trainer->cal();
+        upload.Upload1Click();
+    };
+
+    if (u.trainer)
+        trainerEinbauen(*u.trainer, u.zeit);
 }
 
-TQuarzo::~TQuarzo() = default;
+void TQuarzo::trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit)
+{
+    m_trainer = &trainer;
+    // A window of its own beside the main window, owned by it.
+    m_trainerFenster = new TTrainerFenster(trainer, zeit, m_form.get());
+    m_trainerFenster->gesendet = [this] { return uploadZellen(maschine.speicher()); };
+    QObject::connect(&trainer, &TVirtuellerTrainer::offenGeaendert, m_trainerFenster, [this](bool offen) {
+        if (offen)
+            m_trainerFenster->nebenZeigen(*m_form);
+        else
+            m_trainerFenster->hide();
+    });
+
+    // Every read of the trainer's lines first lets its window work (switches, push
+    // button, pulse generator) while the rest of quarzo's input waits for the end of the
+    // instruction.
+    m_aufschub = std::make_unique<TEingabeAufschub>();
+    m_aufschub->setFreiesFenster(m_trainerFenster);
+    trainer.vorDemLesen = [aufschub = m_aufschub.get()] { aufschub->pumpen(); };
+}
+
+TQuarzo::~TQuarzo()
+{
+    if (m_trainer)
+        m_trainer->vorDemLesen = nullptr;
+}
 
 QString TQuarzo::versionLesen()
 {
