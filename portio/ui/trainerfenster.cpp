@@ -6,6 +6,7 @@
 #include "zeitbasis.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,17 +130,15 @@ bool TTrainerFenster::eventFilter(QObject *ziel, QEvent *ereignis)
 
 void TTrainerFenster::bauen()
 {
-    // Lamps, switches and the level on the left, the receiver on the right, so the window
-    // is no taller than quarzo's.
-    auto *reihe = new QHBoxLayout(this);
-    auto *spalte = new QVBoxLayout;
-    reihe->addLayout(spalte);
+    // One narrow column: beside quarzo's window, which the desktop centres, it must fit
+    // into the room left of or right of it (about 390 pixels on a screen 1280 wide).
+    auto *spalte = new QVBoxLayout(this);
 
     // The outputs: three lamps.
     auto *ausgaenge = new QGroupBox(tr(TrainerTexte::ausgaenge), this);
     auto *lampenReihe = new QHBoxLayout(ausgaenge);
     for (int nr = 0; nr < 3; ++nr) {
-        m_lampen[nr] = new TLampe(QStringLiteral("A%1").arg(nr), lampenRot, 34, ausgaenge);
+        m_lampen[nr] = new TLampe(QStringLiteral("A%1").arg(nr), lampenRot, 30, ausgaenge);
         m_lampen[nr]->setObjectName(QStringLiteral("LampeA%1").arg(nr));
         lampenReihe->addWidget(m_lampen[nr]);
     }
@@ -207,7 +206,6 @@ void TTrainerFenster::bauen()
     hinweis->setWordWrap(true);
     pegelSpalte->addWidget(hinweis);
     spalte->addWidget(pegel);
-    spalte->addStretch(1);
 
     // The upload receiver.
     auto *empfang = new QGroupBox(tr(TrainerTexte::empfaenger), this);
@@ -241,7 +239,7 @@ void TTrainerFenster::bauen()
     m_woerter->setSelectionMode(QAbstractItemView::NoSelection);
     m_woerter->setFocusPolicy(Qt::NoFocus);
     m_woerter->verticalHeader()->setDefaultSectionSize(m_woerter->fontMetrics().height() + 4);
-    m_woerter->setMinimumHeight(8 * (m_woerter->fontMetrics().height() + 4));
+    m_woerter->setMinimumHeight(6 * (m_woerter->fontMetrics().height() + 4));
     empfangSpalte->addWidget(m_woerter, 1);
     m_vergleich = new QLabel(empfang);
     m_vergleich->setObjectName(QStringLiteral("Vergleich"));
@@ -251,7 +249,17 @@ void TTrainerFenster::bauen()
     m_meldung->setObjectName(QStringLiteral("Empfangsmeldung"));
     m_meldung->setWordWrap(true);
     empfangSpalte->addWidget(m_meldung);
-    reihe->addWidget(empfang, 1);
+    spalte->addWidget(empfang, 1);
+    // As low as the table allows: the window should not reach below quarzo's by much.
+    resize(sizeHint().width(), minimumSizeHint().height());
+}
+
+void TTrainerFenster::closeEvent(QCloseEvent *ereignis)
+{
+    if (m_trainer.offen())
+        ereignis->ignore();
+    else
+        ereignis->accept();
 }
 
 void TTrainerFenster::zustandZeigen()
@@ -362,7 +370,7 @@ void TTrainerFenster::nebenZeigen(const QWidget &hauptfenster)
     const QRect haupt = hauptfenster.frameGeometry();
     const QScreen *bildschirm = hauptfenster.screen();
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
-    // The frame adds to the inner size; before the first show it is not known yet.
+    // Before the first show the frame is not known; it adds to the size.
     const QSize aussen = frameGeometry().size().expandedTo(size());
     constexpr int abstand = 8;
     QPoint ort(haupt.right() + 1 + abstand, haupt.top());

@@ -69,6 +69,9 @@ public:
 protected:
     // A window of the main window: it goes when the main window is closed.
     bool eventFilter(QObject *ziel, QEvent *ereignis) override;
+    // While the trainer is open the window stays, as the trainer stays on the desk;
+    // "COM aus" takes it away.
+    void closeEvent(QCloseEvent *ereignis) override;
 
 private:
     void bauen();

@@ -127,6 +127,9 @@ void TstQuarzoTrainer::fensterFolgtDemPort()
     QVERIFY(f.trainer.offen());
     QVERIFY(f.fenster().isVisible());
     QCOMPARE(f.fenster().windowTitle(), QStringLiteral("Virtueller TK3"));
+    // It stays while the trainer is open.
+    QVERIFY(!f.fenster().close());
+    QVERIFY(f.fenster().isVisible());
     f.menue("COMaus1");
     QVERIFY(!f.fenster().isVisible());
     f.menue("COM21");
