@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -113,6 +114,9 @@ TTrainerFenster::TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, 
     connect(&m_trainer, &TVirtuellerTrainer::empfangGeaendert, this, &TTrainerFenster::empfangZeigen);
     zustandZeigen();
     empfangZeigen();
+    // As small as the texts allow: beside quarzo's window it should not reach much lower
+    // or take more room than there is.
+    resize(minimumSizeHint());
     if (parent)
         parent->installEventFilter(this);
 }
@@ -250,8 +254,6 @@ void TTrainerFenster::bauen()
     m_meldung->setWordWrap(true);
     empfangSpalte->addWidget(m_meldung);
     spalte->addWidget(empfang, 1);
-    // As low as the table allows: the window should not reach below quarzo's by much.
-    resize(sizeHint().width(), minimumSizeHint().height());
 }
 
 void TTrainerFenster::closeEvent(QCloseEvent *ereignis)
@@ -371,6 +373,9 @@ void TTrainerFenster::nebenZeigen(const QWidget &hauptfenster)
     const QScreen *bildschirm = hauptfenster.screen();
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
     // Before the first show the frame is not known; it adds to the size.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
     const QSize aussen = frameGeometry().size().expandedTo(size());
     constexpr int abstand = 8;
     QPoint ort(haupt.right() + 1 + abstand, haupt.top());
