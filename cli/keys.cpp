@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The action names tk3 offers: those of the machine's action table meant for the
@@ -33,12 +35,22 @@ const QCommandLineOption limitOption(QStringLiteral("limit"), QStringLiteral("h�
 const QCommandLineOption inputsOption(QStringLiteral("inputs"),
                                       QStringLiteral("Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1"),
                                       QStringLiteral("BITS"), QStringLiteral("0000"));
+const QCommandLineOption inputsAtOption(QStringLiteral("inputs-at"),
+                                        QStringLiteral("ab MS ms simulierter Zeit gelten die Leitungszustände BITS (mehrfach)"),
+                                        QStringLiteral("MS=BITS"));
+const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                     QStringLiteral("jede Änderung der Anzeige während RUN ausgeben (anzeige MS TEXT)"));
 
 const char beschreibung[] =
     "Bedient Tastenfeld und Menüs des Simulators ohne Fenster, vom Zustand nach dem Start.\n"
     "Nach jeder Aktion ein Zustandssatz:\n"
     "  AKTION ANZEIGE pc ruecksprung akkuBefehl akkuWert flag gestoppt eingabeLaeuft weiterZeigen\n"
-    "davor Meldungen (meldung TEXT) und Schreibzugriffe auf Ausgänge (pin A0|A1|A2 WERT).\n";
+    "davor Meldungen (meldung TEXT) und Schreibzugriffe auf Ausgänge (pin A0|A1|A2 WERT),\n"
+    "mit --trace auch die Änderungen der Anzeige während RUN (anzeige MS TEXT).\n"
+    "MS ist simulierte Zeit in Millisekunden seit dem Start von tk3; sie läuft nur in\n"
+    "Wartezeiten (vzg, der Puls beim Öffnen des Ports). --inputs-at MS=BITS (MS Ziffern,\n"
+    "wahlweise mit Dezimalpunkt) macht die Eingänge zu einer Stufenfunktion dieser Zeit;\n"
+    "--inputs gilt vor der ersten Stufe.\n";
 
 const char anhang[] =
     "Aktionen:\n"
@@ -53,10 +65,44 @@ QString b(bool wert)
     return wert ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+bool bitsGueltig(const QString &bits)
+{
+    return bits.size() == 4 && !bits.contains(QRegularExpression(QStringLiteral("[^01]")));
+}
+
+TModemStatus eingaengeAus(const QString &bits)
+{
+    const auto gesetzt = [&](int nr) { return bits[nr] == QLatin1Char('1'); };
+    return TModemStatus{gesetzt(0), gesetzt(1), gesetzt(2), gesetzt(3)};
+}
+
+// The inputs as a step function of simulated time: from ab on, the lines read eingaenge.
+struct TEingangsStufe
+{
+    double ab;
+    TModemStatus eingaenge;
+};
+
+// "MS=BITS" of --inputs-at; false when it is no such value.
+bool stufeLesen(const QString &text, TEingangsStufe &stufe)
+{
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    if (gleich < 0)
+        return false;
+    // Plain decimal digits with an optional fraction: no sign, no exponent.
+    static const QRegularExpression zahl(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    const QString ms = text.left(gleich);
+    const QString bits = text.mid(gleich + 1);
+    if (!zahl.match(ms).hasMatch() || !bitsGueltig(bits))
+        return false;
+    stufe = TEingangsStufe{ms.toDouble(), eingaengeAus(bits)};
+    return true;
+}
+
 int keys(const QCommandLineParser &aufruf);
 
 const TUnterbefehl befehl{"keys", "Tastenfeld und Menüs des Simulators bedienen",
-                          {imageOption, saveOption, dumpOption, limitOption, inputsOption},
+                          {imageOption, saveOption, dumpOption, limitOption, inputsOption, inputsAtOption, traceOption},
                           "AKTION...", beschreibung, anhang, keys};
 const TAnmeldung anmeldung(befehl);
 
@@ -68,8 +114,22 @@ int keys(const QCommandLineParser &aufruf)
     if (!ok || grenze < 0)
         return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0"));
     const QString inputs = aufruf.value(inputsOption);
-    if (inputs.size() != 4 || inputs.contains(QRegularExpression(QStringLiteral("[^01]"))))
+    if (!bitsGueltig(inputs))
         return aufrufFehler(befehl, QStringLiteral("--inputs braucht vier Zeichen 0 oder 1"));
+    QList<TEingangsStufe> stufen;
+    for (const QString &wert : aufruf.values(inputsAtOption)) {
+        TEingangsStufe stufe;
+        if (!stufeLesen(wert, stufe))
+            return aufrufFehler(befehl, QStringLiteral("--inputs-at braucht MS=BITS, MS Millisekunden ab 0 (Ziffern, "
+                                                       "wahlweise mit Dezimalpunkt), BITS vier "
+                                                       "Zeichen 0 oder 1: '%1'")
+                                            .arg(wert));
+        stufen.append(stufe);
+    }
+    // In time order; of two steps at the same time the later given wins.
+    std::stable_sort(stufen.begin(), stufen.end(),
+                     [](const TEingangsStufe &x, const TEingangsStufe &y) { return x.ab < y.ab; });
+    const bool verfolgen = aufruf.isSet(traceOption);
     const QStringList liste = aufruf.positionalArguments();
     for (const QString &a : liste) {
         if (!tk3Aktion(a))
@@ -84,8 +144,15 @@ int keys(const QCommandLineParser &aufruf)
     zeit.aufzeichnen = false;
     TFakeLeitungen leitungen(&zeit);
     leitungen.aufzeichnen = false; // a long RUN would keep every read of E1
-    const auto gesetzt = [&](int nr) { return inputs[nr] == QLatin1Char('1'); };
-    leitungen.eingaenge = TModemStatus{gesetzt(0), gesetzt(1), gesetzt(2), gesetzt(3)};
+    leitungen.eingaenge = eingaengeAus(inputs);
+    if (!stufen.isEmpty()) {
+        // Read twice in every millisecond of a delay with interrupts on: a binary search.
+        leitungen.eingangsVerlauf = [stufen, vorher = leitungen.eingaenge](double zeitMs) {
+            const auto nach = std::upper_bound(stufen.cbegin(), stufen.cend(), zeitMs,
+                                               [](double t, const TEingangsStufe &s) { return t < s.ab; });
+            return nach == stufen.cbegin() ? vorher : std::prev(nach)->eingaenge;
+        };
+    }
     TCom pins(leitungen, zeit);
     pins.beimSchreiben = [](int nr, qint32 wert) {
         datensatz({QStringLiteral("pin"), QStringLiteral("A%1").arg(nr), QString::number(wert)});
@@ -96,12 +163,21 @@ int keys(const QCommandLineParser &aufruf)
     m.laufGrenze = grenze;
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
     m.FormActivate();
+    bool imLauf = false;
+    if (verfolgen) {
+        QObject::connect(&m, &TMaschine::anzeigeGeaendert, [&](const QString &text) {
+            if (imLauf)
+                datensatz({QStringLiteral("anzeige"), QString::number(zeit.elapsedMs(), 'f', 1), text});
+        });
+    }
 
     if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().laden(image); }))
         return ExitFehlgeschlagen;
 
     for (const QString &a : liste) {
+        imLauf = a == QLatin1String("RUN");
         benutzeraktion(dialoge, [&] { tk3Aktion(a)->ausfuehren(m); });
+        imLauf = false;
         datensatz({a, m.anzeige(), QString::number(m.pc), QString::number(m.ruecksprung), QString::number(m.akkuBefehl),
                    QString::number(m.akkuWert), QString::number(m.flag), b(m.gestoppt), b(m.eingabeLaeuft),
                    b(m.weiterZeigen)});

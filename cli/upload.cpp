@@ -1,5 +1,6 @@
 // tk3 upload: the upload to the hardware trainer on a virtual port and a simulated time
-// base, as if OK had been pressed in the instruction box; prints the pulse train.
+// base, as if OK had been pressed in the instruction box; prints the pulse train, the
+// bytes, or what the virtual trainer's receiver made of it.
 #include "unterbefehl.h"
 
 #include "benutzeraktion.h"
@@ -8,6 +9,8 @@
 #include "maschine.h"
 #include "tcom.h"
 #include "upload.h"
+#include "uploadempfaenger.h"
+#include "virtuellertrainer.h"
 #include "zeitbasis.h"
 
 #include <functional>
@@ -21,12 +24,24 @@ const QCommandLineOption imageOption(QStringLiteral("image"),
                                      QStringLiteral("DATEI"));
 const QCommandLineOption rs232Option(QStringLiteral("rs232"), QStringLiteral("Pegel \"RS232\" (Vorgabe \"TTL\")"));
 const QCommandLineOption bytesOption(QStringLiteral("bytes"), QStringLiteral("statt der Pulse die 256 Bytewerte in Sendereihenfolge"));
+const QCommandLineOption receiveOption(QStringLiteral("receive"),
+                                       QStringLiteral("statt der Pulse empfängt der virtuelle Trainer den Upload und vergleicht "
+                                                      "(nicht mit --bytes)"));
 
 const char beschreibung[] =
     "Erzeugt den Upload zum TK3 ohne Port und ohne Warten, als wäre im Hinweisfenster\n"
     "OK gedrückt worden. Ausgabe: je Schreibzugriff auf A0 ein Satz\n"
     "  A0 WERT MS\n"
-    "WERT nach der Pegelwahl, MS die darauf folgende Wartezeit mit einer Nachkommastelle.\n";
+    "WERT nach der Pegelwahl, MS die darauf folgende Wartezeit mit einer Nachkommastelle.\n"
+    "Mit --receive geht der Upload an den virtuellen Trainer (gleiche Pegelwahl, CAL\n"
+    "gedrückt), dessen Empfänger die Pulse nach ihrer Dauer dekodiert. Ausgabe dann:\n"
+    "  empfangen ADRESSE WORT     für die Zellen 0 bis 127 (WORT leer, wenn nicht empfangen)\n"
+    "  empfang MELDUNG            nur wenn der Empfänger etwas meldet (Fehler, Abbruch)\n"
+    "  vergleich gleich|N         N Zellen anders als gesendet oder fehlend\n";
+
+const char anhang[] =
+    "Rückgabewert: 0 bei Erfolg (mit --receive nur, wenn alle Zellen gleich sind),\n"
+    "1 wenn eine Zelle nicht umgewandelt werden kann oder die Datei fehlt, 2 bei Aufruffehlern.\n";
 
 // One write to A0 and the busy wait that followed it.
 struct TPuls
@@ -69,9 +84,13 @@ class TUploadDialoge : public IDialoge
 {
 public:
     std::function<void()> vorMeldung;
+    std::function<void()> beiAnleitung;
     TKnopf meldung(const TMeldung &m) override
     {
-        if (m.art != TMeldungsArt::Information) {
+        if (m.art == TMeldungsArt::Information) {
+            if (beiAnleitung)
+                beiAnleitung();
+        } else {
             if (vorMeldung)
                 vorMeldung();
             datensatz({QStringLiteral("meldung"), m.text});
@@ -82,10 +101,24 @@ public:
     QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
 };
 
+// Prints what the trainer received, the receiver's message if any, and the comparison
+// with what was sent; true when every cell came and equals what was sent.
+bool empfangAusgeben(const TUploadEmpfaenger &empfaenger, const TSpeicher &speicher)
+{
+    for (int c = 0; c < TSpeicher::anzahl; ++c)
+        datensatz({QStringLiteral("empfangen"), QString::number(c), empfaenger.wort(c)});
+    if (!empfaenger.meldung().isEmpty())
+        datensatz({QStringLiteral("empfang"), empfaenger.meldung()});
+    const TUploadEmpfaenger::TVergleich v = empfaenger.vergleichen(uploadZellen(speicher));
+    const qsizetype anders = v.verschieden.size() + v.fehlend.size();
+    datensatz({QStringLiteral("vergleich"), anders == 0 ? QStringLiteral("gleich") : QString::number(anders)});
+    return anders == 0 && empfaenger.zustand() == TUploadEmpfaenger::TZustand::Fertig;
+}
+
 int upload(const QCommandLineParser &aufruf);
 
-const TUnterbefehl befehl{"upload", "Upload zum TK3 als Pulsfolge ausgeben", {imageOption, rs232Option, bytesOption}, "",
-                          beschreibung, "", upload};
+const TUnterbefehl befehl{"upload", "Upload zum TK3 als Pulsfolge ausgeben oder empfangen",
+                          {imageOption, rs232Option, bytesOption, receiveOption}, "", beschreibung, anhang, upload};
 const TAnmeldung anmeldung(befehl);
 
 int upload(const QCommandLineParser &aufruf)
@@ -95,10 +128,20 @@ int upload(const QCommandLineParser &aufruf)
     const QString image = aufruf.value(imageOption);
     const bool rs232 = aufruf.isSet(rs232Option);
     const bool bytes = aufruf.isSet(bytesOption);
+    const bool empfangen = aufruf.isSet(receiveOption);
+    if (bytes && empfangen)
+        return aufrufFehler(befehl, QStringLiteral("--bytes und --receive schließen einander aus"));
 
     TSimulierteZeit zeit;
+    // Serial lines in memory, or for --receive the virtual trainer behind "COM 1".
     TFakeLeitungen leitungen(&zeit);
-    TCom com(leitungen, zeit);
+    TVirtuellerTrainer trainer(zeit);
+    TCom com(empfangen ? static_cast<ISerielleLeitungen &>(trainer) : leitungen, zeit);
+    if (empfangen) {
+        com.portNamen.zuordnungLesen(QStringLiteral("1=") + QLatin1String(TVirtuellerTrainer::geraeteName));
+        // The trainer set to the same level convention as the sender.
+        trainer.setPegel(rs232 ? TPegel::RS232 : TPegel::TTL);
+    }
     TUploadDialoge dialoge;
     TMaschine m(com, dialoge);
     m.versionLesen = programmVersion;
@@ -114,6 +157,9 @@ int upload(const QCommandLineParser &aufruf)
     TPulsProtokoll protokoll;
     if (bytes) {
         upload.byteGesendet = [](quint8 b) { aus() << int(b) << "\n"; };
+    } else if (empfangen) {
+        // CAL on the trainer while the instruction box is shown, as the box asks.
+        dialoge.beiAnleitung = [&] { trainer.cal(); };
     } else {
         com.beimSchreiben = [&](int nr, qint32 wert) { protokoll.geschrieben(nr, wert); };
         zeit.beimWarten = [&](double ms) { protokoll.gewartet(ms); };
@@ -121,8 +167,21 @@ int upload(const QCommandLineParser &aufruf)
     }
     const bool gelungen = benutzeraktion(dialoge, [&] { upload.Upload1Click(); });
     protokoll.drucken();
+    if (!gelungen) {
+        com.closePort();
+        return ExitFehlgeschlagen;
+    }
+    if (empfangen) {
+        // Time passes after the end, as the trainer's window would see it: a frame the
+        // sender shortened ends here.
+        zeit.vorruecken(TEmpfangsToleranz{}.ende + 1.0);
+        trainer.empfaenger().zeit(zeit.elapsedMs());
+        const bool gleich = empfangAusgeben(trainer.empfaenger(), m.speicher());
+        com.closePort();
+        return gleich ? ExitOk : ExitFehlgeschlagen;
+    }
     com.closePort();
-    return gelungen ? ExitOk : ExitFehlgeschlagen;
+    return ExitOk;
 }
 
 } // namespace

@@ -72,3 +72,15 @@ void TUpload::bitsenden(int b)
     m.pins.schreibeA(0, m.pegel(1));
     m.pins.waitMs(b == 1 ? langMs : kurzMs);
 }
+
+TUploadZellen uploadZellen(const TSpeicher &speicher)
+{
+    TUploadZellen zellen;
+    for (int c = 0; c < TSpeicher::anzahl; ++c) {
+        const TZellfelder &f = speicher.felder(quint16(c));
+        // As bytesenden: only the low 8 bits of each number go out.
+        if (f.befehl && f.wert)
+            zellen[size_t(c)] = std::array<quint8, 2>{quint8(*f.befehl & 0xFF), quint8(*f.wert & 0xFF)};
+    }
+    return zellen;
+}

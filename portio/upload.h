@@ -8,7 +8,10 @@
 
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 #include <functional>
+#include <optional>
 
 class IDialoge;
 class IPins;
@@ -52,3 +55,10 @@ public:
 private:
     TUploadAnschluss m;
 };
+
+// Per cell the two bytes the upload sends for it, opcode then operand (the low 8 bits of
+// the converted fields), or nothing for a cell with a field that does not convert (the
+// upload stops there). What a receiver's words are compared with: one rule for the
+// trainer's window and tk3.
+using TUploadZellen = std::array<std::optional<std::array<quint8, 2>>, 128>;
+TUploadZellen uploadZellen(const TSpeicher &speicher);

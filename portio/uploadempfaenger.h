@@ -86,5 +86,24 @@ private:
     QList<quint8> m_bytes;
     std::array<std::optional<quint8>, 256> m_abbild{};
     QString m_meldung;
-    // The implementation adds what it needs to measure the phases here.
+
+    // Measuring the phases: the line's logical level as last told and since when.
+    bool m_pegel = false;
+    double m_seit = 0.0;
+    // The byte being assembled: its bits so far (least significant first) and how many.
+    quint8 m_wert = 0;
+    int m_bit = 0;
+    // The value of the last bit decoded: it fixes the length of the 1 phase after it.
+    bool m_letztesBit = false;
+    // CAL found the line at logical 0. A sender rests at 1 while its instruction box asks
+    // for CAL, so this hints at the other level convention (or CAL before "Upload").
+    bool m_bereitBeiNull = false;
+
+    void bitEmpfangen(bool eins);
+    // The longest 1 phase allowed after the last bit (longer at the end of a cell).
+    double einsPhaseHoechstens() const;
+    // Ends the reception; byteNr (1..256) is the byte the bad phase belongs to.
+    void fehler(const QString &text, int byteNr);
+    void rahmenVerkuerzt();
+    void melden();
 };

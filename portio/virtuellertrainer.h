@@ -53,7 +53,9 @@ public:
     bool schalter(int nr) const;
     void setSchalter(int nr, bool an);
     // The push button on E1: logical 1 while held. A press is held until one read of
-    // the lines has seen it, so a click shorter than the machine's reading is not lost.
+    // the lines has seen it, so a click shorter than the machine's reading is not lost;
+    // taster() is what the button gives E1 now (held, or pressed and not yet read), and
+    // zustandGeaendert tells when a read has taken a press that was let go already.
     bool taster() const;
     void setTaster(bool gedrueckt);
     // The pulse generator on E1: 0 off, else 1..20 pulses per second (each a rising and
@@ -66,6 +68,8 @@ public:
     bool eingang(int nr) const;
 
     // The upload receiver; the window's "CAL" calls empfaenger().bereit through cal().
+    // It is fed the logical level of A0 (lampe(0)) at every change, stamped with the
+    // time base. The trainer owns its callback geaendert: listen to empfangGeaendert.
     TUploadEmpfaenger &empfaenger();
     void cal();
 
@@ -82,6 +86,24 @@ signals:
     void empfangGeaendert();
 
 private:
+    // A line state (set or cleared) as the logical value of this trainer's convention.
+    bool logisch(bool gesetzt) const { return pegelAbbilden(m_pegel, gesetzt ? 1 : 0) != 0; }
+    bool eingangBei(int nr, double zeitMs) const;
+    // Tells the receiver the logical level of A0 now (it ignores a level it has).
+    void a0Melden();
+
     IZeitbasis &m_zeit;
-    // The implementation adds its state here.
+    TPegel m_pegel = TPegel::TTL;
+    bool m_offen = false;
+    TLeitungsEinstellungen m_einstellungen{9600, 8, 0, 0};
+    quint32 m_leseZeitlimit = 0;
+    // The output lines as the serial device holds them (set or cleared); they keep their
+    // state while the port is closed, as the trainer keeps seeing the last levels.
+    bool m_rts = false, m_brk = false, m_dtr = false;
+    bool m_schalter[4] = {false, false, false, false};
+    bool m_taster = false;     // held down
+    bool m_druckOffen = false; // pressed, and no read of the lines since
+    int m_pulsgeber = 0;
+    double m_pulsStart = 0.0;
+    TUploadEmpfaenger m_empfaenger;
 };

@@ -9,11 +9,12 @@
 namespace {
 
 const QString keysAufruf =
-    QStringLiteral("Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--inputs BITS] AKTION...");
+    QStringLiteral("Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--inputs BITS] "
+                   "[--inputs-at MS=BITS] [--trace] AKTION...");
 const QString asmAufruf = QStringLiteral("Aufruf: tk3 asm [-o RAMDATEI] QUELLTEXT");
 const QString microAufruf =
     QStringLiteral("Aufruf: tk3 micro [--microcode DATEI] [--image DATEI] [--save DATEI] [--dump] AKTION...");
-const QString uploadAufruf = QStringLiteral("Aufruf: tk3 upload [--image DATEI] [--rs232] [--bytes]");
+const QString uploadAufruf = QStringLiteral("Aufruf: tk3 upload [--image DATEI] [--rs232] [--bytes] [--receive]");
 const QString tk3Aufruf = QStringLiteral("Aufruf: tk3 UNTERBEFEHL [OPTIONEN] ...");
 
 QByteArray utf16(const QString &text)
@@ -46,13 +47,14 @@ void TstTk3Aufruf::hilfe_data()
                          << QStringList{"  asm     Assembler-Quelltext übersetzen",
                                         "  keys    Tastenfeld und Menüs des Simulators bedienen",
                                         "  micro   Datenpfad und Steuerwerk des Mikroschritt-Programms bedienen",
-                                        "  upload  Upload zum TK3 als Pulsfolge ausgeben",
+                                        "  upload  Upload zum TK3 als Pulsfolge ausgeben oder empfangen",
                                         "  --version    die Version ausgeben"};
     QTest::newRow("tk3 -h") << QStringList{"-h"} << tk3Aufruf << QStringList{};
     QTest::newRow("keys") << QStringList{"keys", "--help"} << keysAufruf
-                          << QStringList{"  --limit N       höchstens N Befehle je RUN (Vorgabe 1000000)",
-                                         "  --inputs BITS   Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1 (Vorgabe 0000)",
-                                         hilfeZeile, "Aktionen:"};
+                          << QStringList{"  --limit N             höchstens N Befehle je RUN (Vorgabe 1000000)",
+                                         "  --inputs BITS         Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1 (Vorgabe 0000)",
+                                         "  --inputs-at MS=BITS   ab MS ms simulierter Zeit gelten die Leitungszustände BITS (mehrfach)",
+                                         "  -h, --help            diese Hilfe ausgeben", "Aktionen:"};
     QTest::newRow("keys -h") << QStringList{"keys", "-h"} << keysAufruf << QStringList{};
     // Help wins over whatever else stands on the line, a fault included.
     QTest::newRow("keys mit Fehlern") << QStringList{"keys", "FOO", "--limit", "x", "--bar", "--help"} << keysAufruf
@@ -67,7 +69,10 @@ void TstTk3Aufruf::hilfe_data()
     QTest::newRow("micro mit Fehlern") << QStringList{"micro", "STEP:0", "--bar", "--help"} << microAufruf
                                        << QStringList{};
     QTest::newRow("upload") << QStringList{"upload", "--help"} << uploadAufruf
-                            << QStringList{"  --rs232         Pegel \"RS232\" (Vorgabe \"TTL\")", hilfeZeile};
+                            << QStringList{"  --rs232         Pegel \"RS232\" (Vorgabe \"TTL\")",
+                                           "  --receive       statt der Pulse empfängt der virtuelle Trainer den Upload und "
+                                           "vergleicht (nicht mit --bytes)",
+                                           hilfeZeile};
 }
 
 void TstTk3Aufruf::hilfe()
@@ -112,6 +117,14 @@ void TstTk3Aufruf::aufrufFehler_data()
     QTest::newRow("keys unbekannte Aktion") << QStringList{"keys", "1", "FOO"} << "tk3 keys: unbekannte Aktion 'FOO'"
                                             << keysAufruf;
     QTest::newRow("keys leere Aktion") << QStringList{"keys", ""} << "tk3 keys: unbekannte Aktion ''" << keysAufruf;
+    // Every value of --inputs-at is checked, also one after a good one.
+    const QString stufeFalsch = QStringLiteral("tk3 keys: --inputs-at braucht MS=BITS, MS Millisekunden ab 0 (Ziffern, "
+                                               "wahlweise mit Dezimalpunkt), BITS vier Zeichen 0 oder 1: '%1'");
+    const QStringList stufen{"5", "=0100", "-1=0100", "1e2=0100", "2,5=0100", "5.=0100", "5=010", "5=01000", "5=0120", "5=", "x=0100"};
+    for (const QString &stufe : stufen) {
+        QTest::addRow("keys --inputs-at %s", qPrintable(stufe))
+            << QStringList{"keys", "--inputs-at", "10=0100", "--inputs-at", stufe, "RUN"} << stufeFalsch.arg(stufe) << keysAufruf;
+    }
 
     QTest::newRow("asm unbekannte Option") << QStringList{"asm", "--dump", "x.asm"} << "tk3 asm: unbekannte Option '--dump'"
                                            << asmAufruf;
@@ -129,6 +142,8 @@ void TstTk3Aufruf::aufrufFehler_data()
                                           << uploadAufruf;
     QTest::newRow("upload Argument") << QStringList{"upload", "prog.obj"} << "tk3 upload: unerwartetes Argument 'prog.obj'"
                                      << uploadAufruf;
+    QTest::newRow("upload Bytes und Empfang") << QStringList{"upload", "--receive", "--bytes"}
+                                              << "tk3 upload: --bytes und --receive schließen einander aus" << uploadAufruf;
 }
 
 void TstTk3Aufruf::aufrufFehler()

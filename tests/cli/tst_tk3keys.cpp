@@ -21,6 +21,11 @@ private slots:
     void abbildLadenSpeichernAusgeben();
     void nichtLesbaresAbbild();
     void langerLaufAmPort();
+    void eingaengeUeberDieZeit_data();
+    void eingaengeUeberDieZeit();
+    void interruptBeispiel_data();
+    void interruptBeispiel();
+    void countdownMitZeiten();
 
 private:
     QString datei(const QString &name, const QByteArray &inhalt) { return dateiSchreiben(m_dir.filePath(name), inhalt); }
@@ -156,6 +161,114 @@ void TstTk3Keys::langerLaufAmPort()
 #endif
     QVERIFY2(megabyte < 100, qPrintable(QStringLiteral("tk3 brauchte %1 MB").arg(megabyte)));
 #endif
+}
+
+void TstTk3Keys::eingaengeUeberDieZeit_data()
+{
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QStringList>("anzeigen"); // the anzeige records of the RUN
+
+    // The program reads E0 (cpe 0), shows it, waits 10 ms and starts again: a read at
+    // 0, 10, 20 ... ms. Under TTL a cleared line reads as logical 1.
+    QTest::newRow("Stufen") << QStringList{"--inputs-at", "20=1000", "--inputs-at", "40=0000"}
+                            << QStringList{"anzeige	0.0	A00.001", "anzeige	20.0	A00.000", "anzeige	40.0	A00.001",
+                                           "anzeige	50.0	C16.000"};
+    QTest::newRow("ungeordnet, bei gleicher Zeit gilt die spätere")
+        << QStringList{"--inputs-at", "40=0000", "--inputs-at", "20=0000", "--inputs-at", "20=1000"}
+        << QStringList{"anzeige	0.0	A00.001", "anzeige	20.0	A00.000", "anzeige	40.0	A00.001",
+                       "anzeige	50.0	C16.000"};
+    QTest::newRow("--inputs vor der ersten Stufe") << QStringList{"--inputs", "1000", "--inputs-at", "30=0000"}
+                                                   << QStringList{"anzeige	0.0	A00.000", "anzeige	30.0	A00.001",
+                                                                  "anzeige	50.0	C16.000"};
+    QTest::newRow("Bruchteil: gilt ab dem nächsten Lesen") << QStringList{"--inputs-at", "19.5=1000"}
+                                                           << QStringList{"anzeige	0.0	A00.001", "anzeige	20.0	A00.000",
+                                                                          "anzeige	50.0	C16.000"};
+    QTest::newRow("Stufe bei 0") << QStringList{"--inputs", "0000", "--inputs-at", "0=1000"}
+                                 << QStringList{"anzeige	0.0	A00.000", "anzeige	50.0	C16.000"};
+}
+
+void TstTk3Keys::eingaengeUeberDieZeit()
+{
+    QFETCH(QStringList, optionen);
+    QFETCH(QStringList, anzeigen);
+    const QString lesen = datei(QStringLiteral("lesen.obj"), "16.000\r\n02.000\r\n03.010\r\n09.000\r\n");
+    const TTk3Ergebnis e = tk3(QStringList{"keys", "--image", lesen, "--limit", "20", "--trace"} + optionen
+                               + QStringList{"COM", "RUN"});
+    QCOMPARE(e.err, QString());
+    QCOMPARE(e.status, 0);
+    QStringList gefunden;
+    for (const QString &z : e.aus) {
+        if (z.startsWith(QStringLiteral("anzeige\t")))
+            gefunden << z;
+    }
+    QCOMPARE(gefunden, anzeigen);
+}
+
+void TstTk3Keys::interruptBeispiel_data()
+{
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QStringList>("eingaenge");
+    QTest::addColumn<QStringList>("ende"); // the last records
+
+    // The main loop takes 99 ms: A0 on, 49.5 ms of vzg 50 (50 slices of 0.99 ms), A0 off,
+    // another 49.5 ms. "Interrupt L->H" under TTL fires when the logical level rises, that
+    // is when the line falls: each step to 0000 inside a wait is one interrupt, counted
+    // and shown once that wait has ended.
+    const QStringList flanken{"--inputs",    "0100",     "--inputs-at", "10=0000",  "--inputs-at", "30=0100",
+                              "--inputs-at", "110=0000", "--inputs-at", "130=0100", "--inputs-at", "210=0000"};
+    QTest::newRow("drei Flanken") << "IRLH" << flanken
+                                  << QStringList{"pin\tA0\t0",          "anzeige\t49.5\tA00.001", "pin\tA0\t1",
+                                                 "pin\tA0\t0",          "anzeige\t148.5\tA00.002", "pin\tA0\t1",
+                                                 "pin\tA0\t0",          "anzeige\t247.5\tA00.003", "pin\tA0\t1",
+                                                 "anzeige\t297.0\tP   .019", "RUN\tP   .019\t18\t18\t0\t3\t1\t1\t0\t0",
+                                                 "mem\t125\t00.003"};
+    // "H->L" counts the other edges of the same steps: the lines rise at 30 and 130 ms
+    // only, two interrupts, and the program runs into the limit.
+    QTest::newRow("H->L zählt die steigenden Leitungen")
+        << "IRHL" << flanken
+        << QStringList{"anzeige\t49.5\tA00.001", "anzeige\t148.5\tA00.002", "limit", "anzeige\t9751.5\tC22.127",
+                       "RUN\tC22.127\t12\t12\t0\t0\t0\t1\t0\t0", "mem\t125\t00.002"};
+    // Fixed inputs cannot drive it.
+    QTest::newRow("ohne Stufen") << "IRLH" << QStringList{"--inputs", "0100"}
+                                 << QStringList{"PC\tP   .008\t8\t8\t0\t0\t0\t1\t0\t0", "limit",
+                                                "anzeige\t9900.0\tC22.127", "RUN\tC22.127\t8\t8\t0\t0\t0\t1\t0\t0",
+                                                "mem\t125\t00.000"};
+}
+
+void TstTk3Keys::interruptBeispiel()
+{
+    QFETCH(QString, typ);
+    QFETCH(QStringList, eingaenge);
+    QFETCH(QStringList, ende);
+    const TTk3Ergebnis e =
+        tk3(QStringList{"keys", "--image", QStringLiteral(TK3_BEISPIELE "/interrupt.obj"), "--limit", "1000", "--trace"}
+            + eingaenge + QStringList{"--dump", "COM", typ, "0", "0", "8", "PC", "RUN"});
+    QCOMPARE(e.err, QString());
+    QCOMPARE(e.status, 0);
+    // Of the dump only cell 125, the interrupt counter; the pin records of the blinking
+    // A0 are left out where the row does not list them.
+    const bool mitPins = ende.first().startsWith(QStringLiteral("pin\t"));
+    QStringList ohneSpeicher;
+    for (const QString &z : e.aus) {
+        if ((!z.startsWith(QStringLiteral("mem\t")) || z.startsWith(QStringLiteral("mem\t125\t")))
+            && (mitPins || !z.startsWith(QStringLiteral("pin\t"))))
+            ohneSpeicher << z;
+    }
+    QVERIFY2(ohneSpeicher.size() >= ende.size(), qPrintable(ohneSpeicher.join(QLatin1Char('\n'))));
+    QCOMPARE(ohneSpeicher.mid(ohneSpeicher.size() - ende.size()), ende);
+}
+
+void TstTk3Keys::countdownMitZeiten()
+{
+    // vzg 500 after each anz: the display counts down every half second of simulated
+    // time; only RUN's changes are traced, not those of the keys before it.
+    const TTk3Ergebnis e =
+        tk3({"keys", "--image", QStringLiteral(TK3_BEISPIELE "/countdown.obj"), "--trace", "CLR", "RUN"});
+    QCOMPARE(e.err, QString());
+    QCOMPARE(e.status, 0);
+    QCOMPARE(e.aus, (QStringList{"CLR\t      .\t0\t0\t0\t0\t0\t1\t0\t1", "anzeige\t0.0\tA00.005", "anzeige\t500.0\tA00.004", "anzeige\t1000.0\tA00.003",
+                                 "anzeige\t1500.0\tA00.002", "anzeige\t2000.0\tA00.001", "anzeige\t2500.0\tA00.000",
+                                 "anzeige\t3000.0\tP   .009", "RUN\tP   .009\t8\t8\t0\t0\t1\t1\t0\t1"}));
 }
 
 QTEST_GUILESS_MAIN(TstTk3Keys)

@@ -1,5 +1,6 @@
 // tk3 upload: the pulse train or the bytes, the level mapping, the memory from a RAM
-// image file, and the failures that end the upload.
+// image file, the failures that end the upload, and the upload received by the virtual
+// trainer.
 #include "tk3aufruf.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@ private slots:
     void initTestCase();
     void laeufe_data();
     void laeufe();
+    void empfangGleichAbbild_data();
+    void empfangGleichAbbild();
 
 private:
     QTemporaryDir m_dir;
@@ -24,6 +27,12 @@ void TstTk3Upload::initTestCase()
     QFile f(m_dir.filePath(QStringLiteral("kaputt.obj")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("xx\r\n01.000\r\n");
+    // Cell 0 with an operand above 255: it goes out as 44.
+    QFile gross(m_dir.filePath(QStringLiteral("gross.obj")));
+    QVERIFY(gross.open(QIODevice::WriteOnly));
+    gross.write("01.300\r\n");
+    for (int c = 1; c < 128; ++c)
+        gross.write("00.000\r\n");
 }
 
 void TstTk3Upload::laeufe_data()
@@ -45,6 +54,17 @@ void TstTk3Upload::laeufe_data()
                                              << "meldung\t'xx' ist kein gültiger Integerwert.";
     QTest::newRow("Abbild fehlt") << QStringList{"--image", "%d/fehlt.obj"} << 1 << 1
                                   << "meldung\tDatei %d/fehlt.obj kann nicht geöffnet werden.*" << "";
+
+    // The virtual trainer receives: 128 cells, then the comparison.
+    QTest::newRow("Empfang") << QStringList{"--receive"} << 0 << 129 << "empfangen\t0\t00.000" << "vergleich\tgleich";
+    QTest::newRow("Empfang RS232") << QStringList{"--receive", "--rs232", "--image", "%b/zaehlen.obj"} << 0 << 129
+                                   << "empfangen\t0\t05.127" << "vergleich\tgleich";
+    // The trainer gets 01.044; compared with what was sent, it is the same.
+    QTest::newRow("Empfang Operand über 255") << QStringList{"--receive", "--image", "%d/gross.obj"} << 0 << 129
+                                              << "empfangen\t0\t01.044" << "vergleich\tgleich";
+    QTest::newRow("Empfang Zelle konvertiert nicht")
+        << QStringList{"--receive", "--image", "%d/kaputt.obj"} << 1 << 1 << "meldung\t'xx' ist kein gültiger Integerwert."
+        << "meldung\t'xx' ist kein gültiger Integerwert.";
 }
 
 void TstTk3Upload::laeufe()
@@ -70,6 +90,43 @@ void TstTk3Upload::laeufe()
     QVERIFY2(passt(e.aus.first(), einsetzen(erste)), qPrintable(e.aus.first()));
     if (!letzte.isEmpty())
         QVERIFY2(passt(e.aus.last(), letzte), qPrintable(e.aus.last()));
+}
+
+void TstTk3Upload::empfangGleichAbbild_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("rs232");
+    for (const char *name : {"zaehlen", "countdown", "vergleich", "tabelle", "interrupt"}) {
+        QTest::addRow("%s TTL", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s RS232", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TstTk3Upload::empfangGleichAbbild()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(bool, rs232);
+    const QString pfad = QStringLiteral(TK3_BEISPIELE "/%1.obj").arg(beispiel);
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList zellen = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    QVERIFY(zellen.size() >= 128);
+
+    QStringList argumente{"upload", "--receive", "--image", pfad};
+    if (rs232)
+        argumente << QStringLiteral("--rs232");
+    const TTk3Ergebnis e = tk3(argumente);
+    QCOMPARE(e.status, 0);
+    QCOMPARE(e.err, QString());
+    QStringList erwartet;
+    for (int c = 0; c < 128; ++c) {
+        // Each field leaves as its low 8 bits (vzg 500 arrives as 244).
+        const int befehl = zellen[c].left(2).toInt() & 0xFF;
+        const int wert = zellen[c].mid(3).toInt() & 0xFF;
+        erwartet << QStringLiteral("empfangen\t%1\t%2.%3").arg(c).arg(befehl, 2, 10, QLatin1Char('0')).arg(wert, 3, 10, QLatin1Char('0'));
+    }
+    erwartet << QStringLiteral("vergleich\tgleich");
+    QCOMPARE(e.aus, erwartet);
 }
 
 QTEST_GUILESS_MAIN(TstTk3Upload)
