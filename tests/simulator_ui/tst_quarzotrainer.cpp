@@ -116,6 +116,7 @@ private slots:
     void interruptBeispiel();
     void eingabeInsHauptfensterWartetAufsBefehlsende();
     void uploadDruecktCal();
+    void clrWaehrendDesUploads();
     void ohneTrainerBleibtAllesBeimAlten();
 };
 
@@ -295,16 +296,22 @@ void TstQuarzoTrainer::uploadDruecktCal()
     for (int a = 0; a < 128; ++a)
         f.m().speichern(quint16(a), QStringLiteral("%1.%2").arg(a % 24, 2, 10, QLatin1Char('0')).arg(255 - a, 3, 10, QLatin1Char('0')));
     QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Aus);
+    // CAL is pressed as the box comes up, with A0 already at logical 1 (as a user who
+    // follows the box does it).
     TUploadEmpfaenger::TZustand beimHinweis = TUploadEmpfaenger::TZustand::Aus;
+    bool a0BeimHinweis = false;
     f.dialoge.antworten = {KnopfOk};
     QObject::connect(&f.trainer, &TVirtuellerTrainer::empfangGeaendert, &f.form(), [&] {
-        if (f.dialoge.gezeigt.isEmpty())
+        if (f.dialoge.gezeigt.isEmpty()) {
             beimHinweis = f.trainer.empfaenger().zustand();
+            a0BeimHinweis = f.trainer.lampe(0);
+        }
     });
     f.menue("Upload1");
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
     QCOMPARE(f.dialoge.gezeigt[0].text, TUpload::anleitungsText());
     QCOMPARE(beimHinweis, TUploadEmpfaenger::TZustand::Bereit);
+    QVERIFY(a0BeimHinweis);
     QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Fertig);
     QCOMPARE(f.fenster().vergleichsText(), QStringLiteral("128 Zellen empfangen, alle gleich"));
     QCOMPARE(f.fenster().fortschrittsText(), QStringLiteral("Zelle 128 von 128"));
@@ -315,6 +322,35 @@ void TstQuarzoTrainer::uploadDruecktCal()
     f.trainer.empfaenger().aus();
     f.menue("Upload1");
     QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Aus);
+}
+
+void TstQuarzoTrainer::clrWaehrendDesUploads()
+{
+    // CLR between cells 100 and 99: the receiver, told by the window's clock that the
+    // line stays silent, ends with the cells it has and names the missing ones; nothing
+    // hints at a level mismatch.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    for (int a = 0; a < 128; ++a)
+        f.m().speichern(quint16(a), QStringLiteral("%1.%2").arg(a % 24, 2, 10, QLatin1Char('0')).arg(a, 3, 10, QLatin1Char('0')));
+    QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
+        if (text == QLatin1String("P   .100"))
+            QMetaObject::invokeMethod(&f.form(), [&] { f.taste("CLRBtn"); }, Qt::QueuedConnection);
+    });
+    f.menue("Upload1");
+    QCOMPARE(f.m().anzeige(), QStringLiteral("      ."));
+    f.zeit.vorruecken(5000);
+    QTRY_COMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Fertig);
+    const TUploadEmpfaenger &e = f.trainer.empfaenger();
+    // Cells 127 down to 100, and cell 0 (its opcode first, its operand last).
+    QCOMPARE(e.zellen(), 29);
+    QVERIFY(!e.meldung().isEmpty());
+    QVERIFY(!e.meldung().contains(QStringLiteral("Pegel")));
+    QCOMPARE(f.fenster().meldungsText(), e.meldung());
+    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadZellen(f.m().speicher()));
+    QCOMPARE(v.verschieden, QList<int>());
+    QCOMPARE(v.fehlend.size(), 99);
+    QCOMPARE(f.fenster().vergleichsText(), v.text);
 }
 
 void TstQuarzoTrainer::ohneTrainerBleibtAllesBeimAlten()
