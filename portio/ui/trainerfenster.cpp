@@ -134,7 +134,7 @@ bool TTrainerFenster::eventFilter(QObject *ziel, QEvent *ereignis)
 
 void TTrainerFenster::bauen()
 {
-    // One narrow column: beside quarzo's window, which the desktop centres, it must fit
+    // One narrow column: beside quarzo's window, which starts centred on the screen, it must fit
     // into the room left of or right of it (about 390 pixels on a screen 1280 wide).
     auto *spalte = new QVBoxLayout(this);
 
