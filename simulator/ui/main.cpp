@@ -1,12 +1,15 @@
 // quarzo: the TK3 trainer simulated at the level of its machine instructions.
-// Builds the program on the real serial lines and dialogs and shows the main window.
+// Builds the program on the real serial lines and the virtual trainer (the device name
+// "virtuell" chooses it) and on the real dialogs, and shows the main window.
 #include "desktop.h"
 #include "mainform.h"
+#include "portweiche.h"
 #include "programmstart.h"
 #include "qserielleleitungen.h"
 #include "datenordner.h"
 #include "qtdialoge.h"
 #include "quarzo.h"
+#include "virtuellertrainer.h"
 #include "zeitbasis.h"
 
 #include <QApplication>
@@ -24,10 +27,12 @@ int main(int argc, char *argv[])
                                      parser);
 
     TEchtzeit zeit;
-    TQSerielleLeitungen leitungen;
+    TQSerielleLeitungen serielleLeitungen;
+    TVirtuellerTrainer trainer(zeit);
+    TPortWeiche leitungen(serielleLeitungen, trainer);
     TQtDialoge dialoge;
     dialoge.setStartOrdner(beispielOrdner(QApplication::applicationDirPath()));
-    TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), desktopOeffnen});
+    TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), desktopOeffnen, &trainer});
 
     QString fehler;
     if (!quarzo.Com1.portNamen.einrichten(parser, &fehler)) {

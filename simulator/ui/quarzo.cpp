@@ -2,15 +2,53 @@
 
 #include "asmform.h"
 #include "companel.h"
+#include "dialoge.h"
+#include "eingabeaufschub.h"
 #include "mainform.h"
+#include "trainerfenster.h"
+#include "virtuellertrainer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include "dffileinfo.h"
 
+namespace {
+
+// The dialogs of the program, with a call just before every box. The upload shows one
+// box, its instruction box, while A0 already rests at logical 1: the moment at which the
+// box asks the user to press CAL on the trainer.
+class TVorDerMeldung : public IDialoge
+{
+public:
+    explicit TVorDerMeldung(IDialoge &innen) : m_innen(innen) {}
+
+    std::function<void()> vorher;
+
+    TKnopf meldung(const TMeldung &m) override
+    {
+        if (vorher)
+            vorher();
+        return m_innen.meldung(m);
+    }
+    QString dateiOeffnen(const TDateiDialog &d) override { return m_innen.dateiOeffnen(d); }
+    QString dateiSpeichern(const TDateiDialog &d) override { return m_innen.dateiSpeichern(d); }
+    void unbehandelt(const QString &text) override { m_innen.unbehandelt(text); }
+
+private:
+    IDialoge &m_innen;
+};
+
+TUploadAnschluss mitDialogen(const TUploadAnschluss &a, IDialoge &dialoge)
+{
+    return {a.speicher, a.pins, dialoge, a.pegel, a.anzeige, a.ende};
+}
+
+} // namespace
+
 TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
-    : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), upload(maschine.uploadAnschluss()), m_programmDatei(u.programmDatei)
+    : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), m_uploadDialoge(std::make_unique<TVorDerMeldung>(u.dialoge)),
+      upload(mitDialogen(maschine.uploadAnschluss(), *m_uploadDialoge)), m_programmDatei(u.programmDatei)
 {
     m_fileInfo1 = std::make_unique<TDFFileInfo>();
     maschine.versionLesen = [this] { return versionLesen(); };
@@ -28,9 +66,44 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };
     m_form->uploadStarten = [this] { upload.Upload1Click(); };
     m_form->portGeraet = [this](qint32 n) { return Com1.portNamen.geraet(n); };
+    // The instruction box is modal and would keep the user from the virtual trainer's
+    // CAL key, so CAL is pressed for the user as the box comes up: after the line has
+    // gone to logical 1, as on a real trainer whose user follows the box.
+    static_cast<TVorDerMeldung &>(*m_uploadDialoge).vorher = [this] {
+        if (m_trainer && m_trainer->offen())
+            m_trainer->cal();
+    };
+
+    if (u.trainer)
+        trainerEinbauen(*u.trainer, u.zeit);
 }
 
-TQuarzo::~TQuarzo() = default;
+void TQuarzo::trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit)
+{
+    m_trainer = &trainer;
+    // A window of its own beside the main window, owned by it.
+    m_trainerFenster = new TTrainerFenster(trainer, zeit, m_form.get());
+    m_trainerFenster->gesendet = [this] { return uploadZellen(maschine.speicher()); };
+    QObject::connect(&trainer, &TVirtuellerTrainer::offenGeaendert, m_trainerFenster, [this](bool offen) {
+        if (offen)
+            m_trainerFenster->nebenZeigen(*m_form);
+        else
+            m_trainerFenster->hide();
+    });
+
+    // Every read of the trainer's lines first lets its window work (switches, push
+    // button, pulse generator) while the rest of quarzo's input waits for the end of the
+    // instruction.
+    m_aufschub = std::make_unique<TEingabeAufschub>();
+    m_aufschub->setFreiesFenster(m_trainerFenster);
+    trainer.vorDemLesen = [aufschub = m_aufschub.get()] { aufschub->pumpen(); };
+}
+
+TQuarzo::~TQuarzo()
+{
+    if (m_trainer)
+        m_trainer->vorDemLesen = nullptr;
+}
 
 QString TQuarzo::versionLesen()
 {

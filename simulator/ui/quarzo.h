@@ -1,7 +1,8 @@
 // quarzo as a whole: the port component on its serial lines, the machine, the main
-// window with the port's panel, the Info dialog, the assembler window and the upload,
-// wired together once. main() builds it on the real devices and dialogs; the tests on
-// fake lines, simulated time and scripted dialogs, so they drive the same wiring.
+// window with the port's panel, the Info dialog, the assembler window, the upload and,
+// when one is given, the virtual trainer's window, wired together once. main() builds
+// it on the real devices and dialogs; the tests on fake lines, simulated time and
+// scripted dialogs, so they drive the same wiring.
 #pragma once
 
 #include "hilfe.h"
@@ -17,8 +18,11 @@ class IDialoge;
 class ISerielleLeitungen;
 class IZeitbasis;
 class TDFFileInfo;
+class TEingabeAufschub;
 class TMainForm;
 class Tasmform;
+class TTrainerFenster;
+class TVirtuellerTrainer;
 
 struct TQuarzoUmgebung
 {
@@ -30,6 +34,9 @@ struct TQuarzoUmgebung
     QString programmDatei;
     // Hands a help document to the desktop's viewer.
     TDokumentOeffner dokumentOeffnen;
+    // The virtual trainer behind the lines (through a TPortWeiche), on the same time
+    // base; its window shows while it is open. Without it quarzo has no trainer window.
+    TVirtuellerTrainer *trainer = nullptr;
 };
 
 class TQuarzo
@@ -40,17 +47,32 @@ public:
 
     TCom Com1;
     TMaschine maschine;
+
+private:
+    // The dialogs the upload shows its instruction box through; built before the upload.
+    std::unique_ptr<IDialoge> m_uploadDialoge;
+
+public:
     TUpload upload;
 
     TMainForm &form() { return *m_form; }
     Tasmform &asmform() { return *m_asmform; }
+    // The virtual trainer's window and the pump that lets it work inside an instruction;
+    // null without a trainer.
+    TTrainerFenster *trainerFenster() { return m_trainerFenster; }
+    TEingabeAufschub *eingabeAufschub() { return m_aufschub.get(); }
 
     // The program file's version (its version block's FileVersion).
     QString versionLesen();
 
 private:
+    void trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit);
+
     QString m_programmDatei;
     std::unique_ptr<TDFFileInfo> m_fileInfo1;
     std::unique_ptr<TMainForm> m_form;
     Tasmform *m_asmform = nullptr; // owned by the main window
+    TVirtuellerTrainer *m_trainer = nullptr;
+    TTrainerFenster *m_trainerFenster = nullptr; // owned by the main window
+    std::unique_ptr<TEingabeAufschub> m_aufschub;
 };

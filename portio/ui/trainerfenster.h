@@ -1,0 +1,110 @@
+// The window of the virtual trainer ("Virtueller TK3"): its three lamps on A0-A2, four
+// switches on E0-E3, the push button and the pulse generator on E1, its level
+// convention and the upload receiver with CAL. A thin view: every state lives in
+// TVirtuellerTrainer; the window repaints on its signals and forwards every click.
+#pragma once
+
+#include "upload.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class IZeitbasis;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+class TVirtuellerTrainer;
+
+// A round lamp with its name below: lit while on, dark grey while off.
+class TLampe : public QWidget
+{
+    Q_OBJECT
+public:
+    TLampe(const QString &name, const QColor &farbe, int durchmesser, QWidget *parent = nullptr);
+
+    bool an() const { return m_an; }
+    void setAn(bool an);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+
+private:
+    QString m_name;
+    QColor m_farbe;
+    int m_durchmesser;
+    bool m_an = false;
+};
+
+class TTrainerFenster : public QWidget
+{
+    Q_OBJECT
+public:
+    // zeit is the trainer's time base (the receiver's clock); both must outlive the window.
+    // With a parent the window belongs to that main window (it stays beside it and
+    // hides when it closes).
+    TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, QWidget *parent = nullptr);
+    ~TTrainerFenster() override;
+
+    // What the receiver's words are compared with when a frame is complete: the bytes
+    // the upload sends for each cell of the memory. Without it no comparison is shown.
+    std::function<TUploadZellen()> gesendet;
+
+    // Shows the window beside the given one (right of it, or left where the screen ends)
+    // without taking the keyboard focus from it.
+    void nebenZeigen(const QWidget &hauptfenster);
+
+    // The texts of the receiver's panel, as shown.
+    QString zustandsText() const;
+    QString fortschrittsText() const;
+    QString vergleichsText() const;
+    QString meldungsText() const;
+
+protected:
+    // A window of the main window: it goes when the main window is closed.
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override;
+    // While the trainer is open the window stays, as the trainer stays on the desk;
+    // "COM aus" takes it away.
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    void bauen();
+    void zustandZeigen();
+    void eingaengeZeigen();
+    void empfangZeigen();
+    void woerterNachtragen();
+
+    TVirtuellerTrainer &m_trainer;
+    IZeitbasis &m_zeit;
+
+    TLampe *m_lampen[3] = {};
+    TLampe *m_eingaenge[4] = {};
+    QPushButton *m_schalter[4] = {};
+    QPushButton *m_taster = nullptr;
+    QSpinBox *m_pulsgeber = nullptr;
+    QRadioButton *m_ttl = nullptr;
+    QRadioButton *m_rs232 = nullptr;
+    QPushButton *m_cal = nullptr;
+    QLabel *m_zustand = nullptr;
+    QLabel *m_fortschrittText = nullptr;
+    QProgressBar *m_fortschritt = nullptr;
+    QTableWidget *m_woerter = nullptr;
+    QLabel *m_vergleich = nullptr;
+    QLabel *m_meldung = nullptr;
+
+    // While receiving: tells the receiver that time passes, so that the end of a frame
+    // cut short by CLR is seen although the line no longer changes.
+    QTimer *m_empfangsUhr = nullptr;
+    // While the pulse generator runs: repaints the input lamps, whose E1 follows time.
+    QTimer *m_eingangsUhr = nullptr;
+    // Which cells the table shows already.
+    bool m_gezeigt[128] = {};
+    // The comparison is made once per finished frame.
+    bool m_verglichen = false;
+};

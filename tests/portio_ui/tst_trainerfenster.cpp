@@ -1,0 +1,338 @@
+// The virtual trainer's window on simulated time, with the machine on "COM 1" behind the
+// port switch: lamps follow the output lines in both level conventions, switches, push
+// button, pulse generator and level choice reach the trainer and the machine's reads,
+// the window follows changes made elsewhere, and the receiver's panel after a full
+// upload, a different memory, a frame cut short by CLR and a pulse out of tolerance.
+#include "../aktionsmeldungen.h"
+
+#include "dialoge.h"
+#include "fakeleitungen.h"
+#include "maschine.h"
+#include "portweiche.h"
+#include "tcom.h"
+#include "trainerfenster.h"
+#include "upload.h"
+#include "uploadempfaenger.h"
+#include "virtuellertrainer.h"
+#include "zeitbasis.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+// The machine with "COM 1" opened on the virtual trainer (rest level written), the
+// upload on it, and the trainer's window shown.
+struct TTrainerMitFenster
+{
+    TSimulierteZeit zeit;
+    TFakeLeitungen echt{&zeit};
+    TVirtuellerTrainer trainer{zeit};
+    TPortWeiche weiche{echt, trainer};
+    TCom com{weiche, zeit};
+    TSkriptDialoge dialoge;
+    TMaschine m{com, dialoge};
+    TUpload upload{m.uploadAnschluss()};
+    TTrainerFenster fenster{trainer, zeit};
+
+    explicit TTrainerMitFenster(TPegel pegel = TPegel::TTL)
+    {
+        zeit.aufzeichnen = false;
+        m.versionLesen = [] { return QStringLiteral("1.3.4.0"); };
+        m.FormActivate();
+        m.pegelWaehlen(pegel);
+        trainer.setPegel(pegel);
+        com.portNamen.zuordnungLesen(QStringLiteral("1=virtuell"));
+        m.COM11Click(1);
+        if (!trainer.offen())
+            qFatal("the trainer did not open");
+        fenster.gesendet = [this] { return uploadZellen(m.speicher()); };
+        fenster.show();
+    }
+
+    template<typename T = QWidget>
+    T *kind(const char *name) const
+    {
+        T *w = fenster.findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    bool lampe(int nr) const { return kind<TLampe>(qPrintable(QStringLiteral("LampeA%1").arg(nr)))->an(); }
+    bool eingangsLampe(int nr) const { return kind<TLampe>(qPrintable(QStringLiteral("EingangE%1").arg(nr)))->an(); }
+    // What cpe reads on input nr: the line through the machine's level mapping.
+    qint32 cpe(int nr) { return m.port(com.leseE(nr)); }
+    QTableWidget *woerter() const { return kind<QTableWidget>("Woerter"); }
+
+    // A memory with a word in every cell, each different.
+    void speicherFuellen()
+    {
+        for (int a = 0; a < 128; ++a)
+            m.speichern(quint16(a), QStringLiteral("%1.%2").arg((a * 7) % 24, 2, 10, QLatin1Char('0')).arg((a * 37) % 256, 3, 10, QLatin1Char('0')));
+    }
+};
+
+} // namespace
+
+class TstTrainerFenster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lampenFolgenDenAusgaengen_data();
+    void lampenFolgenDenAusgaengen();
+    void schalterTasterPulsgeberUndPegel();
+    void fensterFolgtDemTrainer();
+    void nebenDemHauptfenster_data();
+    void nebenDemHauptfenster();
+    void empfangNachVollemUpload_data();
+    void empfangNachVollemUpload();
+    void vergleichMitAnderemSpeicher();
+    void clrVerkuerztDenRahmen();
+    void impulsAusserhalbDerToleranz();
+};
+
+void TstTrainerFenster::lampenFolgenDenAusgaengen_data()
+{
+    QTest::addColumn<TPegel>("quarzo");
+    QTest::addColumn<TPegel>("trainer");
+    QTest::addColumn<bool>("gleich");
+    QTest::newRow("beide TTL") << TPegel::TTL << TPegel::TTL << true;
+    QTest::newRow("beide RS232") << TPegel::RS232 << TPegel::RS232 << true;
+    // A trainer on the other convention sees every level inverted.
+    QTest::newRow("Quarzo RS232, Trainer TTL") << TPegel::RS232 << TPegel::TTL << false;
+}
+
+void TstTrainerFenster::lampenFolgenDenAusgaengen()
+{
+    QFETCH(TPegel, quarzo);
+    QFETCH(TPegel, trainer);
+    QFETCH(bool, gleich);
+    TTrainerMitFenster f(quarzo);
+    f.trainer.setPegel(trainer);
+    // The rest level after opening: logical 0 on every output.
+    for (int nr = 0; nr < 3; ++nr)
+        QCOMPARE(f.lampe(nr), !gleich);
+    const bool werte[3] = {true, false, true};
+    for (int nr = 0; nr < 3; ++nr)
+        f.com.schreibeA(nr, f.m.port(werte[nr] ? 1 : 0));
+    for (int nr = 0; nr < 3; ++nr) {
+        QCOMPARE(f.trainer.lampe(nr), werte[nr] == gleich);
+        QCOMPARE(f.lampe(nr), werte[nr] == gleich);
+    }
+}
+
+void TstTrainerFenster::schalterTasterPulsgeberUndPegel()
+{
+    TTrainerMitFenster f;
+    auto *e2 = f.kind<QPushButton>("SchalterE2");
+    QCOMPARE(e2->text(), QStringLiteral("0"));
+    QCOMPARE(f.cpe(2), 0);
+    QTest::mouseClick(e2, Qt::LeftButton);
+    QVERIFY(f.trainer.schalter(2));
+    QCOMPARE(e2->text(), QStringLiteral("1"));
+    QVERIFY(f.eingangsLampe(2));
+    QCOMPARE(f.cpe(2), 1);
+    QCOMPARE(f.cpe(0), 0);
+    // A switch holds until it is switched back.
+    QCOMPARE(f.cpe(2), 1);
+    QTest::mouseClick(e2, Qt::LeftButton);
+    QVERIFY(!f.trainer.schalter(2));
+    QCOMPARE(f.cpe(2), 0);
+
+    // The push button: 1 while held; a press already let go still reaches one read.
+    auto *taster = f.kind<QPushButton>("TasterE1");
+    QTest::mousePress(taster, Qt::LeftButton);
+    QVERIFY(f.trainer.taster());
+    QCOMPARE(f.cpe(1), 1);
+    QCOMPARE(f.cpe(1), 1);
+    QTest::mouseRelease(taster, Qt::LeftButton);
+    QCOMPARE(f.cpe(1), 0);
+    QTest::mouseClick(taster, Qt::LeftButton);
+    QCOMPARE(f.cpe(1), 1);
+    QCOMPARE(f.cpe(1), 0);
+    QVERIFY(!f.eingangsLampe(1));
+
+    // The pulse generator: "aus", then one step up is 1 pulse per second, logical 1 for
+    // the first half of the period.
+    auto *puls = f.kind<QSpinBox>("Pulsgeber");
+    QCOMPARE(puls->text(), QStringLiteral("aus"));
+    puls->setFocus();
+    QTest::keyClick(puls, Qt::Key_Up);
+    QCOMPARE(f.trainer.pulsgeber(), 1);
+    QCOMPARE(puls->text(), QStringLiteral("1 Pulse/s"));
+    QCOMPARE(f.cpe(1), 1);
+    f.zeit.vorruecken(600);
+    QCOMPARE(f.cpe(1), 0);
+    QTest::keyClick(puls, Qt::Key_Down);
+    QCOMPARE(f.trainer.pulsgeber(), 0);
+
+    // The level convention: RS232 on the trainer while quarzo keeps TTL inverts what the
+    // machine reads.
+    QVERIFY(f.kind<QRadioButton>("PegelTTL")->isChecked());
+    QTest::mouseClick(f.kind<QRadioButton>("PegelRS232"), Qt::LeftButton);
+    QCOMPARE(f.trainer.pegel(), TPegel::RS232);
+    QCOMPARE(f.cpe(3), 1);
+}
+
+void TstTrainerFenster::fensterFolgtDemTrainer()
+{
+    // A thin view: changes made on the trainer itself show at once.
+    TTrainerMitFenster f;
+    f.trainer.setSchalter(3, true);
+    f.trainer.setPulsgeber(20);
+    f.trainer.setPegel(TPegel::RS232);
+    QVERIFY(f.kind<QPushButton>("SchalterE3")->isChecked());
+    QCOMPARE(f.kind<QPushButton>("SchalterE3")->text(), QStringLiteral("1"));
+    QVERIFY(f.eingangsLampe(3));
+    QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->value(), 20);
+    QVERIFY(f.kind<QRadioButton>("PegelRS232")->isChecked());
+    QVERIFY(!f.kind<QRadioButton>("PegelTTL")->isChecked());
+    f.trainer.setTaster(true);
+    QVERIFY(f.eingangsLampe(1));
+}
+
+void TstTrainerFenster::nebenDemHauptfenster_data()
+{
+    QTest::addColumn<bool>("amRechtenRand");
+    QTest::newRow("Platz rechts") << false;
+    QTest::newRow("am rechten Rand: links daneben") << true;
+}
+
+void TstTrainerFenster::nebenDemHauptfenster()
+{
+    QFETCH(bool, amRechtenRand);
+    TTrainerMitFenster f;
+    f.fenster.hide();
+    QWidget haupt;
+    haupt.resize(60, 40);
+    const QRect frei = haupt.screen()->availableGeometry();
+    haupt.move(amRechtenRand ? frei.right() + 1 - 60 : frei.left(), frei.top() + 20);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    f.fenster.nebenZeigen(haupt);
+    QVERIFY(f.fenster.isVisible());
+    const QRect h = haupt.frameGeometry();
+    const QRect t = f.fenster.frameGeometry();
+    QCOMPARE(t.top(), h.top());
+    if (amRechtenRand)
+        QCOMPARE(t.right(), h.left() - 1 - 8);
+    else
+        QCOMPARE(t.left(), h.right() + 1 + 8);
+}
+
+void TstTrainerFenster::empfangNachVollemUpload_data()
+{
+    QTest::addColumn<TPegel>("pegel");
+    QTest::newRow("TTL") << TPegel::TTL;
+    QTest::newRow("RS232") << TPegel::RS232;
+}
+
+void TstTrainerFenster::empfangNachVollemUpload()
+{
+    QFETCH(TPegel, pegel);
+    TTrainerMitFenster f(pegel);
+    f.speicherFuellen();
+    QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Aus – CAL startet den Empfang"));
+    QTest::mouseClick(f.kind<QPushButton>("CAL"), Qt::LeftButton);
+    QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Bereit – wartet auf den Upload"));
+    QCOMPARE(f.fenster.fortschrittsText(), QStringLiteral("Zelle 0 von 128"));
+
+    // Half way through, the panel shows the cells so far.
+    int zellen = 0;
+    QString halbZustand, halbFortschritt;
+    f.upload.zwischenZellen = [&] {
+        if (++zellen == 64) {
+            halbZustand = f.fenster.zustandsText();
+            halbFortschritt = f.fenster.fortschrittsText();
+        }
+    };
+    QCOMPARE(meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); }), QStringList{TUpload::anleitungsText()});
+    QCOMPARE(halbZustand, QStringLiteral("Empfängt …"));
+    QCOMPARE(halbFortschritt, QStringLiteral("Zelle 64 von 128"));
+
+    QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Fertig"));
+    QCOMPARE(f.fenster.fortschrittsText(), QStringLiteral("Zelle 128 von 128"));
+    QCOMPARE(f.kind<QProgressBar>("Fortschrittsbalken")->value(), 128);
+    QCOMPARE(f.fenster.vergleichsText(), QStringLiteral("128 Zellen empfangen, alle gleich"));
+    QCOMPARE(f.fenster.meldungsText(), QString());
+    // The words in the order they arrived: 127 down to 1, cell 0 last.
+    QTableWidget *t = f.woerter();
+    QCOMPARE(t->rowCount(), 128);
+    for (int zeile = 0; zeile < 128; ++zeile) {
+        const int zelle = zeile < 127 ? 127 - zeile : 0;
+        QCOMPARE(t->item(zeile, 0)->text(), QStringLiteral("%1").arg(zelle, 3, 10, QLatin1Char('0')));
+        QCOMPARE(t->item(zeile, 1)->text(), f.m.speicher().zelle(quint16(zelle)));
+    }
+
+    // CAL again forgets it all.
+    QTest::mouseClick(f.kind<QPushButton>("CAL"), Qt::LeftButton);
+    QCOMPARE(t->rowCount(), 0);
+    QCOMPARE(f.fenster.fortschrittsText(), QStringLiteral("Zelle 0 von 128"));
+    QCOMPARE(f.fenster.vergleichsText(), QString());
+}
+
+void TstTrainerFenster::vergleichMitAnderemSpeicher()
+{
+    // The comparison takes what the wiring says was sent; here two cells differ from it.
+    TTrainerMitFenster f;
+    f.speicherFuellen();
+    TUploadZellen erwartet = uploadZellen(f.m.speicher());
+    (*erwartet[5])[1] ^= 1;
+    (*erwartet[100])[0] ^= 2;
+    f.fenster.gesendet = [&] { return erwartet; };
+    f.trainer.cal();
+    meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
+    const TUploadEmpfaenger::TVergleich v = f.trainer.empfaenger().vergleichen(erwartet);
+    QCOMPARE(v.verschieden, (QList<int>{5, 100}));
+    QCOMPARE(f.fenster.vergleichsText(), v.text);
+    QVERIFY(f.fenster.vergleichsText() != QStringLiteral("128 Zellen empfangen, alle gleich"));
+}
+
+void TstTrainerFenster::clrVerkuerztDenRahmen()
+{
+    // CLR after cell 100: the line rests at logical 0 and the receiver hears nothing more.
+    // The window's clock tells it that time passes, so it ends the reception by itself.
+    TTrainerMitFenster f;
+    f.speicherFuellen();
+    f.trainer.cal();
+    f.upload.zwischenZellen = [&] {
+        if (f.m.anzeige() == QLatin1String("P   .100"))
+            f.m.uploadEnde = true;
+    };
+    meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
+    QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Empfängt …"));
+    f.zeit.vorruecken(5000);
+    QTRY_COMPARE(f.fenster.zustandsText(), QStringLiteral("Fertig"));
+    const TUploadEmpfaenger &e = f.trainer.empfaenger();
+    QVERIFY(!e.meldung().isEmpty());
+    QCOMPARE(f.fenster.meldungsText(), e.meldung());
+    QCOMPARE(f.fenster.vergleichsText(), e.vergleichen(uploadZellen(f.m.speicher())).text);
+    QCOMPARE(f.fenster.fortschrittsText(), QStringLiteral("Zelle %1 von 128").arg(e.zellen()));
+    QCOMPARE(f.woerter()->rowCount(), e.zellen());
+}
+
+void TstTrainerFenster::impulsAusserhalbDerToleranz()
+{
+    // A 0 phase of 50 ms is neither a 1 (33.3 ms) nor a 0 (66.7 ms).
+    TTrainerMitFenster f;
+    f.com.schreibeA(0, f.m.port(1));
+    f.trainer.cal();
+    f.zeit.vorruecken(10);
+    f.com.schreibeA(0, f.m.port(0));
+    f.zeit.vorruecken(50);
+    f.com.schreibeA(0, f.m.port(1));
+    QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Fehler"));
+    QVERIFY(!f.trainer.empfaenger().meldung().isEmpty());
+    QCOMPARE(f.fenster.meldungsText(), f.trainer.empfaenger().meldung());
+    QCOMPARE(f.kind<QWidget>("Empfangsmeldung")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(f.kind<QWidget>("Empfangsmeldung")->isVisible());
+    QCOMPARE(f.fenster.vergleichsText(), QString());
+}
+
+QTEST_MAIN(TstTrainerFenster)
+#include "tst_trainerfenster.moc"

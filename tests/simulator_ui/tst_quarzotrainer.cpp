@@ -1,0 +1,373 @@
+// quarzo wired with the virtual trainer, offscreen, on simulated time: the trainer's
+// window shows while its port is open; its switches and push button reach a running
+// program inside an instruction through the pump at every read of the lines (the
+// interrupt example counts presses and pulses), while a click into quarzo's own window
+// made at that moment waits for the end of the instruction; the lamps follow cpa; and
+// "Upload" presses CAL first, so the receiver gets the whole memory.
+#include "../aktionsmeldungen.h"
+
+#include "dialoge.h"
+#include "eingabeaufschub.h"
+#include "fakeleitungen.h"
+#include "mainform.h"
+#include "portweiche.h"
+#include "quarzo.h"
+#include "trainerfenster.h"
+#include "uploadempfaenger.h"
+#include "virtuellertrainer.h"
+#include "zeitbasis.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The interrupt example (Beispiele/interrupt.obj): a service routine at 0 that counts
+// into cell 125, a main loop from 8 that blinks A0 with vzg 50 and stops after three.
+const QStringList interruptProgramm{
+    QStringLiteral("22.127"), QStringLiteral("06.126"), QStringLiteral("05.125"), QStringLiteral("07.124"),
+    QStringLiteral("06.125"), QStringLiteral("02.000"), QStringLiteral("05.126"), QStringLiteral("23.127"),
+    QStringLiteral("04.001"), QStringLiteral("17.000"), QStringLiteral("03.050"), QStringLiteral("04.000"),
+    QStringLiteral("17.000"), QStringLiteral("03.050"), QStringLiteral("05.125"), QStringLiteral("10.123"),
+    QStringLiteral("11.018"), QStringLiteral("09.008"), QStringLiteral("01.000")};
+
+// quarzo as main() wires it, on simulated time: real serial lines replaced by fake ones,
+// the virtual trainer behind the same switch as "COM 1".
+struct TQuarzoMitTrainer
+{
+    TSimulierteZeit zeit;
+    TFakeLeitungen echt{&zeit};
+    TVirtuellerTrainer trainer{zeit};
+    TPortWeiche weiche{echt, trainer};
+    TSkriptDialoge dialoge;
+    QTemporaryDir ordner;
+    std::unique_ptr<TQuarzo> q;
+
+    TQuarzoMitTrainer()
+    {
+        zeit.aufzeichnen = false;
+        echt.aufzeichnen = false;
+        q = std::make_unique<TQuarzo>(
+            TQuarzoUmgebung{weiche, zeit, dialoge, ordner.filePath(QStringLiteral("quarzo")), {}, &trainer});
+        q->Com1.portNamen.zuordnungLesen(QStringLiteral("1=virtuell,2=fake2"));
+        // A failing test must not hang in an endless program.
+        m().laufGrenze = 100'000;
+        form().modalZeigen = [](QDialog &) { return int(QDialog::Accepted); };
+        form().show();
+        if (!QTest::qWaitForWindowExposed(&form()))
+            qFatal("main window not exposed");
+    }
+
+    TMaschine &m() const { return q->maschine; }
+    TMainForm &form() const { return q->form(); }
+    TTrainerFenster &fenster() const { return *q->trainerFenster(); }
+    TEingabeAufschub &aufschub() const { return *q->eingabeAufschub(); }
+    template<typename T = QWidget>
+    T *kind(const char *name) const
+    {
+        T *w = form().findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    void menue(const char *name) const { kind<QAction>(name)->trigger(); }
+    void taste(const char *name) const { QTest::mouseClick(kind<QPushButton>(name), Qt::LeftButton); }
+    void programm(const QStringList &woerter, quint16 start)
+    {
+        for (int a = 0; a < woerter.size(); ++a)
+            m().speichern(quint16(a), woerter[a]);
+        m().pc = start;
+    }
+
+    // Runs tun inside the pump at every read of the trainer's lines, while the filter
+    // holds back input to quarzo's window (as input from the window system would arrive
+    // there). nachWarten tells whether simulated time went on since the read before,
+    // that is whether this read ends a wait (a vzg slice's second reading).
+    void beimLesen(std::function<void(bool nachWarten)> tun)
+    {
+        auto innen = aufschub().innerePumpe;
+        aufschub().innerePumpe = [this, innen, tun = std::move(tun), zuletzt = zeit.elapsedMs()]() mutable {
+            const double jetzt = zeit.elapsedMs();
+            tun(jetzt > zuletzt);
+            zuletzt = jetzt;
+            innen();
+        };
+    }
+};
+
+} // namespace
+
+class TstQuarzoTrainer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fensterFolgtDemPort();
+    void fensterGehtMitDemHauptfenster();
+    void lampenFolgenCpa();
+    void schalterWirktImBefehl();
+    void interruptBeispiel_data();
+    void interruptBeispiel();
+    void eingabeInsHauptfensterWartetAufsBefehlsende();
+    void uploadDruecktCal();
+    void clrWaehrendDesUploads();
+    void ohneTrainerBleibtAllesBeimAlten();
+};
+
+void TstQuarzoTrainer::fensterFolgtDemPort()
+{
+    TQuarzoMitTrainer f;
+    QVERIFY(!f.fenster().isVisible());
+    f.menue("COM11");
+    QVERIFY(f.trainer.offen());
+    QVERIFY(f.fenster().isVisible());
+    QCOMPARE(f.fenster().windowTitle(), QStringLiteral("Virtueller TK3"));
+    // It stays while the trainer is open.
+    QVERIFY(!f.fenster().close());
+    QVERIFY(f.fenster().isVisible());
+    f.menue("COMaus1");
+    QVERIFY(!f.fenster().isVisible());
+    f.menue("COM21");
+    QVERIFY(!f.fenster().isVisible());
+    QCOMPARE(f.echt.geoeffnet, QStringLiteral("fake2"));
+    f.menue("COM11");
+    QVERIFY(f.fenster().isVisible());
+    QVERIFY(f.echt.geoeffnet.isEmpty());
+    // Another port closes the trainer.
+    f.menue("COM21");
+    QVERIFY(!f.fenster().isVisible());
+    f.menue("COM11");
+    QVERIFY(f.fenster().isVisible());
+    // Closing quarzo closes the port and with it the trainer's window.
+    QVERIFY(f.form().close());
+    QVERIFY(!f.trainer.offen());
+    QVERIFY(!f.fenster().isVisible());
+}
+
+void TstQuarzoTrainer::fensterGehtMitDemHauptfenster()
+{
+    // After "Neu" no port counts as chosen, so the end of the program closes none; the
+    // trainer's window goes with the main window all the same.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    f.menue("Neu1");
+    QVERIFY(f.trainer.offen());
+    QVERIFY(f.fenster().isVisible());
+    QVERIFY(f.form().close());
+    QVERIFY(f.trainer.offen());
+    QVERIFY(!f.fenster().isVisible());
+}
+
+void TstQuarzoTrainer::lampenFolgenCpa()
+{
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    // ako 1, cpa 0, cpa 2, ako 0, cpa 2, hlt
+    f.programm({"04.001", "17.000", "17.002", "04.000", "17.002", "01.000"}, 0);
+    f.taste("RunBtn");
+    QCOMPARE(f.m().anzeige(), QStringLiteral("P   .006"));
+    const bool erwartet[3] = {true, false, false};
+    for (int nr = 0; nr < 3; ++nr) {
+        QCOMPARE(f.trainer.lampe(nr), erwartet[nr]);
+        QCOMPARE(f.fenster().findChild<TLampe *>(QStringLiteral("LampeA%1").arg(nr))->an(), erwartet[nr]);
+    }
+}
+
+void TstQuarzoTrainer::schalterWirktImBefehl()
+{
+    // cpe 0 in a loop until E0 is 1. The switch is clicked inside the third read: that
+    // very read sees it, so the program stops after three rounds.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    f.programm({"16.000", "10.010", "11.004", "09.000", "01.000", "00.000", "00.000", "00.000", "00.000", "00.000",
+                "00.001"},
+               0);
+    auto *schalter = f.fenster().findChild<QPushButton *>(QStringLiteral("SchalterE0"));
+    int lesungen = 0;
+    f.beimLesen([&](bool) {
+        if (++lesungen == 3)
+            QTest::mouseClick(schalter, Qt::LeftButton);
+    });
+    f.taste("RunBtn");
+    QCOMPARE(f.m().anzeige(), QStringLiteral("P   .005"));
+    QCOMPARE(lesungen, 3);
+    QVERIFY(schalter->isChecked());
+}
+
+void TstQuarzoTrainer::interruptBeispiel_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::newRow("Taster") << "Taster";
+    QTest::newRow("Pulsgeber") << "Pulsgeber";
+}
+
+void TstQuarzoTrainer::interruptBeispiel()
+{
+    // Both sides on TTL: a press raises E1 logically, the line falls, and "Interrupt
+    // L->H" (raw fall) takes it. Three presses stop the program at 019 with 3 in cell 125.
+    QFETCH(QString, quelle);
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    f.menue("InterruptLH");
+    f.programm(interruptProgramm, 8);
+    f.m().speichern(123, QStringLiteral("00.003"));
+    f.m().speichern(124, QStringLiteral("00.001"));
+    auto *taster = f.fenster().findChild<QPushButton *>(QStringLiteral("TasterE1"));
+    int gedrueckt = 0;
+    if (quelle == u"Taster") {
+        // Pressed at the end of a vzg slice, let go 20 slices later; the next press
+        // comes after the service routine has run.
+        int slices = 0;
+        f.beimLesen([&](bool nachWarten) {
+            if (!nachWarten)
+                return;
+            ++slices;
+            if (slices % 150 == 10) {
+                QTest::mousePress(taster, Qt::LeftButton);
+                ++gedrueckt;
+            } else if (slices % 150 == 30) {
+                QTest::mouseRelease(taster, Qt::LeftButton);
+            }
+        });
+    } else {
+        // Five pulses a second: the example runs by itself.
+        auto *puls = f.fenster().findChild<QSpinBox *>(QStringLiteral("Pulsgeber"));
+        puls->setValue(5);
+        QCOMPARE(f.trainer.pulsgeber(), 5);
+    }
+    f.taste("RunBtn");
+    QCOMPARE(f.m().anzeige(), QStringLiteral("P   .019"));
+    QCOMPARE(f.m().speicher().zelle(125), QStringLiteral("00.003"));
+    if (quelle == u"Taster")
+        QCOMPARE(gedrueckt, 3);
+}
+
+void TstQuarzoTrainer::eingabeInsHauptfensterWartetAufsBefehlsende()
+{
+    // vzg 999 with interrupts on reads E1 about a thousand times. Inside its tenth slice
+    // the user presses the digit keys 1 and 2, then STOP in quarzo's window, and a switch
+    // on the trainer. The switch acts at once; quarzo's keys wait for the end of the vzg
+    // and come then, in order, before the next instruction. Times count from RUN.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    f.menue("InterruptLH");
+    f.programm({"03.999", "09.000"}, 0);
+    auto *schalter = f.fenster().findChild<QPushButton *>(QStringLiteral("SchalterE2"));
+    const double start = f.zeit.elapsedMs();
+    const auto ms = [&] { return qRound(f.zeit.elapsedMs() - start); };
+    QStringList protokoll;
+    QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
+        protokoll.append(QStringLiteral("%1 bei %2 ms, pc %3").arg(text).arg(ms()).arg(f.m().pc));
+    });
+    int slices = 0;
+    bool schalterSofort = false;
+    qsizetype zurueckgehalten = 0;
+    f.beimLesen([&](bool nachWarten) {
+        if (!nachWarten || ++slices != 10)
+            return;
+        f.taste("Btn1");
+        f.taste("Btn2");
+        f.taste("StopBtn");
+        QTest::mouseClick(schalter, Qt::LeftButton);
+        schalterSofort = f.trainer.schalter(2);
+        zurueckgehalten = f.aufschub().zurueckgehalten();
+        protokoll.append(QStringLiteral("geklickt bei %1 ms").arg(ms()));
+    });
+    f.taste("RunBtn");
+    QVERIFY(schalterSofort);
+    QCOMPARE(zurueckgehalten, 6);
+    // 999 slices of 0.99 ms: the vzg ends at 989 ms; pc is 1 after it.
+    QCOMPARE(protokoll, (QStringList{"geklickt bei 10 ms", "1 bei 989 ms, pc 1", "12 bei 989 ms, pc 1",
+                                     "C03.999 bei 989 ms, pc 1"}));
+    QVERIFY(f.m().gestoppt);
+    QCOMPARE(f.aufschub().zurueckgehalten(), 0);
+}
+
+void TstQuarzoTrainer::uploadDruecktCal()
+{
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    for (int a = 0; a < 128; ++a)
+        f.m().speichern(quint16(a), QStringLiteral("%1.%2").arg(a % 24, 2, 10, QLatin1Char('0')).arg(255 - a, 3, 10, QLatin1Char('0')));
+    QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Aus);
+    // CAL is pressed as the box comes up, with A0 already at logical 1 (as a user who
+    // follows the box does it).
+    TUploadEmpfaenger::TZustand beimHinweis = TUploadEmpfaenger::TZustand::Aus;
+    bool a0BeimHinweis = false;
+    f.dialoge.antworten = {KnopfOk};
+    QObject::connect(&f.trainer, &TVirtuellerTrainer::empfangGeaendert, &f.form(), [&] {
+        if (f.dialoge.gezeigt.isEmpty()) {
+            beimHinweis = f.trainer.empfaenger().zustand();
+            a0BeimHinweis = f.trainer.lampe(0);
+        }
+    });
+    f.menue("Upload1");
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QCOMPARE(f.dialoge.gezeigt[0].text, TUpload::anleitungsText());
+    QCOMPARE(beimHinweis, TUploadEmpfaenger::TZustand::Bereit);
+    QVERIFY(a0BeimHinweis);
+    QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Fertig);
+    QCOMPARE(f.fenster().vergleichsText(), QStringLiteral("128 Zellen empfangen, alle gleich"));
+    QCOMPARE(f.fenster().fortschrittsText(), QStringLiteral("Zelle 128 von 128"));
+    QCOMPARE(f.fenster().findChild<QTableWidget *>(QStringLiteral("Woerter"))->rowCount(), 128);
+
+    // On a real port the trainer is not touched.
+    f.menue("COM21");
+    f.trainer.empfaenger().aus();
+    f.menue("Upload1");
+    QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Aus);
+}
+
+void TstQuarzoTrainer::clrWaehrendDesUploads()
+{
+    // CLR between cells 100 and 99: the receiver, told by the window's clock that the
+    // line stays silent, ends with the cells it has and names the missing ones; nothing
+    // hints at a level mismatch.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    for (int a = 0; a < 128; ++a)
+        f.m().speichern(quint16(a), QStringLiteral("%1.%2").arg(a % 24, 2, 10, QLatin1Char('0')).arg(a, 3, 10, QLatin1Char('0')));
+    QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
+        if (text == QLatin1String("P   .100"))
+            QMetaObject::invokeMethod(&f.form(), [&] { f.taste("CLRBtn"); }, Qt::QueuedConnection);
+    });
+    f.menue("Upload1");
+    QCOMPARE(f.m().anzeige(), QStringLiteral("      ."));
+    f.zeit.vorruecken(5000);
+    QTRY_COMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Fertig);
+    const TUploadEmpfaenger &e = f.trainer.empfaenger();
+    // Cells 127 down to 100, and cell 0 (its opcode first, its operand last).
+    QCOMPARE(e.zellen(), 29);
+    QVERIFY(!e.meldung().isEmpty());
+    QVERIFY(!e.meldung().contains(QStringLiteral("Pegel")));
+    QCOMPARE(f.fenster().meldungsText(), e.meldung());
+    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadZellen(f.m().speicher()));
+    QCOMPARE(v.verschieden, QList<int>());
+    QCOMPARE(v.fehlend.size(), 99);
+    QCOMPARE(f.fenster().vergleichsText(), v.text);
+}
+
+void TstQuarzoTrainer::ohneTrainerBleibtAllesBeimAlten()
+{
+    TSimulierteZeit zeit;
+    TFakeLeitungen leitungen{&zeit};
+    TSkriptDialoge dialoge;
+    TQuarzo q(TQuarzoUmgebung{leitungen, zeit, dialoge, QString(), {}});
+    QVERIFY(!q.trainerFenster());
+    QVERIFY(!q.eingabeAufschub());
+    q.Com1.portNamen.zuordnungLesen(QStringLiteral("1=virtuell"));
+    q.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&q.form()));
+    // Without the switch, "virtuell" is just a device name for the serial lines.
+    q.form().findChild<QAction *>(QStringLiteral("COM11"))->trigger();
+    QCOMPARE(leitungen.geoeffnet, QStringLiteral("virtuell"));
+}
+
+QTEST_MAIN(TstQuarzoTrainer)
+#include "tst_quarzotrainer.moc"
