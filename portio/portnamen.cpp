@@ -52,7 +52,8 @@ QCommandLineOption TPortNamen::befehlszeilenOption()
                                     "Legt fest, welches Gerät hinter dem Menüpunkt \"COM N\" steht, z. B. "
                                     "--com 1=/dev/ttyACM0 (mehrfach oder mit Kommas: 1=...,2=...). Vorgabe: "
                                     "unter Linux /dev/ttyUSB(N-1), unter Windows COMN. Die Umgebungsvariable "
-                                    "TK3_COM nimmt dieselbe Form an; die Option hat Vorrang."),
+                                    "TK3_COM nimmt dieselbe Form an; die Option hat Vorrang. Das Gerät \"virtuell\" ist der "
+                                    "eingebaute virtuelle TK3 (Lampen, Schalter, Upload-Empfänger)."),
         QCoreApplication::translate("TPortNamen", "N=GERÄT"));
 }
 
