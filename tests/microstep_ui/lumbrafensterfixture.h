@@ -4,6 +4,7 @@
 // while the dialog is shown, and its result is what the dialog was closed with.
 #pragma once
 
+#include "../kindfinden.h"
 #include "dialoge.h"
 #include "form1.h"
 #include "lumbraprogramm.h"
@@ -119,10 +120,7 @@ struct TFenster
     template<typename T = QWidget>
     T *kind(const char *name) const
     {
-        T *w = form().findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
+        return kindFinden<T>(form(), name);
     }
     QAction *aktion(const QString &name) const
     {

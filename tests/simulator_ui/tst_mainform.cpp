@@ -4,6 +4,7 @@
 // a window in tests/simulator. Every box and file dialog is answered by the scripted
 // dialogs; actions "during a run" are posted events that the RUN loop's own event
 // processing delivers between two instructions.
+#include "../kindfinden.h"
 #include "asmform.h"
 #include "dialoge.h"
 #include "fakeleitungen.h"
@@ -84,10 +85,7 @@ struct TFenster
     template<typename T = QWidget>
     T *kind(const char *name) const
     {
-        T *w = form().findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
+        return kindFinden<T>(form(), name);
     }
     QAction *menue(const char *name) const { return kind<QAction>(name); }
     QString anzeige() const { return kind<QLineEdit>("Edit1")->text(); }

@@ -4,6 +4,7 @@
 // interrupt example counts presses and pulses), while a click into quarzo's own window
 // made at that moment waits for the end of the instruction; the lamps follow cpa; and
 // "Upload" presses CAL first, so the receiver gets the whole memory.
+#include "../kindfinden.h"
 #include "../aktionsmeldungen.h"
 
 #include "dialoge.h"
@@ -72,10 +73,7 @@ struct TQuarzoMitTrainer
     template<typename T = QWidget>
     T *kind(const char *name) const
     {
-        T *w = form().findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
+        return kindFinden<T>(form(), name);
     }
     void menue(const char *name) const { kind<QAction>(name)->trigger(); }
     void taste(const char *name) const { QTest::mouseClick(kind<QPushButton>(name), Qt::LeftButton); }
