@@ -4,7 +4,12 @@
 
 QStringList quelltextLesen(const QString &pfad)
 {
-    return zeilenTrennen(cp1252ZuText(dateiLesen(pfad, quelltextHoechstBytes)));
+    return quelltextZeilen(dateiLesen(pfad, quelltextHoechstBytes));
+}
+
+QStringList quelltextZeilen(const QByteArray &inhalt)
+{
+    return zeilenTrennen(cp1252ZuText(inhalt));
 }
 
 void quelltextSchreiben(const QString &pfad, const QStringList &zeilen)

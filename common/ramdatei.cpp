@@ -4,7 +4,12 @@
 
 QStringList ramDateiLesen(const QString &pfad)
 {
-    QStringList zellen = zeilenTrennen(cp1252ZuText(dateiLesen(pfad, ramDateiHoechstBytes)), ramZellen);
+    return ramZellenAusBytes(dateiLesen(pfad, ramDateiHoechstBytes));
+}
+
+QStringList ramZellenAusBytes(const QByteArray &inhalt)
+{
+    QStringList zellen = zeilenTrennen(cp1252ZuText(inhalt), ramZellen);
     while (zellen.size() < ramZellen)
         zellen.append(QString());
     return zellen;
