@@ -4,7 +4,12 @@
 
 QStringList quelltextLesen(const QString &pfad)
 {
-    return zeilenTrennen(textDekodieren(dateiLesen(pfad, quelltextHoechstBytes)));
+    return quelltextZeilen(dateiLesen(pfad, quelltextHoechstBytes));
+}
+
+QStringList quelltextZeilen(const QByteArray &inhalt)
+{
+    return zeilenTrennen(textDekodieren(inhalt));
 }
 
 void quelltextSchreiben(const QString &pfad, const QStringList &zeilen)

@@ -13,6 +13,9 @@ constexpr qint64 quelltextHoechstBytes = 1024 * 1024;
 // The lines of a source file (CR LF, LF or CR end a line; NUL ends the text; a line end
 // at the very end starts no further line). Throws TDateiFehler.
 QStringList quelltextLesen(const QString &pfad);
+// The same lines from a source file's content already in memory (quelltextLesen reads
+// the file and goes through here).
+QStringList quelltextZeilen(const QByteArray &inhalt);
 // Writes the lines in CP1252 with CR LF through QSaveFile. Throws TDateiFehler.
 void quelltextSchreiben(const QString &pfad, const QStringList &zeilen);
 

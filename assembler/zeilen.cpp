@@ -2,8 +2,7 @@
 
 #include "abbruch.h"
 #include "asmzahl.h"
-
-#include <QCoreApplication>
+#include "zahlen.h"
 
 QString entferneKommentar(const QString &zeile)
 {
@@ -61,8 +60,7 @@ qint32 sucheWert(const QString &zeile)
     const QString text = zeile.mid(pos + 1);
     qint32 wert = 0;
     if (!asmZahl(text, wert)) {
-        throw TKonvertierungsFehler(
-            QCoreApplication::translate("Zahlen", "'%1' ist kein gültiger Integerwert.").arg(text));
+        throw TKonvertierungsFehler(keinIntegerText(text));
     }
     return wert;
 }

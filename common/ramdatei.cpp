@@ -4,7 +4,12 @@
 
 QStringList ramDateiLesen(const QString &pfad)
 {
-    QStringList zellen = zeilenTrennen(textDekodieren(dateiLesen(pfad, ramDateiHoechstBytes)), ramZellen);
+    return ramZellenAusBytes(dateiLesen(pfad, ramDateiHoechstBytes));
+}
+
+QStringList ramZellenAusBytes(const QByteArray &inhalt)
+{
+    QStringList zellen = zeilenTrennen(textDekodieren(inhalt), ramZellen);
     while (zellen.size() < ramZellen)
         zellen.append(QString());
     return zellen;

@@ -15,6 +15,9 @@ constexpr qint64 ramDateiHoechstBytes = 1024 * 1024;
 // empty text for missing lines, lines after the 128th ignored. Validates nothing.
 // Throws TDateiFehler; then no cell may change.
 QStringList ramDateiLesen(const QString &pfad);
+// The same 128 cell texts from a file's content already in memory (ramDateiLesen reads
+// the file and goes through here). Never fails.
+QStringList ramZellenAusBytes(const QByteArray &inhalt);
 
 // Writes the 128 cells as 128 CR LF lines (replacing the file atomically).
 // Throws TDateiFehler.

@@ -5,16 +5,16 @@
 
 namespace {
 
-// Converts one field; a failure keeps the exact message the conversion throws.
+// Converts one field; a failure keeps the exact message the conversion throws. No
+// exception here: a loaded file may hold 128 cells of text, and a throw costs more
+// than the whole conversion.
 void feldUmwandeln(QStringView feld, std::optional<qint32> &zahl, QString &fehler)
 {
-    try {
-        zahl = zahlAusText(feld);
+    zahl = zahlVersuchen(feld);
+    if (zahl)
         fehler.clear();
-    } catch (const TKonvertierungsFehler &f) {
-        zahl.reset();
-        fehler = f.meldung();
-    }
+    else
+        fehler = keinIntegerText(feld);
 }
 
 void zelleUmwandeln(QStringView text, TZellfelder &felder)

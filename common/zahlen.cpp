@@ -6,12 +6,6 @@
 
 namespace {
 
-[[noreturn]] void keinInteger(QStringView feld)
-{
-    throw TKonvertierungsFehler(
-        QCoreApplication::translate("Zahlen", "'%1' ist kein gültiger Integerwert.").arg(feld.toString()));
-}
-
 int ziffernwert(QChar c, int basis)
 {
     const ushort u = c.unicode();
@@ -27,7 +21,19 @@ int ziffernwert(QChar c, int basis)
 
 } // namespace
 
+QString keinIntegerText(QStringView feld)
+{
+    return QCoreApplication::translate("Zahlen", "'%1' ist kein gültiger Integerwert.").arg(feld.toString());
+}
+
 qint32 zahlAusText(QStringView feld)
+{
+    if (const std::optional<qint32> zahl = zahlVersuchen(feld))
+        return *zahl;
+    throw TKonvertierungsFehler(keinIntegerText(feld));
+}
+
+std::optional<qint32> zahlVersuchen(QStringView feld)
 {
     qsizetype i = 0;
     const qsizetype n = feld.size();
@@ -51,7 +57,7 @@ qint32 zahlAusText(QStringView feld)
         i += 2;
     }
     if (i >= n)
-        keinInteger(feld);
+        return std::nullopt;
     // The magnitude may reach 2^31 only for a negative decimal number; hex digits
     // describe the 32-bit pattern and may fill all 32 bits.
     const quint64 grenze = basis == 16 ? 0xFFFFFFFFull : (negativ ? 0x80000000ull : 0x7FFFFFFFull);
@@ -59,10 +65,10 @@ qint32 zahlAusText(QStringView feld)
     for (; i < n; ++i) {
         const int w = ziffernwert(feld[i], basis);
         if (w < 0)
-            keinInteger(feld);
+            return std::nullopt;
         betrag = betrag * basis + w;
         if (betrag > grenze)
-            keinInteger(feld);
+            return std::nullopt;
     }
     const quint32 muster = negativ ? quint32(0u - quint32(betrag)) : quint32(betrag);
     return qint32(muster);

@@ -5,10 +5,17 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Converts a field: leading blanks, optional sign, decimal digits or "$", "x", "X",
 // "0x", "0X" and hex digits, nothing after the digits, within 32-bit signed range.
 // Throws TKonvertierungsFehler with the text "'FELD' ist kein gültiger Integerwert."
 qint32 zahlAusText(QStringView feld);
+// The same rule without the exception, for callers that test many fields and keep the
+// failure as a value (the memory's cells, lumbra's cell check): nullopt where
+// zahlAusText throws, and the text it throws.
+std::optional<qint32> zahlVersuchen(QStringView feld);
+QString keinIntegerText(QStringView feld);
 
 // Decimal text of a 16-bit value with leading zeros to at least three (two) digits.
 QString fix3(quint16 zahl);

@@ -24,9 +24,13 @@ TMikrocode::TMikrocode()
 
 void TMikrocode::AllesLaden(const QString &pfad)
 {
+    AllesLesen(dateiLesen(pfad, Mikrocode::hoechstBytes), QDir::toNativeSeparators(pfad));
+}
+
+void TMikrocode::AllesLesen(const QByteArray &inhalt, const QString &name)
+{
     using namespace LumbraTexte;
-    const QStringList zeilen = zeilenTrennen(textDekodieren(dateiLesen(pfad, Mikrocode::hoechstBytes)));
-    const QString name = QDir::toNativeSeparators(pfad);
+    const QStringList zeilen = zeilenTrennen(textDekodieren(inhalt));
     const QString erste = zeilen.value(0);
     qint32 n = 0;
     try {

@@ -3,6 +3,7 @@
 // stores it. The sequencer takes its own copy, cut to 18 characters (TSteuerwerk).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,6 +45,9 @@ public:
     // file, is larger than 1 MiB, its first line is no number or the count lies outside
     // 1..30; then no entry changes.
     void AllesLaden(const QString &pfad);
+    // The same rule on a file's content already in memory (AllesLaden reads the file
+    // and goes through here); name is the file's name as the messages show it.
+    void AllesLesen(const QByteArray &inhalt, const QString &name);
 
     // The file's lines for the table: exactly 1 + 22 * anzahlCodes lines, the same layout.
     QStringList zeilen() const;

@@ -8,15 +8,6 @@
 
 namespace {
 
-std::optional<qint32> feld(QStringView text)
-{
-    try {
-        return zahlAusText(text);
-    } catch (const TKonvertierungsFehler &) {
-        return std::nullopt;
-    }
-}
-
 bool formPasst(QStringView text)
 {
     return text.size() == 6 && text[2] == QLatin1Char('.');
@@ -38,8 +29,8 @@ bool WortGueltig(QStringView text)
 {
     if (!formPasst(text))
         return false;
-    const auto befehl = feld(befehlsfeld(text));
-    const auto wert = feld(wertfeld(text));
+    const auto befehl = zahlVersuchen(befehlsfeld(text));
+    const auto wert = zahlVersuchen(wertfeld(text));
     return befehl && wert && *befehl <= 29 && *wert <= 255;
 }
 

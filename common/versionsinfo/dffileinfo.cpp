@@ -3,6 +3,7 @@
 #include "versionsblock.h"
 #include "versionsnamen.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -37,10 +38,24 @@ void TDFFileInfo::SetFileName(const QString &pfad)
     m_dateiName = pfad;
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return;
-    const auto bytes = versionsblockLesen(pfad);
-    if (!bytes)
+    if (const auto bytes = versionsblockLesen(pfad))
+        blockAuswerten(*bytes);
+}
+
+void TDFFileInfo::dateiInhaltLesen(const QByteArray &inhalt)
+{
+    zuruecksetzen();
+    QBuffer puffer;
+    puffer.setData(inhalt);
+    if (!puffer.open(QIODevice::ReadOnly))
         return;
-    const TVersionsblock block(*bytes);
+    if (const auto bytes = versionsblockSuchen(puffer))
+        blockAuswerten(*bytes);
+}
+
+void TDFFileInfo::blockAuswerten(const QByteArray &bytes)
+{
+    const TVersionsblock block(bytes);
 
     // The fixed part and the string table are read independently: a block with a
     // damaged fixed part still gives its texts.

@@ -59,6 +59,9 @@ public:
     // reads again, also for the same path. Nothing is reported: whatever is missing or
     // damaged stays at its reset value (0, false, empty).
     void SetFileName(const QString &pfad);
+    // The same on a file's content held in memory: resets every property (FileName
+    // becomes empty), then reads the block found in inhalt by the same rules.
+    void dateiInhaltLesen(const QByteArray &inhalt);
     // The path of the last assignment (kept for whoever debugs a caption).
     QString FileName() const { return m_dateiName; }
 
@@ -123,6 +126,8 @@ private:
     bool flag(quint32 bit) const { return (m_fest.flags & m_fest.flagsMaske & bit) != 0; }
 
     void zuruecksetzen();
+    // Takes the properties from the block that the search found.
+    void blockAuswerten(const QByteArray &bytes);
 
     QString m_dateiName;
     bool m_istVersionsInfo = false;

@@ -166,7 +166,7 @@ namespace {
 
 // A hit of the root key at anfang + 6 is a block when its length fits into the file
 // and the root node reads cleanly. Leaves the file position anywhere.
-std::optional<QByteArray> kandidatLesen(QFile &datei, qint64 anfang)
+std::optional<QByteArray> kandidatLesen(QIODevice &datei, qint64 anfang)
 {
     const qsizetype mindestens = kopfGroesse + wurzelMuster().size() + 2; // header, key, padding
     if (!datei.seek(anfang))
@@ -196,7 +196,11 @@ std::optional<QByteArray> versionsblockLesen(const QString &pfad)
     // Unbuffered: the search reads in its own pieces and seeks back for each candidate.
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
+    return versionsblockSuchen(datei);
+}
 
+std::optional<QByteArray> versionsblockSuchen(QIODevice &datei)
+{
     const QByteArray muster = wurzelMuster();
     const QByteArrayMatcher sucher(muster);
     const qsizetype ueberlappung = muster.size() - 1;

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 // The fixed part of the block: thirteen 32-bit words, little-endian, in this order.
 struct TFesterTeil
 {
@@ -69,3 +71,6 @@ constexpr qint64 versionsblockStueckgroesse = 64 * 1024;
 // Reads in pieces, so memory stays small whatever the size of the file. nullopt when
 // the file cannot be read or holds no block.
 std::optional<QByteArray> versionsblockLesen(const QString &pfad);
+// The same search on an open device that can seek: versionsblockLesen runs it on the
+// file, a caller with the bytes in memory on a QBuffer.
+std::optional<QByteArray> versionsblockSuchen(QIODevice &geraet);

@@ -454,6 +454,11 @@ private slots:
         TDFFileInfo info;
         info.SetFileName(schreiben(inhalt));
         QCOMPARE(info.FileVersion(), erwartet);
+        // The same search on the bytes in memory (the fuzz target reads so).
+        TDFFileInfo imSpeicher;
+        imSpeicher.dateiInhaltLesen(inhalt);
+        QCOMPARE(imSpeicher.FileVersion(), erwartet);
+        QVERIFY(imSpeicher.FileName().isEmpty());
     }
 
     // A damaged child hides itself and what follows it, not what came before.

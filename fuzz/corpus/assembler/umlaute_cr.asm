@@ -1,0 +1,1 @@
+// Zähler mit CR-Zeilenendenvar:  Zähler = 7endeprogr:  lda Zähler  hltende
