@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         return 0;
     if (assembler.listing().size() != TAssembler::zellen || assembler.maschinencode.size() != TAssembler::zellen)
         std::abort();
-    static TSpeicher speicher;
+    TSpeicher speicher;
     if (!assembler.uebernehmen(dialoge, speicher))
         std::abort();
     // What a successful run writes must be memory words the machine can execute.

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // The programs put the list into their 128 cells as it comes.
     if (zellen.size() != ramZellen)
         std::abort();
-    // One memory for every input: alleSetzen replaces all cells and forgets their fields.
-    static TSpeicher speicher;
+    TSpeicher speicher;
     speicher.alleSetzen(zellen);
     for (quint16 a = 0; a < TSpeicher::anzahl; ++a) {
         const TZellfelder &felder = speicher.felder(a);

@@ -7,8 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    // One reader for every input: each read resets every property first.
-    static TDFFileInfo info;
+    TDFFileInfo info;
     info.dateiInhaltLesen(eingabeBytes(daten, groesse));
     return 0;
 }

@@ -25,7 +25,7 @@ void pruefen(const QString &text)
 
     // A cell converts its two fields once and keeps them: the kept fields must agree
     // with the fields converted afresh, and lumbra's test on either with the other.
-    static TSpeicher speicher;
+    TSpeicher speicher;
     speicher.speichern(0, text);
     const TZellfelder &felder = speicher.felder(0);
     if (felder.befehl != zahlVersuchen(befehlsfeld(text)) || felder.wert != zahlVersuchen(wertfeld(text)))
