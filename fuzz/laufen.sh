@@ -15,8 +15,13 @@ ziele=${*:-"ramdatei zahlen assembler mikrocode versionsblock maschine"}
 quellen=$(cd "$(dirname "$0")" && pwd)
 
 # The sanitizers' bookkeeping would cost more than the targets themselves: a smaller
-# quarantine for freed memory, shorter allocation stacks, no filling of new memory.
-ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=5:max_malloc_fill_size=0}
+# quarantine for freed memory, no filling of new memory, and allocation stacks of two
+# frames. Longer ones are walked by frame pointers into the Qt libraries, which are built
+# without them: the walk reads arbitrary stack words as return addresses, every run adds
+# "new" stacks to the sanitizer's store and the process grows until the memory limit ends
+# it, with no leak in the program. A finding is replayed with the default options for
+# its full stacks: build-fuzz/fuzz/fuzz_NAME FILE.
+ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2:max_malloc_fill_size=0}
 export ASAN_OPTIONS
 
 laenge() {
