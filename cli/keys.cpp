@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,6 +33,9 @@ const QCommandLineOption dumpOption(QStringLiteral("dump"),
                                     QStringLiteral("nach der letzten Aktion die 128 Zellen ausgeben (mem ADRESSE TEXT)"));
 const QCommandLineOption limitOption(QStringLiteral("limit"), QStringLiteral("höchstens N Befehle je RUN"), QStringLiteral("N"),
                                      QStringLiteral("1000000"));
+const QCommandLineOption zeitLimitOption(QStringLiteral("time-limit"),
+                                         QStringLiteral("höchstens MS Millisekunden simulierter Zeit je RUN"),
+                                         QStringLiteral("MS"), QStringLiteral("600000"));
 const QCommandLineOption inputsOption(QStringLiteral("inputs"),
                                       QStringLiteral("Leitungszustände von E0 E1 E2 E3, vier Zeichen 0 oder 1"),
                                       QStringLiteral("BITS"), QStringLiteral("0000"));
@@ -48,9 +52,11 @@ const char beschreibung[] =
     "davor Meldungen (meldung TEXT) und Schreibzugriffe auf Ausgänge (pin A0|A1|A2 WERT),\n"
     "mit --trace auch die Änderungen der Anzeige während RUN (anzeige MS TEXT).\n"
     "MS ist simulierte Zeit in Millisekunden seit dem Start von tk3; sie läuft nur in\n"
-    "Wartezeiten (vzg, der Puls beim Öffnen des Ports). --inputs-at MS=BITS (MS Ziffern,\n"
-    "wahlweise mit Dezimalpunkt) macht die Eingänge zu einer Stufenfunktion dieser Zeit;\n"
-    "--inputs gilt vor der ersten Stufe.\n";
+    "Wartezeiten (vzg, der Puls beim Öffnen des Ports) und springt dort gleich zur\n"
+    "nächsten Änderung der Eingänge oder zum Ende der Wartezeit. Ein RUN endet nach\n"
+    "--limit Befehlen oder --time-limit Millisekunden mit dem Satz limit und STOP.\n"
+    "--inputs-at MS=BITS (MS Ziffern, wahlweise mit Dezimalpunkt) macht die Eingänge zu\n"
+    "einer Stufenfunktion dieser Zeit; --inputs gilt vor der ersten Stufe.\n";
 
 const char anhang[] =
     "Aktionen:\n"
@@ -102,7 +108,7 @@ bool stufeLesen(const QString &text, TEingangsStufe &stufe)
 int keys(const QCommandLineParser &aufruf);
 
 const TUnterbefehl befehl{"keys", "Tastenfeld und Menüs des Simulators bedienen",
-                          {imageOption, saveOption, dumpOption, limitOption, inputsOption, inputsAtOption, traceOption},
+                          {imageOption, saveOption, dumpOption, limitOption, zeitLimitOption, inputsOption, inputsAtOption, traceOption},
                           "AKTION...", beschreibung, anhang, keys};
 const TAnmeldung anmeldung(befehl);
 
@@ -113,6 +119,9 @@ int keys(const QCommandLineParser &aufruf)
     const qint64 grenze = aufruf.value(limitOption).toLongLong(&ok);
     if (!ok || grenze < 0)
         return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0"));
+    const qint64 zeitGrenze = aufruf.value(zeitLimitOption).toLongLong(&ok);
+    if (!ok || zeitGrenze < 0 || zeitGrenze > std::numeric_limits<qint32>::max())
+        return aufrufFehler(befehl, QStringLiteral("--time-limit braucht eine ganze Zahl von 0 bis 2147483647"));
     const QString inputs = aufruf.value(inputsOption);
     if (!bitsGueltig(inputs))
         return aufrufFehler(befehl, QStringLiteral("--inputs braucht vier Zeichen 0 oder 1"));
@@ -152,6 +161,12 @@ int keys(const QCommandLineParser &aufruf)
                                                [](double t, const TEingangsStufe &s) { return t < s.ab; });
             return nach == stufen.cbegin() ? vorher : std::prev(nach)->eingaenge;
         };
+        // A delay passes over the time up to the next step without reading the lines.
+        leitungen.naechsteAenderung = [stufen](double zeitMs) {
+            const auto nach = std::upper_bound(stufen.cbegin(), stufen.cend(), zeitMs,
+                                               [](double t, const TEingangsStufe &s) { return t < s.ab; });
+            return nach == stufen.cend() ? std::numeric_limits<double>::infinity() : nach->ab;
+        };
     }
     TCom pins(leitungen, zeit);
     pins.beimSchreiben = [](int nr, qint32 wert) {
@@ -161,6 +176,7 @@ int keys(const QCommandLineParser &aufruf)
     TMaschine m(pins, dialoge);
     m.versionLesen = programmVersion;
     m.laufGrenze = grenze;
+    m.laufZeitGrenze = double(zeitGrenze);
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
     m.FormActivate();
     bool imLauf = false;

@@ -44,7 +44,7 @@ const char beschreibung[] =
 
 const char anhang[] =
     "Aktionen:\n"
-    "  STEP, STEP:N                          ein Mikroschritt, N Mikroschritte (N ab 1)\n"
+    "  STEP, STEP:N                          ein Mikroschritt, N Mikroschritte (1 bis 10000000)\n"
     "  RESET                                 \"Reset\"\n"
     "  ET, AT, PT, IT, ERGT, READ, WRITE     Klick auf das Tor\n"
     "  AKKU, ERG, PC, IR, ANZ                Klick auf das Register\n"

@@ -17,6 +17,10 @@ public:
     // Returns once elapsedMs() has advanced by at least ms; spins, never sleeps,
     // never lets the window process events. Zero or negative returns after one reading.
     virtual void waitMs(double ms);
+    // Returns once elapsedMs() has reached t; spins like waitMs. The simulated time base
+    // lands on t exactly, so that a wait computed by adding steps ends where the same
+    // steps waited one by one would have ended.
+    virtual void warteBis(double t);
 };
 
 class TEchtzeit : public IZeitbasis
@@ -34,6 +38,8 @@ class TSimulierteZeit : public IZeitbasis
 public:
     double elapsedMs() const override { return m_jetzt; }
     void waitMs(double ms) override;
+    // Jumps to t (a wait of t minus now, recorded and told as one).
+    void warteBis(double t) override;
     // Moves time on without a wait (what the machine does between waits).
     void vorruecken(double ms) { m_jetzt += ms; }
     // Every wait asked for, in order (while aufzeichnen is on).

@@ -30,6 +30,9 @@ constexpr std::array einfache{
     TEinfach{"ENTER", [](TLumbra &l) { l.RAMGridKeyPress(QLatin1Char('\r')); }},
 };
 
+// STEP:N at most: ten million triggers take a few seconds; more is a typing error.
+constexpr int hoechsteSchritte = 10'000'000;
+
 // A decimal number without sign or blanks, within 0..hoechstens.
 std::optional<int> zahl(QStringView text, int hoechstens)
 {
@@ -58,7 +61,7 @@ std::optional<TLumbraAktion> lumbraAktionLesen(QStringView argument)
     if (name == QLatin1String("STEP")) {
         if (doppelpunkt < 0)
             return a;
-        const auto n = zahl(rest, 1000000000);
+        const auto n = zahl(rest, hoechsteSchritte);
         if (!n || *n < 1)
             return std::nullopt;
         a.zahl = *n;

@@ -1,5 +1,7 @@
 #include "fakeleitungen.h"
 
+#include <limits>
+
 #include "zeitbasis.h"
 
 TFakeLeitungen::TFakeLeitungen(IZeitbasis *zeit) : m_zeit(zeit) {}
@@ -88,6 +90,13 @@ bool TFakeLeitungen::modemStatusLesen(TModemStatus &s)
         return false;
     s = eingangsVerlauf ? eingangsVerlauf(m_zeit ? m_zeit->elapsedMs() : 0.0) : eingaenge;
     return true;
+}
+
+double TFakeLeitungen::eingaengeStabilBis(double jetztMs) const
+{
+    if (!eingangsVerlauf)
+        return std::numeric_limits<double>::infinity();
+    return naechsteAenderung ? naechsteAenderung(jetztMs) : jetztMs;
 }
 
 void TFakeLeitungen::leseZeitlimitSetzen(quint32 ms)

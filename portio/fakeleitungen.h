@@ -34,6 +34,7 @@ public:
     void setDtr(bool gesetzt) override;
     void setBreak(bool gesetzt) override;
     bool modemStatusLesen(TModemStatus &s) override;
+    double eingaengeStabilBis(double jetztMs) const override;
     void leseZeitlimitSetzen(quint32 ms) override;
     bool empfangsPufferLeer() override;
 
@@ -51,6 +52,9 @@ public:
     // Input lines; a function of time may replace them.
     TModemStatus eingaenge;
     std::function<TModemStatus(double zeitMs)> eingangsVerlauf;
+    // With eingangsVerlauf: the time of its next change after zeitMs (infinity for none).
+    // Without it a wait reads the lines at every sample.
+    std::function<double(double zeitMs)> naechsteAenderung;
     // Characters waiting in the receive buffer.
     int empfangen = 0;
 

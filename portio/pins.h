@@ -20,6 +20,15 @@ public:
     virtual qint32 leseE(int nr) = 0;
     // The busy wait in milliseconds (fractions allowed).
     virtual void waitMs(double ms) = 0;
+    // The clock of the busy wait, in milliseconds.
+    virtual double elapsedMs() const = 0;
+    // Spins until elapsedMs() has reached t. On a simulated clock the time lands on t
+    // exactly.
+    virtual void warteBis(double t) = 0;
+    // Until when (on elapsedMs()'s clock) the input lines are known to keep the states
+    // they have now: a wait may pass over that stretch without reading them. Nothing is
+    // known of a real device, so the default is the present reading.
+    virtual double eingaengeStabilBis() const { return elapsedMs(); }
 
     // The port component's own operations, used by the port menu: openPort returns n
     // on success and 0 on failure; closePort closes the open port, if any.

@@ -55,6 +55,11 @@ bool TPortWeiche::modemStatusLesen(TModemStatus &s)
     return m_aktiv->modemStatusLesen(s);
 }
 
+double TPortWeiche::eingaengeStabilBis(double jetztMs) const
+{
+    return m_aktiv->eingaengeStabilBis(jetztMs);
+}
+
 void TPortWeiche::leseZeitlimitSetzen(quint32 ms)
 {
     m_aktiv->leseZeitlimitSetzen(ms);

@@ -20,6 +20,7 @@ public:
     void setDtr(bool gesetzt) override;
     void setBreak(bool gesetzt) override;
     bool modemStatusLesen(TModemStatus &s) override;
+    double eingaengeStabilBis(double jetztMs) const override;
     void leseZeitlimitSetzen(quint32 ms) override;
     bool empfangsPufferLeer() override;
 

@@ -55,6 +55,9 @@ public:
 
     // false when the status cannot be read (no device, or the device has gone).
     virtual bool modemStatusLesen(TModemStatus &s) = 0;
+    // Until when (on the time base's clock; jetztMs is its present reading) the input
+    // lines are known to keep their states. A real device tells nothing: jetztMs.
+    virtual double eingaengeStabilBis(double jetztMs) const { return jetztMs; }
 
     // Read time-out constant in milliseconds (the kit never reads characters).
     virtual void leseZeitlimitSetzen(quint32 ms) = 0;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <limits>
+
 TCom::TCom(ISerielleLeitungen &leitungen, IZeitbasis &zeit, QObject *parent)
     : QObject(parent), m_leitungen(leitungen), m_zeit(zeit), m_start(zeit.elapsedMs())
 {
@@ -98,6 +100,18 @@ double TCom::elapsedMs() const
 void TCom::waitMs(double ms)
 {
     m_zeit.waitMs(ms);
+}
+
+void TCom::warteBis(double t)
+{
+    m_zeit.warteBis(t + m_start);
+}
+
+double TCom::eingaengeStabilBis() const
+{
+    if (m_comNr == 0)
+        return std::numeric_limits<double>::infinity();
+    return m_leitungen.eingaengeStabilBis(m_zeit.elapsedMs()) - m_start;
 }
 
 void TCom::pulseA0()

@@ -75,9 +75,12 @@ public:
 
     // ---- timing ------------------------------------------------------------------------
     // Milliseconds since the component was constructed.
-    double elapsedMs() const;
+    double elapsedMs() const override;
     // Spins until at least ms milliseconds have passed; no events are processed.
     void waitMs(double ms) override;
+    void warteBis(double t) override;
+    // As the lines report; without an open port the reads cannot change.
+    double eingaengeStabilBis() const override;
     // RTS set for one millisecond, framed by one millisecond of rest on either side.
     void pulseA0();
 

@@ -9,6 +9,8 @@
 #include "zahlen.h"
 
 #include <atomic>
+#include <chrono>
+#include <limits>
 
 void TMaschine::interruptEinstieg()
 {
@@ -22,7 +24,26 @@ void TMaschine::interruptEinstieg()
 void TMaschine::StepBtnClick()
 {
     interruptEinstieg();
-    ausfuehren(pc);
+    m_schrittBefehl = true;
+    try {
+        befehlBeginnen(pc);
+    } catch (...) {
+        m_schrittBefehl = false;
+        throw;
+    }
+    if (!m_verzoegerung.aktiv) {
+        schrittAbschliessen();
+        return;
+    }
+    if (selbstAntreiben) {
+        verzoegerungAbwarten();
+        schrittAbschliessen();
+    }
+}
+
+void TMaschine::schrittAbschliessen()
+{
+    m_schrittBefehl = false;
     pc = quint16(pc + 1);
     ruecksprung = pc;
     setAnzeige(QLatin1String("P   .") + fix3(pc));
@@ -45,34 +66,99 @@ void TMaschine::RunBtnClick()
     }
     irAnstehend = false;
     gestoppt = false;
-    // RUN pressed while the loop already runs (from the event processing between two
-    // instructions) restarts it in place: the loop below is already on the stack.
+    // RUN pressed while a program runs restarts it in place: the run goes on.
     if (m_laeuft)
         return;
 
     m_laeuft = true;
-    qint64 ausgefuehrt = 0;
+    m_schrittBefehl = false;
+    m_ausgefuehrt = 0;
+    m_laufStart = m_pins.elapsedMs();
+    if (selbstAntreiben)
+        bisZumHalt();
+}
+
+void TMaschine::bisZumHalt()
+{
+    while (arbeitet()) {
+        const TScheibe s = scheibe(std::numeric_limits<double>::infinity());
+        if (s.ende == TScheibenEnde::Warten)
+            m_pins.warteBis(s.bisMs);
+    }
+}
+
+TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
+{
+    if (m_verzoegerung.aktiv) {
+        double bis = 0;
+        if (!verzoegerungWeiter(bis))
+            return {TScheibenEnde::Warten, bis};
+        befehlBeenden();
+        if (m_schrittBefehl) {
+            schrittAbschliessen();
+        } else {
+            nachLaufBefehl();
+            if (gestoppt)
+                laufAbschliessen();
+        }
+    }
+    if (!m_laeuft)
+        return {};
+    return laufScheibe(budgetMs);
+}
+
+// What follows every instruction of a RUN once it has ended.
+inline void TMaschine::nachLaufBefehl()
+{
+    if (!gestoppt) {
+        pc = quint16(pc + 1);
+        // A compiler barrier only: without it the two neighbouring stores become
+        // one vector store, and the next step's load of pc waits longer behind
+        // it (the RUN loop measured about a third slower).
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        ruecksprung = pc;
+    }
+    if (zwischenBefehlen)
+        zwischenBefehlen();
+}
+
+TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
+{
+    using Uhr = std::chrono::steady_clock;
+    const bool mitBudget = budgetMs < std::numeric_limits<double>::infinity();
+    const Uhr::time_point ende = mitBudget ? Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
+                                                               std::chrono::duration<double, std::milli>(budgetMs))
+                                           : Uhr::time_point::max();
+    // The clock is read every so many instructions: reading it costs more than one.
+    constexpr int befehleJeBlick = 256;
+    int bisZumBlick = befehleJeBlick;
     try {
-        do {
-            if (laufGrenze >= 0 && ausgefuehrt >= laufGrenze) {
+        while (!gestoppt) {
+            if (laufGrenze >= 0 && m_ausgefuehrt >= laufGrenze) {
+                grenzeErreicht();
+                break;
+            }
+            if (laufZeitGrenze >= 0 && m_pins.elapsedMs() >= zeitGrenze()) {
                 grenzeErreicht();
                 break;
             }
             if (irAnstehend) // tested here: a call per instruction costs more than the test
                 interruptEinstieg();
-            ausfuehren(pc);
-            ++ausgefuehrt;
-            if (!gestoppt) {
-                pc = quint16(pc + 1);
-                // A compiler barrier only: without it the two neighbouring stores become
-                // one vector store, and the next step's load of pc waits longer behind
-                // it (the RUN loop measured about a third slower).
-                std::atomic_signal_fence(std::memory_order_seq_cst);
-                ruecksprung = pc;
+            befehlBeginnen(pc);
+            ++m_ausgefuehrt;
+            if (m_verzoegerung.aktiv) {
+                double bis = 0;
+                if (!verzoegerungWeiter(bis))
+                    return {TScheibenEnde::Warten, bis};
+                befehlBeenden();
             }
-            if (zwischenBefehlen)
-                zwischenBefehlen();
-        } while (!gestoppt);
+            nachLaufBefehl();
+            if (mitBudget && --bisZumBlick == 0) {
+                bisZumBlick = befehleJeBlick;
+                if (!gestoppt && Uhr::now() >= ende)
+                    return {TScheibenEnde::Budget, 0};
+            }
+        }
     } catch (...) {
         // A cell that does not convert ends the run at once; the message is shown
         // at the boundary of the user action.
@@ -80,6 +166,12 @@ void TMaschine::RunBtnClick()
         m_laeuft = false;
         throw;
     }
+    laufAbschliessen();
+    return {};
+}
+
+void TMaschine::laufAbschliessen()
+{
     m_laeuft = false;
     eingabeLaeuft = false;
 }

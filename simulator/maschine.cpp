@@ -90,25 +90,14 @@ void TMaschine::flankeTesten()
     }
 }
 
-void TMaschine::verzoegern(quint16 n)
+void TMaschine::ausfuehren(quint16 adresse)
 {
-    if (irGesperrt) {
-        m_pins.waitMs(n);
-        return;
-    }
-    // With interrupts on, E1 is sampled around every slice of about a millisecond;
-    // an edge does not shorten the delay.
-    for (quint16 i = 0; i < n; ++i) {
-        e1Alt = quint16(m_pins.leseE(1));
-        m_pins.waitMs(0.99);
-        if (!irGesperrt) {
-            e1Neu = quint16(m_pins.leseE(1));
-            flankeTesten();
-        }
-    }
+    befehlBeginnen(adresse);
+    if (m_verzoegerung.aktiv)
+        verzoegerungAbwarten();
 }
 
-void TMaschine::ausfuehren(quint16 adresse)
+void TMaschine::befehlBeginnen(quint16 adresse)
 {
     if (!irGesperrt)
         e1Alt = quint16(m_pins.leseE(1));
@@ -125,8 +114,10 @@ void TMaschine::ausfuehren(quint16 adresse)
     case 2: // anz
         setAnzeige(QLatin1Char('A') + speicherwort(akkuBefehl, akkuWert));
         break;
-    case 3: // vzg
-        verzoegern(a);
+    case 3: // vzg: the instruction ends with its delay (befehlBeenden)
+        verzoegerungBeginnen(a);
+        if (m_verzoegerung.aktiv)
+            return;
         break;
     case 4: // ako
         akkuWert = a;
@@ -255,6 +246,11 @@ void TMaschine::ausfuehren(quint16 adresse)
         break;
     }
 
+    befehlBeenden();
+}
+
+void TMaschine::befehlBeenden()
+{
     // Tested again: ret may just have switched interrupts on.
     if (!irGesperrt) {
         e1Neu = quint16(m_pins.leseE(1));

@@ -103,14 +103,40 @@ public:
     void RunBtnClick();
     void StopBtnClick();
 
+    // ---- the run engine ----------------------------------------------------------------
+    // RUN and a vzg are work in progress, not loops: scheibe() goes on with them until
+    // the machine stops, a delay has to wait, or the budget is spent, and returns. Who
+    // drives the slices decides where other input runs: the window between two slices,
+    // tk3 and the tests not at all (bisZumHalt, on simulated time).
+    enum class TScheibenEnde { Fertig, Budget, Warten };
+    struct TScheibe
+    {
+        TScheibenEnde ende = TScheibenEnde::Fertig;
+        double bisMs = 0; // Warten: the next slice is due at this reading of the pins' clock
+    };
+    // A RUN, or an instruction's delay (from STEP or RUN), is in progress.
+    bool arbeitet() const { return m_laeuft || m_verzoegerung.aktiv; }
+    bool laeuft() const { return m_laeuft; }
+    // Goes on with the work in progress for about budgetMs of real time (infinity: until
+    // it ends or waits). Failures of the instructions propagate as from the key.
+    TScheibe scheibe(double budgetMs);
+    // Drives the slices until nothing is in progress, waiting on the pins' clock between
+    // them: the plain loop of tk3 and the tests.
+    void bisZumHalt();
+    // true: STEP and RUN drive their work to its end before they return (tk3, tests).
+    // false: they only start it, and the window drives the slices.
+    bool selbstAntreiben = true;
+
     // Called between two instructions of a RUN (the window processes its events);
     // tk3 leaves it empty.
     std::function<void()> zwischenBefehlen;
     // The most instructions one RUN may execute (negative: no limit). When reached,
     // limitErreicht is called, then STOP's handler runs and the RUN ends.
     qint64 laufGrenze = -1;
+    // The most milliseconds on the pins' clock one RUN may last (negative: no limit),
+    // tested where laufGrenze is and inside a delay, which then ends at the limit.
+    double laufZeitGrenze = -1;
     std::function<void()> limitErreicht;
-    bool laeuft() const { return m_laeuft; }
 
     // ---- menus ----------------------------------------------------------------------
     void FormActivate();                 // the reset, also "Neu"
@@ -156,7 +182,21 @@ signals:
 private:
     void interruptEinstieg();
     void flankeTesten();
-    void verzoegern(quint16 n);
+    // ausfuehren in its parts: the instruction up to a delay, and its end (the test of E1).
+    void befehlBeginnen(quint16 adresse);
+    void befehlBeenden();
+    void verzoegerungBeginnen(quint16 n);
+    // Goes on with the delay; true when it has ended, else bis is when to look again.
+    bool verzoegerungWeiter(double &bis);
+    // Waits on the pins' clock until the delay has ended.
+    void verzoegerungAbwarten();
+    // What follows an instruction of STEP, and of RUN.
+    void schrittAbschliessen();
+    void nachLaufBefehl();
+    TScheibe laufScheibe(double budgetMs);
+    void laufAbschliessen();
+    // The reading of the pins' clock at which the running RUN reaches laufZeitGrenze.
+    double zeitGrenze() const;
     bool adresseGueltig(quint16 a);
     void akkuSpeichern(quint16 adresse);
     void springen(quint16 ziel);
@@ -175,4 +215,21 @@ private:
     TFensterZustand m_fenster;
     TFensterZustand m_gemeldet;
     bool m_laeuft = false;
+
+    // A vzg in progress. Without interrupts it ends at ende. With interrupts it waits in
+    // slices of 0.99 ms and samples E1 at the end of each: rest slices are still to come,
+    // the next ends at probe, ende is the end of the last one taken.
+    struct TVerzoegerung
+    {
+        bool aktiv = false;
+        bool mitInterrupt = false;
+        double ende = 0;
+        quint16 rest = 0;
+        double probe = 0;
+    };
+    TVerzoegerung m_verzoegerung;
+    // Who began the instruction whose delay is in progress.
+    bool m_schrittBefehl = false;
+    qint64 m_ausgefuehrt = 0;
+    double m_laufStart = 0;
 };

@@ -9,7 +9,7 @@
 namespace {
 
 const QString keysAufruf =
-    QStringLiteral("Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--inputs BITS] "
+    QStringLiteral("Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--time-limit MS] [--inputs BITS] "
                    "[--inputs-at MS=BITS] [--trace] AKTION...");
 const QString asmAufruf = QStringLiteral("Aufruf: tk3 asm [-o RAMDATEI] QUELLTEXT");
 const QString microAufruf =

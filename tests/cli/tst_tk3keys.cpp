@@ -26,6 +26,8 @@ private slots:
     void interruptBeispiel_data();
     void interruptBeispiel();
     void countdownMitZeiten();
+    void zeitGrenze_data();
+    void zeitGrenze();
 
 private:
     QString datei(const QString &name, const QByteArray &inhalt) { return dateiSchreiben(m_dir.filePath(name), inhalt); }
@@ -98,6 +100,9 @@ void TstTk3Keys::aufrufFehler_data()
     QTest::newRow("zwei Ziffern in einem") << QStringList{"keys", "12"};
     QTest::newRow("limit ohne Wert") << QStringList{"keys", "--limit"};
     QTest::newRow("limit negativ") << QStringList{"keys", "--limit", "-1"};
+    QTest::newRow("time-limit negativ") << QStringList{"keys", "--time-limit", "-1"};
+    QTest::newRow("time-limit zu groß") << QStringList{"keys", "--time-limit", "2147483648"};
+    QTest::newRow("time-limit keine Zahl") << QStringList{"keys", "--time-limit", "1e3"};
     QTest::newRow("inputs zu kurz") << QStringList{"keys", "--inputs", "010"};
     QTest::newRow("inputs falsches Zeichen") << QStringList{"keys", "--inputs", "0120"};
     QTest::newRow("unbekannter Unterbefehl") << QStringList{"tasten"};
@@ -148,7 +153,8 @@ void TstTk3Keys::langerLaufAmPort()
     // millisecond of delay, some 40 million reads in 40000 instructions. The virtual port
     // must not keep them: tk3 stays small however long the program runs.
     const QString schleife = datei(QStringLiteral("schleife.obj"), "03.999\r\n09.000\r\n");
-    const TTk3Ergebnis e = tk3({"keys", "--image", schleife, "--limit", "40000", "COM", "IRHL", "RUN"});
+    const TTk3Ergebnis e =
+        tk3({"keys", "--image", schleife, "--limit", "40000", "--time-limit", "2147483647", "COM", "IRHL", "RUN"});
     QCOMPARE(e.status, 0);
     QCOMPARE(e.aus.mid(e.aus.size() - 2),
              (QStringList{"limit", "RUN\tC03.999\t0\t0\t0\t0\t0\t1\t0\t1"}));
@@ -273,3 +279,43 @@ void TstTk3Keys::countdownMitZeiten()
 
 QTEST_GUILESS_MAIN(TstTk3Keys)
 #include "tst_tk3keys.moc"
+
+// A RUN ends after --time-limit simulated milliseconds like after --limit instructions,
+// also inside a delay, which then ends at the limit.
+void TstTk3Keys::zeitGrenze_data()
+{
+    QTest::addColumn<QByteArray>("abbild");
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QStringList>("ende"); // the last records
+
+    // vzg 65535 (the operand -1) in an endless loop with interrupts on: at the default
+    // limits nine delays fit, the tenth ends at 600 s. Sampled millisecond by
+    // millisecond this took some forty minutes.
+    QTest::newRow("vzg 65535 mit Interrupts, Vorgabe")
+        << QByteArray("03.-01\r\n09.000\r\n") << QStringList{"--trace", "COM", "IRLH"}
+        << QStringList{"limit", "anzeige\t600000.0\tC03.65535", "RUN\tC03.65535\t1\t1\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("vzg 65535 mit Flanken")
+        << QByteArray("03.-01\r\n09.000\r\n")
+        << QStringList{"--trace", "--inputs-at", "5=0100", "--inputs-at", "100000=0000", "COM", "IRLH"}
+        << QStringList{"limit", "anzeige\t600000.0\tC03.65535", "RUN\tC03.65535\t1\t1\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("vzg 500 ohne Interrupts, 1200 ms")
+        << QByteArray("03.500\r\n09.000\r\n") << QStringList{"--trace", "--time-limit", "1200"}
+        << QStringList{"limit", "anzeige\t1200.0\tC03.500", "RUN\tC03.500\t1\t1\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("0 ms: sofort")
+        << QByteArray("03.500\r\n09.000\r\n") << QStringList{"--trace", "--time-limit", "0"}
+        << QStringList{"limit", "anzeige\t0.0\tC03.500", "RUN\tC03.500\t0\t0\t0\t0\t0\t1\t0\t1"};
+    QTest::newRow("Befehlsgrenze zuerst")
+        << QByteArray("03.500\r\n09.000\r\n") << QStringList{"--trace", "--limit", "3"}
+        << QStringList{"limit", "anzeige\t1000.0\tC03.500", "RUN\tC03.500\t1\t1\t0\t0\t0\t1\t0\t1"};
+}
+
+void TstTk3Keys::zeitGrenze()
+{
+    QFETCH(QByteArray, abbild);
+    QFETCH(QStringList, optionen);
+    QFETCH(QStringList, ende);
+    const QString pfad = datei(QStringLiteral("warten.obj"), abbild);
+    const TTk3Ergebnis e = tk3(QStringList{"keys", "--image", pfad} + optionen + QStringList{"RUN"});
+    QCOMPARE(e.status, 0);
+    QCOMPARE(e.aus.mid(e.aus.size() - ende.size()), ende);
+}

@@ -261,6 +261,7 @@ void TstTk3Micro::aufrufFehler_data()
     QTest::newRow("STEP:0") << QStringList{"STEP:0"} << aktion("STEP:0");
     QTest::newRow("STEP ohne Zahl") << QStringList{"STEP:"} << aktion("STEP:");
     QTest::newRow("STEP mit Vorzeichen") << QStringList{"STEP:+2"} << aktion("STEP:+2");
+    QTest::newRow("STEP über zehn Millionen") << QStringList{"STEP:10000001"} << aktion("STEP:10000001");
     QTest::newRow("ALU:8") << QStringList{"ALU:8"} << aktion("ALU:8");
     QTest::newRow("ALU ohne Zahl") << QStringList{"ALU"} << aktion("ALU");
     QTest::newRow("SELECT:128") << QStringList{"SELECT:128"} << aktion("SELECT:128");

@@ -177,7 +177,7 @@ void TstBefehle::vzgWartetOhneInterruptAmStueck()
     f.m.speichern(1, QStringLiteral("03.000"));
     f.m.ausfuehren(0);
     f.m.ausfuehren(1);
-    QCOMPARE(f.zeit.wartezeiten(), (QList<double>{500.0, 0.0}));
+    QCOMPARE(f.zeit.wartezeiten(), QList<double>{500.0}); // vzg 0 has nothing to wait
     QCOMPARE(f.zeit.elapsedMs(), 500.0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "zeitbasis.h"
 
+#include <limits>
+
 TVirtuellePins::TVirtuellePins(IZeitbasis &zeit) : m_zeit(zeit) {}
 
 void TVirtuellePins::schreibeA(int nr, qint32 wert)
@@ -27,6 +29,24 @@ qint32 TVirtuellePins::leseE(int nr)
 void TVirtuellePins::waitMs(double ms)
 {
     m_zeit.waitMs(ms);
+}
+
+double TVirtuellePins::elapsedMs() const
+{
+    return m_zeit.elapsedMs();
+}
+
+void TVirtuellePins::warteBis(double t)
+{
+    m_zeit.warteBis(t);
+}
+
+double TVirtuellePins::eingaengeStabilBis() const
+{
+    // A function of time may change at any moment; fixed lines never do.
+    if (m_comNr != 0 && eingangsVerlauf)
+        return m_zeit.elapsedMs();
+    return std::numeric_limits<double>::infinity();
 }
 
 qint32 TVirtuellePins::openPort(qint32 n)

@@ -29,6 +29,9 @@ public:
     void schreibeA(int nr, qint32 wert) override;
     qint32 leseE(int nr) override;
     void waitMs(double ms) override;
+    double elapsedMs() const override;
+    void warteBis(double t) override;
+    double eingaengeStabilBis() const override;
     qint32 openPort(qint32 n) override;
     void closePort() override;
 
