@@ -2,14 +2,15 @@
 // Ein Interrupt springt immer nach Adresse 0; dort steht deshalb die Interrupt-Routine.
 // rpc sichert die Rücksprungadresse, ret schaltet die Interrupts wieder ein und springt zurück.
 // Start: Schnittstelle öffnen, Interrupttyp wählen, PC auf 008 stellen (Tasten 0 0 8 PC), RUN.
-// Nach drei Interrupts hält das Programm an (Anzeige P   .019).
+// Nach drei oder mehr Interrupts hält das Programm an (Anzeige P   .019); auch wenn bei
+// schnellen Pulsen zwei Interrupts in eine Runde fallen und der Zähler die 3 überspringt.
 
 var:
     rueck            // 127: Rücksprungadresse
     akku             // 126: gesicherter Akku des Hauptprogramms
     zaehler          // 125: Anzahl der Interrupts
     eins = 1         // 124
-    drei = 3         // 123
+    zwei = 2         // 123
 ende
 
 konst:
@@ -34,7 +35,7 @@ start:  ako 1            // 8: Hauptprogramm
         cpa a0           // A0 aus
         vzg pause
         lda zaehler
-        vgl drei         // schon drei Interrupts?
+        vgr zwei         // schon mehr als zwei Interrupts?
         spb fertig
         spu start
 fertig: hlt

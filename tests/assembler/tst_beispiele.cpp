@@ -17,6 +17,8 @@ struct TBeispielLauf
     QString name = {};          // file name without extension
     QString tasten = {};        // keys before RUN, digits and P for PC ("": RUN at address 0)
     bool interrupts = false;    // port open, "Interrupt L->H", E1 a square wave
+    int pulsAbstandMs = 200;    // the square wave's period: a falling edge every so many ms
+    int pulsVersatzMs = 0;      // the wave runs ahead by so many ms
     QString anzeigen = {};      // every display text in order, "|"-separated
     QString zellen = {};        // "adresse=wort;..." at the end
     int akkuWert = 0;           // accumulator value at the end
@@ -85,6 +87,18 @@ void TstBeispiele::laufen_data()
                          .zellen = "125=00.003",
                          .akkuWert = 3,
                          .zeitMs = -1.0};
+    // 20 pulses a second: two interrupts fall into one round of the main loop, the count
+    // passes 3 without stopping there; the program still ends.
+    QTest::newRow("interrupt, 20 Pulse/s")
+        << TBeispielLauf{.name = "interrupt",
+                         .tasten = "008P",
+                         .interrupts = true,
+                         .pulsAbstandMs = 50,
+                         .pulsVersatzMs = 25,
+                         .anzeigen = "A00.001|A00.002|A00.003|A00.004|P   .019",
+                         .zellen = "125=00.004",
+                         .akkuWert = 4,
+                         .zeitMs = -1.0};
 }
 
 void TstBeispiele::laufen()
@@ -100,8 +114,11 @@ void TstBeispiele::laufen()
 
     TSimulierteZeit zeit;
     TVirtuellePins pins(zeit);
-    // E1 is raised from 100 to 200 ms, 300 to 400 ms, ...: a falling edge every 200 ms.
-    pins.eingangsVerlauf = [](int nr, double t) { return nr == 1 && int(t / 100) % 2 == 1; };
+    // E1 is raised in the second half of every period (100 to 200 ms, 300 to 400 ms, ...
+    // for 200 ms): a falling edge at the end of each.
+    const int halb = lauf.pulsAbstandMs / 2;
+    const int versatz = lauf.pulsVersatzMs;
+    pins.eingangsVerlauf = [halb, versatz](int nr, double t) { return nr == 1 && int((t + versatz) / halb) % 2 == 1; };
     TMaschine m(pins, dialoge);
     m.FormActivate();
     QStringList gezeigt;
