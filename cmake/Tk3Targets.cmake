@@ -30,6 +30,12 @@ function(tk3_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set(umgebung "QT_QPA_PLATFORM=offscreen")
+  if(TK3_SANITIZE)
+    # AddressSanitizer keeps every allocation's stack; the long tests (the co-simulation
+    # allocates some hundred million times) would grow that store past a gigabyte and
+    # take many minutes. Two frames name the allocation well enough.
+    list(APPEND umgebung "ASAN_OPTIONS=malloc_context_size=2:quarantine_size_mb=16")
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT 300)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/Versionsblock.cmake)
