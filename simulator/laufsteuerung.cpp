@@ -101,6 +101,9 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
             if (gestoppt)
                 laufAbschliessen();
         }
+        // The instruction that waited has ended: input that came meanwhile runs now,
+        // before the next instruction, as it would have between the two.
+        return {m_laeuft ? TScheibenEnde::Budget : TScheibenEnde::Fertig, 0};
     }
     if (!m_laeuft)
         return {};

@@ -25,6 +25,9 @@ private slots:
     void flankeImServiceGehtVerloren();
     void retOhneFlankenwahl();
     void interruptMenue();
+    void scheibenWieAmStueck_data();
+    void scheibenWieAmStueck();
+    void schrittMitVzgInScheiben();
 };
 
 void TstLaufsteuerung::runUndStep_data()
@@ -314,3 +317,86 @@ void TstLaufsteuerung::interruptMenue()
 
 QTEST_GUILESS_MAIN(TstLaufsteuerung)
 #include "tst_laufsteuerung.moc"
+
+// The window drives RUN in slices on the real clock: between two slices time passes in
+// steps of its own, not to the moment a delay asks for. The outcome is the same as the
+// plain loop of tk3 on simulated time: display by display, the cells, pc and the
+// interrupts from edges on E1.
+void TstLaufsteuerung::scheibenWieAmStueck_data()
+{
+    QTest::addColumn<double>("schrittMs");      // the clock advances by this between slices
+    QTest::addColumn<double>("budgetMs");
+    QTest::newRow("fein") << 0.25 << 5.0;
+    QTest::newRow("grob") << 7.3 << 5.0;
+    QTest::newRow("kleinstes Budget") << 0.5 << 0.0;
+}
+
+void TstLaufsteuerung::scheibenWieAmStueck()
+{
+    QFETCH(double, schrittMs);
+    QFETCH(double, budgetMs);
+
+    // The interrupt routine at 0 counts in cell 100; the main loop waits in vzg 30 and
+    // shows the count. Edges of E1 every 100 ms, well away from any slice's end.
+    const QStringList programm{"22.101", "05.100", "07.102", "06.100", "02.000", "23.101",
+                               "03.030", "05.100", "10.103", "11.012", "09.006", "00.000", "01.000"};
+    const auto aufbauen = [&](TMaschinenFixture &f, QStringList &anzeigen) {
+        f.programm(programm);
+        f.zellen({"100:00.000", "102:00.001", "103:00.004"});
+        f.m.COM11Click(1);
+        f.m.InterruptLHClick();
+        f.pins.eingangsVerlauf = [](int nr, double ms) { return nr == 1 && int(ms / 50.0) % 2 == 0; };
+        f.m.pc = 6;
+        QObject::connect(&f.m, &TMaschine::anzeigeGeaendert, [&](const QString &a) { anzeigen << a; });
+    };
+
+    TMaschinenFixture amStueck;
+    QStringList erwartet;
+    aufbauen(amStueck, erwartet);
+    QCOMPARE(amStueck.tasten(QStringLiteral("RUN")), QStringList{});
+
+    TMaschinenFixture f;
+    QStringList anzeigen;
+    aufbauen(f, anzeigen);
+    f.m.selbstAntreiben = false;
+    QCOMPARE(f.tasten(QStringLiteral("RUN")), QStringList{});
+    int scheiben = 0;
+    while (f.m.arbeitet()) {
+        QVERIFY(++scheiben < 100000);
+        const TMaschine::TScheibe s = f.m.scheibe(budgetMs);
+        if (s.ende == TMaschine::TScheibenEnde::Warten)
+            QVERIFY(s.bisMs > f.zeit.elapsedMs());
+        f.zeit.vorruecken(schrittMs);
+    }
+    QCOMPARE(anzeigen, erwartet);
+    QCOMPARE(erwartet.last(), QStringLiteral("P   .013"));
+    QCOMPARE(f.m.speicher().zelle(100), amStueck.m.speicher().zelle(100));
+    QCOMPARE(f.m.pc, amStueck.m.pc);
+    QVERIFY(f.m.gestoppt);
+    QVERIFY(!f.m.laeuft());
+}
+
+// A STEP onto a vzg in the window: the instruction is in progress until its delay has
+// passed; only then pc moves on and the display shows it.
+void TstLaufsteuerung::schrittMitVzgInScheiben()
+{
+    TMaschinenFixture f;
+    f.programm({"03.200", "04.007"});
+    f.m.selbstAntreiben = false;
+    f.tasten(QStringLiteral("STEP"));
+    QVERIFY(f.m.arbeitet());
+    QVERIFY(!f.m.laeuft());
+    QCOMPARE(int(f.m.pc), 0);
+    QCOMPARE(f.m.anzeige(), QStringLiteral("P   .000"));
+    TMaschine::TScheibe s = f.m.scheibe(5.0);
+    QCOMPARE(s.ende, TMaschine::TScheibenEnde::Warten);
+    QCOMPARE(s.bisMs, 200.0);
+    f.zeit.vorruecken(199.0);
+    QCOMPARE(f.m.scheibe(5.0).ende, TMaschine::TScheibenEnde::Warten);
+    f.zeit.vorruecken(1.0);
+    s = f.m.scheibe(5.0);
+    QCOMPARE(s.ende, TMaschine::TScheibenEnde::Fertig);
+    QVERIFY(!f.m.arbeitet());
+    QCOMPARE(f.m.anzeige(), QStringLiteral("P   .001"));
+    QCOMPARE(int(f.m.pc), 1);
+}
