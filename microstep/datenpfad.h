@@ -21,6 +21,7 @@ constexpr int anzahlTore = 7;
 enum class TRegister { Akku, Erg, PC, IR, Anz };
 
 // The operations of the ALU list; the number is the list item + 1 (0: none selected).
+// In the order of Mikrocode::aluNamen: operation k is aluNamen[k - 1].
 enum TAluOperation : quint16 { AluKeine = 0, AluADD, AluSUB, AluVGL, AluVGR, AluVKL, AluUND, AluNEG };
 
 class TDatenpfad : public QObject

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "datenpfad.h"
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 #include "mikrocodeeditor.h"
 #include "ramdokument.h"
 #include "steuerwerk.h"

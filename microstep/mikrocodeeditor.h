@@ -4,7 +4,7 @@
 // The dialog shows this object and forwards clicks to it.
 #pragma once
 
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 
 #include <QString>
 #include <array>

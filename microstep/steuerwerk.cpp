@@ -13,11 +13,7 @@ using namespace LumbraTexte;
 
 namespace {
 
-// Signals by position in the control word (1..18).
-enum Signal {
-    sET = 1, sAT, sPC, sPCI, sPT, sIR, sIT, sAkku, sErg, sErgT,
-    sMPCClear, sMPCLoad, sRamRead, sRamWrite, sALU0, sALU1, sALU2, sAnz,
-};
+using namespace Mikrocode;
 
 // The order in which a micro-step applies its signals: gates and load enables first,
 // then MPCClear, then MPCLoad last.

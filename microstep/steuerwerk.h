@@ -4,7 +4,7 @@
 // path's own operations.
 #pragma once
 
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 
 #include <QObject>
 #include <QString>

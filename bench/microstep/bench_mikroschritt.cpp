@@ -2,7 +2,7 @@
 // tick) running a counting loop with the shipped microcode, without event processing.
 // Usage: bench_mikroschritt [TRIGGER] [MIKROCODE]
 #include "datenpfad.h"
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 #include "speicher.h"
 #include "steuerwerk.h"
 #include "zeitbasis.h"

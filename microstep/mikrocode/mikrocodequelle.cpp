@@ -1,6 +1,8 @@
 // Translation of the readable microcode source.
 #include "mikrocodequelle.h"
 
+#include "mikrocodeformat.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
@@ -8,20 +10,13 @@
 
 namespace {
 
-constexpr int signalAnzahl = 18;
-constexpr int schritte = 10;
-constexpr int hoechsterCode = 29;
-constexpr int mindestCodes = 29; // codes 0..28 belong to every microcode
-
-// Positions 1..18 of a control word, in the order of the word.
-constexpr std::array<const char *, signalAnzahl> signalNamen = {
-    "ET", "AT", "PC", "PCI", "PT", "IR", "IT", "Akku", "Erg", "ErgT",
-    "MPCClear", "MPCLoad", "RamRead", "RamWrite", "ALU0", "ALU1", "ALU2", "Anz",
-};
-constexpr int alu0 = 14; // index of ALU0; ALU1 and ALU2 follow
-
-// The ALU operations by name; the number is written into ALU0..ALU2 (bit 0 in ALU0).
-constexpr std::array<const char *, 7> operationen = {"ADD", "SUB", "VGL", "VGR", "VKL", "UND", "NEG"};
+using Mikrocode::aluNamen;
+using Mikrocode::signalNamen;
+constexpr int signalAnzahl = Mikrocode::signale;
+constexpr int schritte = Mikrocode::schritteJeCode;
+constexpr int hoechsterCode = Mikrocode::codes - 1;
+constexpr int mindestCodes = Mikrocode::standardAnzahl; // codes 0..28 belong to every microcode
+constexpr int alu0 = Mikrocode::sALU0 - 1; // index of ALU0 in a word; ALU1 and ALU2 follow
 
 QString tr(const char *text)
 {
@@ -39,8 +34,8 @@ std::optional<int> signalNummer(const QString &name)
 
 std::optional<int> operationsNummer(const QString &name)
 {
-    for (int i = 0; i < int(operationen.size()); ++i) {
-        if (name.compare(QLatin1String(operationen[i]), Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(aluNamen.size()); ++i) {
+        if (name.compare(QLatin1String(aluNamen[i]), Qt::CaseInsensitive) == 0)
             return i + 1;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "datenpfadansicht.h"
 
+#include "mikrocodeformat.h"
+
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "registerpanel.h"
@@ -126,8 +128,6 @@ const TRegisterOrt registerOrte[] = {
     {TRegister::IR, "IR", {312, 228, 89, 49}, THinweisElement::IR, &TLumbra::IRClick},
     {TRegister::Anz, "Anz", {688, 128, 89, 49}, THinweisElement::Anz, &TLumbra::AnzClick},
 };
-
-const char *const aluOperationen[] = {"ADD", "SUB", "VGL", "VGR", "VKL", "UND", "NEG"};
 
 // Courier New's stand-in.
 QFont schriftCourierNew(int pixel, bool fett)
@@ -343,7 +343,7 @@ void TDatenpfadAnsicht::aluBauen()
     ALUBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ALUBox->setUniformItemSizes(true);
     // Seven items fill the list's 105 pixels.
-    for (const char *op : aluOperationen) {
+    for (const char *op : Mikrocode::aluNamen) {
         auto *eintrag = new QListWidgetItem(QLatin1String(op), ALUBox);
         eintrag->setSizeHint(QSize(35, 14));
     }

@@ -7,7 +7,7 @@
 #include "dialoge.h"
 #include "lumbra.h"
 #include "maschine.h"
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 #include "ramdatei.h"
 #include "speicher.h"
 #include "textdatei.h"

@@ -1,7 +1,7 @@
 // The microcode file (reading, writing, line ends, code page, refusals) and the
 // editor's grid rules over the table.
 #include "lumbrafixture.h"
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 #include "mikrocodeeditor.h"
 
 #include <QDir>

@@ -3,24 +3,17 @@
 // stores it. The sequencer takes its own copy, cut to 18 characters (TSteuerwerk).
 #pragma once
 
+#include "mikrocodeformat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
 
 namespace Mikrocode {
-constexpr int codes = 30;             // codes 0..29, one per opcode
-constexpr int schritteJeCode = 10;    // micro-steps of a code: addresses 10c .. 10c+9
-constexpr int adressen = codes * schritteJeCode; // micro-step addresses 0..299
-constexpr int signale = 18;           // characters of a control word
-constexpr int standardAnzahl = 29;    // the count of codes until a file was read
 // The largest microcode file read (the kit's limit for text files chosen by mistake).
 constexpr qint64 hoechstBytes = 1024 * 1024;
 // The file's name beside the program.
 inline constexpr char dateiName[] = "mikrocode.dat";
-// Signal names in control-word order (position 1 = "ET" ... 18 = "Anz"); the row
-// titles of the editor's grids.
-extern const std::array<const char *, signale> signalNamen;
 } // namespace Mikrocode
 
 class TMikrocode

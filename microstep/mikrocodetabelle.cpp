@@ -1,4 +1,4 @@
-#include "mikrocode.h"
+#include "mikrocodetabelle.h"
 
 #include "abbruch.h"
 #include "lumbratexte.h"
@@ -6,11 +6,6 @@
 #include "zahlen.h"
 
 #include <QDir>
-
-const std::array<const char *, Mikrocode::signale> Mikrocode::signalNamen = {
-    "ET", "AT", "PC", "PCI", "PT", "IR", "IT", "Akku", "Erg", "ErgT",
-    "MPCClear", "MPCLoad", "RamRead", "RamWrite", "ALU0", "ALU1", "ALU2", "Anz",
-};
 
 TMikrocode::TMikrocode()
 {
