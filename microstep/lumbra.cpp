@@ -16,7 +16,7 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
       m_zeit(zeit),
       m_ram(dialoge),
       m_datenpfad(m_ram.speicher()),
-      m_steuerwerk(m_datenpfad, zeit),
+      m_steuerwerk(m_datenpfad),
       m_editor(m_mikrocode)
 {
     m_ram.titel = text(titel);
@@ -26,7 +26,7 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
     // A file just loaded is checked cell by cell, then the machine starts afresh.
     m_ram.geladen = [this] {
         RAMGridExit();
-        m_steuerwerk.ResetBtnClick();
+        ResetBtnClick();
     };
     m_datenpfad.zellenPruefen = [this] { RAMGridExit(); };
     m_datenpfad.zeileGewaehlt = [this](int zelle) { RAMGridSelectCell(zelle); };
@@ -41,20 +41,25 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
     fensterMelden();
 }
 
-void TLumbra::setEreignisseVerarbeiten(std::function<void()> f)
+void TLumbra::pauseBeginnen(double ms)
 {
-    m_steuerwerk.ereignisseVerarbeiten = std::move(f);
+    m_pause = true;
+    m_pauseBis = m_zeit.elapsedMs() + ms;
+    if (!selbstAntreiben)
+        return;
+    m_zeit.warteBis(m_pauseBis);
+    pauseWeiter();
 }
 
-template<typename F>
-void TLumbra::wennFrei(F &&f)
+bool TLumbra::pauseWeiter()
 {
-    // A click or key delivered by the event processing inside a micro-step, the reset
-    // or start-up would run a second action in the middle of the first one: it is
-    // dropped; the user simply clicks again.
-    if (beschaeftigt())
-        return;
-    f();
+    if (!m_pause)
+        return true;
+    if (m_zeit.elapsedMs() < m_pauseBis)
+        return false;
+    m_pause = false;
+    m_steuerwerk.Grundschritt();
+    return true;
 }
 
 void TLumbra::fensterMelden()
@@ -78,7 +83,7 @@ void TLumbra::fensterMelden()
 
 void TLumbra::FormActivate()
 {
-    TSteuerwerk::TBeschaeftigt b(m_steuerwerk);
+    TSteuerwerk::TSammeln b(m_steuerwerk);
     m_version = versionLesen ? versionLesen() : QString();
     m_ram.titel = text(titel) + m_version;
     m_ram.setGeaendert(false);
@@ -91,10 +96,7 @@ void TLumbra::FormActivate()
     // No file, nothing edited, "00.000" in every cell.
     m_ram.neu();
     fensterMelden();
-    if (m_steuerwerk.ereignisseVerarbeiten)
-        m_steuerwerk.ereignisseVerarbeiten();
-    m_zeit.waitMs(2000);
-    m_steuerwerk.Grundschritt();
+    pauseBeginnen(2000);
 }
 
 void TLumbra::MikrocodeLaden()
@@ -107,20 +109,20 @@ void TLumbra::MikrocodeLaden()
 
 // ---- data path ----------------------------------------------------------------------
 
-void TLumbra::ETBtnClick() { wennFrei([this] { m_datenpfad.ETBtnClick(); }); }
-void TLumbra::ATBtnClick() { wennFrei([this] { m_datenpfad.ATBtnClick(); }); }
-void TLumbra::PTBtnClick() { wennFrei([this] { m_datenpfad.PTBtnClick(); }); }
-void TLumbra::ITBtnClick() { wennFrei([this] { m_datenpfad.ITBtnClick(); }); }
-void TLumbra::ErgTBtnClick() { wennFrei([this] { m_datenpfad.ErgTBtnClick(); }); }
-void TLumbra::ReadBtnClick() { wennFrei([this] { m_datenpfad.ReadBtnClick(); }); }
-void TLumbra::WriteBtnClick() { wennFrei([this] { m_datenpfad.WriteBtnClick(); }); }
-void TLumbra::AkkuClick() { wennFrei([this] { m_datenpfad.AkkuClick(); }); }
-void TLumbra::ErgClick() { wennFrei([this] { m_datenpfad.ErgClick(); }); }
-void TLumbra::PCClick() { wennFrei([this] { m_datenpfad.PCClick(); }); }
-void TLumbra::IRClick() { wennFrei([this] { m_datenpfad.IRClick(); }); }
-void TLumbra::AnzClick() { wennFrei([this] { m_datenpfad.AnzClick(); }); }
-void TLumbra::PCMouseDown(bool rechteTaste) { wennFrei([&] { m_datenpfad.PCMouseDown(rechteTaste); }); }
-void TLumbra::ALUBoxClick(quint16 operation) { wennFrei([&] { m_datenpfad.ALUBoxClick(operation); }); }
+void TLumbra::ETBtnClick() { m_datenpfad.ETBtnClick(); }
+void TLumbra::ATBtnClick() { m_datenpfad.ATBtnClick(); }
+void TLumbra::PTBtnClick() { m_datenpfad.PTBtnClick(); }
+void TLumbra::ITBtnClick() { m_datenpfad.ITBtnClick(); }
+void TLumbra::ErgTBtnClick() { m_datenpfad.ErgTBtnClick(); }
+void TLumbra::ReadBtnClick() { m_datenpfad.ReadBtnClick(); }
+void TLumbra::WriteBtnClick() { m_datenpfad.WriteBtnClick(); }
+void TLumbra::AkkuClick() { m_datenpfad.AkkuClick(); }
+void TLumbra::ErgClick() { m_datenpfad.ErgClick(); }
+void TLumbra::PCClick() { m_datenpfad.PCClick(); }
+void TLumbra::IRClick() { m_datenpfad.IRClick(); }
+void TLumbra::AnzClick() { m_datenpfad.AnzClick(); }
+void TLumbra::PCMouseDown(bool rechteTaste) { m_datenpfad.PCMouseDown(rechteTaste); }
+void TLumbra::ALUBoxClick(quint16 operation) { m_datenpfad.ALUBoxClick(operation); }
 
 // ---- sequencer and clock -------------------------------------------------------------
 
@@ -138,19 +140,21 @@ void TLumbra::trigger()
 
 void TLumbra::EinzelschrittBtnClick()
 {
-    wennFrei([this] { trigger(); });
+    trigger();
 }
 
 void TLumbra::tick()
 {
-    if (!m_fenster.taktLaeuft)
+    // A tick inside a pause is dropped: the clock ticks again.
+    if (!m_fenster.taktLaeuft || m_pause)
         return;
-    wennFrei([this] { trigger(); });
+    trigger();
 }
 
 void TLumbra::ResetBtnClick()
 {
-    wennFrei([this] { m_steuerwerk.ResetBtnClick(); });
+    m_steuerwerk.ResetBeginnen();
+    pauseBeginnen(300);
 }
 
 void TLumbra::StartBtnClick()
@@ -196,7 +200,7 @@ void TLumbra::Programmbeenden1Click()
 
 void TLumbra::zeileWaehlen(int zelle)
 {
-    wennFrei([&] { m_datenpfad.zeileWaehlen(zelle); });
+    m_datenpfad.zeileWaehlen(zelle);
 }
 
 void TLumbra::RAMGridSelectCell(int zelle)
@@ -228,35 +232,31 @@ void TLumbra::RAMGridExit()
 
 void TLumbra::RAMGridSetEditText(int zelle, const QString &text)
 {
-    wennFrei([&] {
-        if (zelle < 0 || zelle >= TSpeicher::anzahl)
-            return;
-        speicher().speichern(quint16(zelle), text);
-        m_ram.setGeaendert(true);
-    });
+    if (zelle < 0 || zelle >= TSpeicher::anzahl)
+        return;
+    speicher().speichern(quint16(zelle), text);
+    m_ram.setGeaendert(true);
 }
 
 void TLumbra::RAMGridKeyPress(QChar taste)
 {
     if (taste != QLatin1Char('\r'))
         return;
-    wennFrei([this] {
-        RAMGridExit();
-        if (m_datenpfad.zeile() < TSpeicher::anzahl - 1)
-            m_datenpfad.zeileWaehlen(m_datenpfad.zeile() + 1);
-    });
+    RAMGridExit();
+    if (m_datenpfad.zeile() < TSpeicher::anzahl - 1)
+        m_datenpfad.zeileWaehlen(m_datenpfad.zeile() + 1);
 }
 
 // ---- files and closing -----------------------------------------------------------------
 
 void TLumbra::ffnen1Click()
 {
-    wennFrei([this] { m_ram.oeffnen(); });
+    m_ram.oeffnen();
 }
 
 void TLumbra::dateiOeffnen(const QString &pfad)
 {
-    wennFrei([&] { m_ram.laden(pfad); });
+    m_ram.laden(pfad);
 }
 
 void TLumbra::Speichern1Click()
@@ -271,7 +271,7 @@ void TLumbra::Speichernunter1Click()
 
 bool TLumbra::FormCloseQuery()
 {
-    if (m_fenster.taktLaeuft || beschaeftigt()) {
+    if (m_fenster.taktLaeuft || m_pause) {
         m_dialoge.warnung(text(schliessenVerweigert));
         return false;
     }

@@ -55,9 +55,10 @@ public:
     QString mikrocodeDatei;
     // Reads the program's version for the caption ("1.3.4.0").
     std::function<QString()> versionLesen;
-    // Lets the window process its pending events (inside MPCClear, MPCLoad, the reset
-    // and start-up); empty in tk3 and the tests.
-    void setEreignisseVerarbeiten(std::function<void()> f);
+    // true (tk3, the tests): the start-up and the reset wait out their pauses before they
+    // return. false (the window): they only begin them, and the window ends each pause
+    // with pauseWeiter once the clock has reached pauseBis.
+    bool selbstAntreiben = true;
 
     // ---- parts ------------------------------------------------------------------------
     TDatenpfad &datenpfad() { return m_datenpfad; }
@@ -76,20 +77,27 @@ public:
 
     const TLumbraFenster &fenster() const { return m_fenster; }
     const QString &version() const { return m_version; }
-    // True while a micro-step, the reset or start-up is in progress: user actions that
-    // would change the data path or the sequencer are ignored then.
-    bool beschaeftigt() const { return m_steuerwerk.beschaeftigt(); }
+
+    // ---- the pauses of start-up (2000 ms) and reset (300 ms) ---------------------------
+    // A pause is in progress: the machine is inside a step. User actions wait for its end
+    // (the window queues them), clock ticks are dropped, closing is refused.
+    bool pausiert() const { return m_pause; }
+    // The time base's reading at which the pause ends.
+    double pauseBis() const { return m_pauseBis; }
+    // Ends the pause when the time base has reached pauseBis: micro-step 0 follows (the
+    // start-up then opens nothing else). Returns whether no pause is left.
+    bool pauseWeiter();
 
     // ---- start-up ---------------------------------------------------------------------
-    // Caption, microcode, flag 0, buses 0, ramAdresse 127, cells "00.000", no file; the
-    // window's events, a 2000 ms pause; then micro-step 0 and the counter at 1 (without
-    // microcode the counter stays at 000 and nothing is executed).
+    // Caption, microcode, flag 0, buses 0, ramAdresse 127, cells "00.000", no file; a
+    // 2000 ms pause; then micro-step 0 and the counter at 1 (without microcode the counter
+    // stays at 000 and nothing is executed).
     void FormActivate();
     // Reads the microcode file into the editor's table and fills the sequencer's tables.
     // A failure shows one error box naming the file; the tables stay as they were.
     void MikrocodeLaden();
 
-    // ---- the data path's controls (ignored while beschaeftigt) -------------------------
+    // ---- the data path's controls ------------------------------------------------------
     void ETBtnClick();
     void ATBtnClick();
     void PTBtnClick();
@@ -109,8 +117,9 @@ public:
     // "Mikroschritt". A failure stops a running clock (as "Stopp") before it is reported.
     void EinzelschrittBtnClick();
     // A tick of the clock: the trigger while the clock runs; dropped when the clock is
-    // off or a micro-step is in progress.
+    // off or a pause is in progress.
     void tick();
+    // "Reset": the reset up to its pause of 300 ms, then micro-step 0.
     void ResetBtnClick();
     void Reset1Click() { ResetBtnClick(); }
     // "Start": the clock on; tool bar, "Mikroschritt", "Reset" and "Start" disabled.
@@ -124,8 +133,7 @@ public:
     void Programmbeenden1Click();
 
     // ---- RAM table ----------------------------------------------------------------------
-    // The user selects the row of a cell (ignored while beschaeftigt: the window shows
-    // datenpfad().zeile() afterwards, not what was clicked).
+    // The user selects the row of a cell.
     void zeileWaehlen(int zelle);
     // The select handler: for an accepted word the second status panel shows " ",
     // the mnemonic of its opcode, " " and the three operand characters (" lda 017");
@@ -149,7 +157,7 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
     // Whether the window may close: refused with a warning while the clock runs or a
-    // micro-step is in progress.
+    // pause is in progress.
     bool FormCloseQuery();
     // The question for edited cells (Yes: "Speichern unter...").
     void FormClose();
@@ -178,9 +186,8 @@ signals:
     void anzeigeGeaendert();
 
 private:
-    template<typename F>
-    void wennFrei(F &&f);
     void trigger();
+    void pauseBeginnen(double ms);
     void fensterMelden();
 
     IDialoge &m_dialoge;
@@ -198,4 +205,6 @@ private:
     bool m_mikroschritt = true;
     bool m_start = true;
     bool m_reset = true;
+    bool m_pause = false;
+    double m_pauseBis = 0;
 };

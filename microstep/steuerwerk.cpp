@@ -5,7 +5,6 @@
 #include "lumbratexte.h"
 #include "wortregeln.h"
 #include "zahlen.h"
-#include "zeitbasis.h"
 
 #include <QScopeGuard>
 
@@ -35,8 +34,7 @@ const QString leer;
 
 } // namespace
 
-TSteuerwerk::TSteuerwerk(TDatenpfad &datenpfad, IZeitbasis &zeit, QObject *parent)
-    : QObject(parent), m_dp(datenpfad), m_zeit(zeit)
+TSteuerwerk::TSteuerwerk(TDatenpfad &datenpfad, QObject *parent) : QObject(parent), m_dp(datenpfad)
 {
 }
 
@@ -56,24 +54,14 @@ const QString &TSteuerwerk::wortBei(quint16 adresse) const
     return m_dp.flag == 0 ? steuerTabelle0[adresse] : steuerTabelle1[adresse];
 }
 
-TSteuerwerk::TBeschaeftigt::TBeschaeftigt(TSteuerwerk &s) : m_s(s)
+TSteuerwerk::TSammeln::TSammeln(TSteuerwerk &s) : m_s(s)
 {
-    ++m_s.m_beschaeftigt;
     m_s.m_dp.meldungenSammeln(true);
 }
 
-TSteuerwerk::TBeschaeftigt::~TBeschaeftigt()
+TSteuerwerk::TSammeln::~TSammeln()
 {
-    --m_s.m_beschaeftigt;
     m_s.m_dp.meldungenSammeln(false);
-}
-
-void TSteuerwerk::ereignisse()
-{
-    // The window shows the data path as it stands now.
-    m_dp.gesammelteMelden();
-    if (ereignisseVerarbeiten)
-        ereignisseVerarbeiten();
 }
 
 void TSteuerwerk::pruefeAdresse() const
@@ -88,7 +76,7 @@ void TSteuerwerk::EinzelschrittBtnClick()
         return;
     // A counter past the table's end is refused before anything changes.
     pruefeAdresse();
-    TBeschaeftigt b(*this);
+    TSammeln b(*this);
     m_mpcText = Dreistellig(m_mpcZaehler);
     emit geaendert();
     MikroschrittAusfuehren();
@@ -98,7 +86,7 @@ void TSteuerwerk::EinzelschrittBtnClick()
 void TSteuerwerk::MikroschrittAusfuehren()
 {
     pruefeAdresse();
-    TBeschaeftigt b(*this);
+    TSammeln b(*this);
     // The dispatches are counted from the outermost micro-step on (the trigger's, the
     // reset's or one run directly); MPCLoad's nested ones add to it.
     if (m_tiefe == 0)
@@ -163,7 +151,6 @@ void TSteuerwerk::SignalAusfuehren(int position, QChar zeichen)
         // Used when the micro-step chose the ALU operation; no pass here.
         break;
     case sMPCClear:
-        ereignisse();
         m_dp.Aktualisiere();
         if (eins) {
             SetzeMPC(0);
@@ -172,11 +159,9 @@ void TSteuerwerk::SignalAusfuehren(int position, QChar zeichen)
             m_dp.setTor(TTor::PT, true);
             m_dp.setTor(TTor::Read, true);
         }
-        ereignisse();
         m_dp.Aktualisiere();
         break;
     case sMPCLoad:
-        ereignisse();
         m_dp.Aktualisiere();
         if (eins) {
             // One dispatch per code is the most a sensible microcode needs within one
@@ -185,7 +170,6 @@ void TSteuerwerk::SignalAusfuehren(int position, QChar zeichen)
                 throw TAbbruch(text(ladenOhneEnde).arg(fix2(quint16(m_mpcZaehler / 10))));
             ++m_ladungen;
             SetzeMPC(quint16((m_dp.externerBus / 256) * 10));
-            ereignisse();
             m_dp.Aktualisiere();
             MikroschrittAusfuehren();
             m_dp.Aktualisiere();
@@ -204,9 +188,9 @@ void TSteuerwerk::SetzeMPC(quint16 adresse)
     emit geaendert();
 }
 
-void TSteuerwerk::ResetBtnClick()
+void TSteuerwerk::ResetBeginnen()
 {
-    TBeschaeftigt b(*this);
+    TSammeln b(*this);
     for (int t = anzahlTore - 1; t >= 0; --t)
         m_dp.setTor(TTor(t), false);
     for (int r = int(TRegister::Anz); r >= int(TRegister::Akku); --r) {
@@ -217,14 +201,11 @@ void TSteuerwerk::ResetBtnClick()
     m_dp.flag = 0;
     m_dp.aluOperation = AluKeine;
     m_dp.Aktualisiere();
-    ereignisse();
-    m_zeit.waitMs(300);
-    Grundschritt();
 }
 
 void TSteuerwerk::Grundschritt()
 {
-    TBeschaeftigt b(*this);
+    TSammeln b(*this);
     SetzeMPC(0);
     if (m_mikrocodeDa) {
         MikroschrittAusfuehren();

@@ -9,16 +9,14 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
 class TDatenpfad;
-class IZeitbasis;
 
 class TSteuerwerk : public QObject
 {
     Q_OBJECT
 public:
-    TSteuerwerk(TDatenpfad &datenpfad, IZeitbasis &zeit, QObject *parent = nullptr);
+    explicit TSteuerwerk(TDatenpfad &datenpfad, QObject *parent = nullptr);
 
     // ---- tables -----------------------------------------------------------------------
     // Indexed by micro-step address 0..299; at most 18 characters each; empty at start.
@@ -49,9 +47,7 @@ public:
     // positions 1..10, 13..18, 11 (MPCClear), 12 (MPCLoad).
     void MikroschrittAusfuehren();
     // Applies one control signal (position 1..18) with its character. A missing
-    // character is passed as "0". MPCClear and MPCLoad let the window process its
-    // events (ereignisseVerarbeiten) where the machine allows it; MPCLoad runs the
-    // first micro-step of the opcode on the external bus at once (at most 30 times
+    // character is passed as "0". MPCLoad runs the first micro-step of the opcode on the external bus at once (at most 30 times
     // within one trigger, or one micro-step run directly; the next dispatch is refused:
     // "Der Mikrocode von Code NN lädt den Mikroschrittzähler ohne Ende.", NN the code
     // of the micro-step that loads).
@@ -59,49 +55,39 @@ public:
     // Sets the counter, label MPC and MikroCodeEdit (the word at the address in the
     // flag's table; empty at 300 or more).
     void SetzeMPC(quint16 adresse);
-    // Reset: every gate closed without its action, every register's load enable off and
-    // content 0, flag 0, no ALU operation, Aktualisiere; events, a 300 ms pause; then
-    // micro-step 0 (Grundschritt). The buses and ramAdresse keep their values.
-    void ResetBtnClick();
+    // The reset up to its pause: every gate closed without its action, every register's
+    // load enable off and content 0, flag 0, no ALU operation, Aktualisiere. The buses and
+    // ramAdresse keep their values. After the pause (TLumbra keeps it) comes Grundschritt.
+    void ResetBeginnen();
     // Step 5 of the reset and the last step of start-up: SetzeMPC(0),
     // MikroschrittAusfuehren, counter + 1, Aktualisiere. Without microcode only
     // SetzeMPC(0) and Aktualisiere.
     void Grundschritt();
 
-    // True while a trigger, the reset or start-up runs (their event processing may
-    // deliver clicks and ticks, which the owner then ignores).
-    bool beschaeftigt() const { return m_beschaeftigt > 0; }
-    // Counts a section of work as busy (start-up uses it around its pause).
-    struct TBeschaeftigt
+    // While one lives, the data path's change notices are collected and go out once at
+    // its end: a micro-step changes many things, the window redraws once.
+    struct TSammeln
     {
-        // The data path's change notices are collected meanwhile and go out once at
-        // the end (and before the window's event processing inside a micro-step).
-        explicit TBeschaeftigt(TSteuerwerk &s);
-        ~TBeschaeftigt();
-        TBeschaeftigt(const TBeschaeftigt &) = delete;
-        TBeschaeftigt &operator=(const TBeschaeftigt &) = delete;
+        explicit TSammeln(TSteuerwerk &s);
+        ~TSammeln();
+        TSammeln(const TSammeln &) = delete;
+        TSammeln &operator=(const TSammeln &) = delete;
         TSteuerwerk &m_s;
     };
-
-    // Lets the window process its pending events (empty in tk3 and the tests).
-    std::function<void()> ereignisseVerarbeiten;
 
 signals:
     // The counter's label or MikroCodeEdit changed.
     void geaendert();
 
 private:
-    void ereignisse();
     void pruefeAdresse() const;
     const QString &wortBei(quint16 adresse) const;
 
     TDatenpfad &m_dp;
-    IZeitbasis &m_zeit;
     bool m_mikrocodeDa = false;
     quint16 m_mpcZaehler = 0;
     QString m_mpcText = QStringLiteral("000");
     QString m_mikroCodeText;
-    int m_beschaeftigt = 0;
     int m_ladungen = 0; // MPCLoad dispatches within the outermost micro-step
     int m_tiefe = 0;    // micro-steps in progress, MPCLoad's nested ones included
 };

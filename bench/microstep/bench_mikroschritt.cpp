@@ -5,7 +5,6 @@
 #include "mikrocodetabelle.h"
 #include "speicher.h"
 #include "steuerwerk.h"
-#include "zeitbasis.h"
 
 #include <QCoreApplication>
 
@@ -37,8 +36,7 @@ TErgebnis lauf(const TMikrocode &mikrocode, qint64 trigger)
     ram.speichern(101, QStringLiteral("00.001"));
     ram.speichern(102, QStringLiteral("00.200"));
     TDatenpfad dp(ram);
-    TSimulierteZeit zeit;
-    TSteuerwerk sw(dp, zeit);
+    TSteuerwerk sw(dp);
     sw.tabellenFuellen(mikrocode);
     sw.Grundschritt();
 

@@ -2,7 +2,6 @@
 
 #include "benutzeraktion.h"
 #include "dialoge.h"
-#include "ereignispumpe.h"
 #include "lumbrafenstertexte.h"
 #include "hilfe.h"
 #include "infodialog.h"
@@ -69,19 +68,12 @@ TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
 
     connect(&m_lumbra, &TLumbra::fensterGeaendert, this, &TForm1::zustandZeigen);
     connect(&m_lumbra, &TLumbra::anzeigeGeaendert, this, &TForm1::anzeigeVormerken);
-    // Inside MPCClear and MPCLoad, and during the reset's and start-up's pauses, the
-    // window processes what is pending (see TEreignisPumpe); the core ignores user
-    // actions that arrive then.
-    m_lumbra.setEreignisseVerarbeiten(TEreignisPumpe());
 
     zustandZeigen();
     anzeigeZeigen();
 }
 
-TForm1::~TForm1()
-{
-    m_lumbra.setEreignisseVerarbeiten(nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::fensterBauen()
 {
@@ -123,8 +115,8 @@ void TForm1::fensterBauen()
     // Enter: the core checks the cells and moves its row on; the table moves its own
     // row right after this, so it is not made to follow here (it would move twice).
     RAMGrid->enterGetippt = [this] { benutzeraktion(m_dialoge, [this] { m_lumbra.RAMGridKeyPress(QLatin1Char('\r')); }); };
-    // While a micro-step is in progress, clicks and keys into the table are dropped.
-    RAMGrid->klickErlaubt = [this] { return !m_lumbra.beschaeftigt(); };
+    // While a pause is in progress, clicks and keys into the table are dropped.
+    RAMGrid->klickErlaubt = [this] { return !m_lumbra.pausiert(); };
     RAMGrid->installEventFilter(this);
 
     auto *leiste = statusBar();
@@ -307,7 +299,7 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // Keys typed into the table while a micro-step is in progress are dropped (its
     // event processing would deliver them in the middle of the step).
-    if (objekt == RAMGrid && ereignis->type() == QEvent::KeyPress && m_lumbra.beschaeftigt())
+    if (objekt == RAMGrid && ereignis->type() == QEvent::KeyPress && m_lumbra.pausiert())
         return true;
     return QMainWindow::eventFilter(objekt, ereignis);
 }

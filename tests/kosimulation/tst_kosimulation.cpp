@@ -225,7 +225,7 @@ TLumbraLauf lumbraLauf(const QStringList &zellen, const std::function<void(TLumb
     int schreibenSeitHolen = 0;
     qint64 geholt = 0;
     try {
-        sw.ResetBtnClick();
+        l.ResetBtnClick();
         for (;;) {
             if (sw.mpcZaehler() == 1) {
                 const TSchnappschuss s = schnappschuss(l);

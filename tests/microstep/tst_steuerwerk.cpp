@@ -49,8 +49,7 @@ private slots:
     void ladenOhneEnde();
     void dreissigLadungen_data();
     void dreissigLadungen();
-    void klicksImMikroschritt_data();
-    void klicksImMikroschritt();
+    void pauseAlsZustand();
     void resetLaesstDieBusse();
     void resetSchrittFolge();
     void taktrate_data();
@@ -233,7 +232,7 @@ void TstSteuerwerk::mpcLoadHinterDieTabelle()
     QCOMPARE(f.tasten(QStringLiteral("STEP")),
              QStringList{"Der Mikroschrittzähler steht bei 300; die Mikrocode-Tabelle endet bei 299. Reset setzt ihn auf 000."});
     QCOMPARE(int(f.sw.mpcZaehler()), 300);
-    QVERIFY(!f.l.beschaeftigt());
+    QVERIFY(!f.l.pausiert());
 }
 
 void TstSteuerwerk::ladenOhneEnde()
@@ -245,14 +244,13 @@ void TstSteuerwerk::ladenOhneEnde()
     QCOMPARE(f.tasten(QStringLiteral("STEP")),
              QStringList{QStringLiteral("Der Mikrocode von Code 04 lädt den Mikroschrittzähler ohne Ende.")});
     QCOMPARE(int(f.sw.mpcZaehler()), 40);
-    QVERIFY(!f.l.beschaeftigt());
+    QVERIFY(!f.l.pausiert());
 }
 
-// Thirty dispatches run in one trigger, the thirty-first is refused. Step 40 loads the
-// counter from opcode 4 on the bus; every execution of it lets the window process its
-// events four times (twice in MPCClear, before and after the dispatch in MPCLoad), so
-// dispatch k follows the event processing number 4k - 1. There the bus turns to
-// opcode 5, whose step 50 loads nothing and ends the chain.
+// Thirty dispatches run in one trigger, the thirty-first is refused. Step 40 opens PT
+// and Read, counts PC up and loads the counter from the opcode of the cell at PC: cells
+// holding code 4 dispatch to step 40 again, the first cell with code 5 ends the chain
+// (step 50 loads nothing). n cells of code 4 after cell 0 make n + 1 dispatches.
 void TstSteuerwerk::dreissigLadungen_data()
 {
     QTest::addColumn<int>("ladungen");
@@ -266,69 +264,51 @@ void TstSteuerwerk::dreissigLadungen()
     QFETCH(int, ladungen);
     QFETCH(bool, verweigert);
     TLumbraFixture f;
+    //                                          PCI PT MPCLoad RamRead
+    f.l.mikrocode().flag0Schritte[40] = QStringLiteral("000110000001100000");
+    f.l.mikrocode().flag1Schritte[40] = f.l.mikrocode().flag0Schritte[40];
+    f.l.mikrocode().flag0Schritte[50] = QString(18, QLatin1Char('0'));
+    f.l.mikrocode().flag1Schritte[50] = f.l.mikrocode().flag0Schritte[50];
+    f.l.Mikrocodebearbeiten(true);
+    for (int a = 1; a < ladungen; ++a)
+        f.zellen({QStringLiteral("%1:04.000").arg(a)});
+    f.zellen({QStringLiteral("%1:05.000").arg(ladungen)});
     f.tore(QStringLiteral("0000000"));
-    f.dp.externerBus = 4 * 256;
-    int verarbeitet = 0;
-    f.l.setEreignisseVerarbeiten([&] {
-        if (++verarbeitet == 4 * ladungen - 1)
-            f.dp.externerBus = 5 * 256;
-    });
+    f.dp.PC.setRegisterInhalt(0);
     f.sw.SetzeMPC(40);
     const QStringList boxen = f.tasten(QStringLiteral("STEP"));
     QCOMPARE(boxen.size(), verweigert ? 1 : 0);
     QCOMPARE(int(f.sw.mpcZaehler()), verweigert ? 40 : 51);
 }
 
-// A click or tick delivered by the event processing inside a micro-step (or the reset)
-// must not run: the run with such clicks ends exactly as the run without them.
-void TstSteuerwerk::klicksImMikroschritt_data()
+// The reset's pause is a state: while it lasts the machine is inside a step; a clock
+// tick is dropped, closing is refused; micro-step 0 follows when the clock has passed
+// its end, not before.
+void TstSteuerwerk::pauseAlsZustand()
 {
-    QTest::addColumn<QString>("aussen");
-    QTest::addColumn<QString>("innen");
-    const QString alle = QStringLiteral("STEP RESET ET AT PT IT ERGT READ WRITE AKKU ERG PC IR ANZ PCPLUS ALU:3 "
-                                        "SELECT:9 EDIT:3=xx ENTER");
-    QTest::newRow("Mikroschritt") << "STEP STEP STEP" << alle;
-    QTest::newRow("Reset") << "RESET" << alle;
-}
-
-void TstSteuerwerk::klicksImMikroschritt()
-{
-    QFETCH(QString, aussen);
-    QFETCH(QString, innen);
-    TLumbraFixture ohne;
-    TLumbraFixture mit;
-    for (TLumbraFixture *f : {&ohne, &mit})
-        f->zellen({"0:01.000", "1:05.017"});
-    int verarbeitet = 0;
-    bool schliessenVerweigert = false;
-    mit.l.Programmstarten1Click();
-    ohne.l.Programmstarten1Click();
-    bool drin = false;
-    mit.l.setEreignisseVerarbeiten([&] {
-        // A few times and one level deep: a fault must fail the test, not recurse.
-        if (drin || verarbeitet >= 4)
-            return;
-        drin = true;
-        ++verarbeitet;
-        mit.tasten(innen);
-        mit.l.tick();
-        mit.l.ffnen1Click();
-        schliessenVerweigert = !mit.l.FormCloseQuery();
-        drin = false;
-    });
-    mit.tasten(aussen);
-    ohne.tasten(aussen);
-    QVERIFY(verarbeitet > 0);
-    QCOMPARE(mit.zustand(), ohne.zustand());
-    QVERIFY(mit.dialoge.dateiDialoge.isEmpty());
-    QVERIFY(!mit.l.ram().geaendert());
-    QVERIFY(schliessenVerweigert);
-    QCOMPARE(mit.dialoge.gezeigt.last().text,
-             QStringLiteral("Vor dem Beenden von Lumbra muss das laufende Programm\rmit der Stopp-Schaltfläche angehalten werden!"));
-    // Afterwards the same clicks act again.
-    mit.l.setEreignisseVerarbeiten({});
-    mit.tasten(QStringLiteral("ET"));
-    QVERIFY(mit.dp.tor(TTor::ET));
+    TLumbraFixture f;
+    f.l.selbstAntreiben = false;
+    f.tasten(QStringLiteral("STEP STEP"));
+    const QString vorher = f.sw.mpcText();
+    f.l.Programmstarten1Click();
+    f.tasten(QStringLiteral("RESET"));
+    QVERIFY(f.l.pausiert());
+    QCOMPARE(f.l.pauseBis(), f.zeit.elapsedMs() + 300.0);
+    QCOMPARE(f.tore(), QStringLiteral("0000000"));
+    QCOMPARE(f.sw.mpcText(), vorher); // micro-step 0 has not run yet
+    f.l.tick();
+    QCOMPARE(f.sw.mpcText(), vorher);
+    QVERIFY(!f.l.FormCloseQuery());
+    f.zeit.vorruecken(299.0);
+    QVERIFY(!f.l.pauseWeiter());
+    QVERIFY(f.l.pausiert());
+    f.zeit.vorruecken(1.0);
+    QVERIFY(f.l.pauseWeiter());
+    QVERIFY(!f.l.pausiert());
+    QCOMPARE(f.sw.mpcText(), QStringLiteral("000"));
+    QCOMPARE(int(f.sw.mpcZaehler()), 1);
+    f.l.Programmbeenden1Click();
+    QVERIFY(f.l.FormCloseQuery());
 }
 
 void TstSteuerwerk::resetLaesstDieBusse()

@@ -109,7 +109,6 @@ private slots:
     void torKlick_data();
     void torKlick();
     void warnung();
-    void klickImMikroschritt();
     void abgebrochenerKlick();
     void registerKlick_data();
     void registerKlick();
@@ -206,22 +205,6 @@ void TstDatenpfadAnsicht::warnung()
     QCOMPARE(f.dp.statusText(), warnText);
     f.klick(QStringLiteral("ETBtn"));
     QCOMPARE(f.dp.statusText(), QString());
-}
-
-// A click delivered by the event processing inside a micro-step (MPCLoad lets the window
-// process its events) is ignored by the core; the button that moved on its own goes back.
-void TstDatenpfadAnsicht::klickImMikroschritt()
-{
-    TAnsichtFixture f;
-    int klicks = 0;
-    f.l.setEreignisseVerarbeiten([&] {
-        if (klicks++ == 0)
-            f.klick(QStringLiteral("ETBtn"));
-    });
-    f.klick(QStringLiteral("EinzelschrittBtn"));
-    QVERIFY(klicks > 0);
-    QCOMPARE(f.dp.tor(TTor::ET), false);
-    QCOMPARE(f.knoepfe(), f.tore());
 }
 
 // An action the core abandons shows its box; the buttons show the core's gates after it.

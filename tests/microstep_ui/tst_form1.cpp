@@ -595,20 +595,23 @@ void TstForm1::tabelleWaehrendEinesMikroschritts()
     TFenster f;
     auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
     tabelle->setCurrentIndex(tabelle->model()->index(2, 1));
-    {
-        // What the event processing inside MPCClear or MPCLoad delivers is dropped.
-        TSteuerwerk::TBeschaeftigt beschaeftigt(f.l().steuerwerk());
-        QTest::keyClicks(tabelle, QStringLiteral("7"));
-        QTest::keyClick(tabelle, Qt::Key_Return);
-        const QRect zelle = tabelle->visualRect(tabelle->model()->index(5, 1));
-        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
-    }
+    // Inside the reset's pause the machine is inside a step: keys and clicks into the
+    // table do not reach it.
+    f.l().selbstAntreiben = false;
+    f.l().ResetBtnClick();
+    QVERIFY(f.l().pausiert());
+    QTest::keyClicks(tabelle, QStringLiteral("7"));
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    const QRect zelle = tabelle->visualRect(tabelle->model()->index(5, 1));
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
     QCoreApplication::processEvents();
     QCOMPARE(tabelle->gewaehlteZeile(), 2);
     QCOMPARE(f.l().datenpfad().zeile(), 2);
     QCOMPARE(f.l().speicher().zelle(2), QStringLiteral("00.000"));
     QVERIFY(!f.l().ram().geaendert());
     QVERIFY(f.dialoge.gezeigt.isEmpty());
+    f.zeit.vorruecken(300.0);
+    QVERIFY(f.l().pauseWeiter());
 }
 
 void TstForm1::hilfeDokumenteFehlen_data()
