@@ -23,7 +23,8 @@ const QCommandLineOption ausgabeOption(QStringLiteral("o"),
 const char beschreibung[] =
     "Assembliert QUELLTEXT wie \"Assemblieren\" im Assembler-Fenster nach \"Öffnen\" der Datei.\n"
     "Standardausgabe: bei Erfolg die 128 Zeilen des Listings (000:  05.127 ...).\n"
-    "Standardfehler: jeder Text der Statuszeile als \"meldung TEXT\", zuletzt \"status TEXT\".\n";
+    "Standardfehler: jeder Text der Statuszeile als \"meldung TEXT\", zuletzt \"status TEXT\";\n"
+    "scheitert das Schreiben mit -o, folgt dessen Meldung, und sie ist auch der letzte Status.\n";
 
 const char anhang[] =
     "Rückgabewert: 0 bei Erfolg, 1 wenn die Assemblierung oder eine Datei scheitert, 2 bei Aufruffehlern.\n";
@@ -36,10 +37,10 @@ bool dieselbeDatei(const QString &a, const QString &b)
     return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(), QFileInfo(b).filesystemFilePath(), fehler);
 }
 
-// A record on standard error; the text field stands last, its line breaks written \r.
+// A record on standard error; the text field stands last, masked as datensatz does.
 void fehlerSatz(const QString &art, const QString &text)
 {
-    err() << art << '\t' << zeilenumbruchMaskiert(text) << '\n';
+    err() << art << '\t' << steuerzeichenMaskiert(text) << '\n';
 }
 
 // Error boxes become meldung records on standard error.
@@ -99,7 +100,10 @@ int asmBefehl(const QCommandLineParser &aufruf)
         fehlerSatz(QStringLiteral("meldung"), m);
     if (!schreibFehler.isEmpty())
         fehlerSatz(QStringLiteral("meldung"), schreibFehler);
-    fehlerSatz(QStringLiteral("status"), assembler.status());
+    // The closing status is what a script reads last: after a failed write it is the
+    // file's message, never the panel's "Assemblierung erfolgreich!" of a run that did
+    // not do its job.
+    fehlerSatz(QStringLiteral("status"), schreibFehler.isEmpty() ? assembler.status() : schreibFehler);
     if (erfolg) {
         for (const QString &zeile : assembler.listing())
             aus() << zeile << '\n';

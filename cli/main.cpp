@@ -3,6 +3,7 @@
 
 #include "befehlszeile.h"
 #include "dffileinfo.h"
+#include "uebersetzungen.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,10 @@ void allgemeineHilfe(QTextStream &s)
          "Unterbefehle:\n";
     for (const TUnterbefehl *b : TUnterbefehl::alle())
         s << "  " << QString::fromUtf8(b->name).leftJustified(8) << QString::fromUtf8(b->kurz) << "\n";
+    s << "\nAusgabe: UTF-8, ein Satz je Zeile, Felder durch einen Tabulator getrennt; ein Text steht\n"
+         "zuletzt und darf Tabulatoren enthalten. Ein Zeilenumbruch darin erscheint als \\r, jedes\n"
+         "andere Steuerzeichen (Codes unter 32 außer dem Tabulator, 127 bis 159) als \\x und zwei\n"
+         "Hexziffern (ESC als \\x1b); ein Backslash bleibt, wie er ist.\n";
     s << "\nOptionen:\n" << optionenListe({hilfeOption(), versionOption});
 }
 
@@ -51,18 +56,28 @@ QString programmVersion()
     return version;
 }
 
-QString zeilenumbruchMaskiert(QString text)
+QString steuerzeichenMaskiert(const QString &text)
 {
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\r"));
-    return text;
+    QString maskiert;
+    maskiert.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n')
+            maskiert += QLatin1String("\\r");
+        else if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
+            maskiert += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else
+            maskiert += c;
+    }
+    return maskiert;
 }
 
 void datensatz(const QStringList &felder)
 {
-    QStringList f = felder;
-    if (!f.isEmpty())
-        f.last() = zeilenumbruchMaskiert(f.last());
+    QStringList f;
+    f.reserve(felder.size());
+    for (const QString &feld : felder)
+        f.append(steuerzeichenMaskiert(feld));
     aus() << f.join(QLatin1Char('\t')) << "\n";
 }
 
@@ -70,6 +85,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tk3"));
+    // Qt's German texts as the windows load them, so that a file's reason reads as in
+    // their box; the parser's own texts after them, as the last installed translator wins.
+    qtTexteLaden(app);
     parserTexteEinsetzen();
     if (const auto fehler = ungueltigesArgument(argc, argv)) {
         err() << "tk3: " << *fehler << "\n";

@@ -65,11 +65,10 @@ const TUnterbefehl befehl{"micro", "Datenpfad und Steuerwerk des Mikroschritt-Pr
 const TAnmeldung anmeldung(befehl);
 
 // ACTION and MikroCodeEdit stand before other fields: a TAB in them is written "\t",
-// a line break "\r", so the record keeps its fields and its line.
+// so the record keeps its fields (datensatz masks the rest).
 QString feldMaskiert(QString text)
 {
-    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
-    return zeilenumbruchMaskiert(text);
+    return text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
 }
 
 QString zahl(int wert)

@@ -68,10 +68,15 @@ int aufrufFehler(const TUnterbefehl &befehl, const QString &meldung);
 // that the windows read for their title), read once.
 QString programmVersion();
 
-// A record: fields joined by TAB, one line. A text field stands last; its line breaks
-// (a single carriage return in a message) are written as the two characters \r.
+// A record: fields joined by TAB, one line, each field through steuerzeichenMaskiert.
+// A text field stands last, so it may hold a TAB.
 void datensatz(const QStringList &felder);
-QString zeilenumbruchMaskiert(QString text);
+// A text as a record shows it: a line break (CR or LF; a message's line break is a single
+// carriage return) becomes the two characters \r, every other control character but TAB
+// (below 32, DEL and 128 to 159, as a file may hold them) becomes \x and two lower-case
+// hex digits (ESC is \x1b), so a record stays one line and never drives the terminal.
+// Everything else, the backslash included, stays as it is.
+QString steuerzeichenMaskiert(const QString &text);
 
 // The message boxes of a subcommand: each box becomes a record `meldung TEXT` and is
 // answered with its first button (OK, Yes, No). The open dialog answers oeffnenAntwort

@@ -1,6 +1,8 @@
 #include "textdatei.h"
 
 #include "abbruch.h"
+#include "fehlergrund.h"
+#include "schreibstoerung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +11,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -72,26 +77,102 @@ QString anzeigeName(const QString &pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-// Brings the written data to the disk and returns why that failed ("" when it did not).
-// Some file systems (network ones, those that allocate late) report a full disk only
-// here; commit() syncs as well but ignores the result.
-QString aufDenDatentraeger(QSaveFile &datei)
+// Why a FIFO, device, socket or folder is neither read nor written.
+QString keineGewoehnlicheDateiGrund()
+{
+    return QCoreApplication::translate("Textdatei", "Die Datei ist keine gewöhnliche Datei.");
+}
+
+// The failure a test has injected into the writer (schreibstoerung.h); none in the programs.
+std::optional<TSchreibStoerung> &schreibStoerung()
+{
+    static std::optional<TSchreibStoerung> stoerung;
+    return stoerung;
+}
+
+// Brings the written data to the disk; false (errno set) when that failed. Some file
+// systems (network ones, those that allocate late) report a full disk only here;
+// commit() syncs as well but ignores the result.
+bool aufDenDatentraeger(QSaveFile &datei)
 {
 #ifdef Q_OS_UNIX
     const int fd = datei.handle();
     if (fd < 0)
-        return {};
+        return true;
     int ergebnis;
     do {
         ergebnis = ::fsync(fd);
     } while (ergebnis != 0 && errno == EINTR);
     // EINVAL and EROFS: the file system keeps no data to sync, nothing can be lost.
     if (ergebnis != 0 && errno != EINVAL && errno != EROFS)
-        return qt_error_string(errno);
+        return false;
 #else
     Q_UNUSED(datei);
 #endif
-    return {};
+    errno = 0;
+    return true;
+}
+
+// What lies at the target's name before a save. QSaveFile puts a regular file in the
+// place of whatever it finds there and reports success: a FIFO, a device such as
+// /dev/null or a socket would be gone. So only a regular file (or a link to one, whose
+// target QSaveFile writes, keeping the link) or nothing at all is accepted.
+struct TZiel
+{
+    bool vorhanden = false;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+#endif
+};
+
+// The target as it is now; throws the writer's failure through fehler when it is no
+// regular file or cannot be examined.
+template<typename Fehler>
+TZiel zielPruefen(const QString &pfad, const Fehler &fehler)
+{
+    const auto keineGewoehnlicheDatei = [&] { return fehler(keineGewoehnlicheDateiGrund(), 0); };
+    TZiel ziel;
+#ifdef Q_OS_UNIX
+    // stat follows links: a link to a FIFO is refused like the FIFO, a dangling link
+    // is a new file (QSaveFile creates its target).
+    if (::stat(QFile::encodeName(pfad).constData(), &ziel.info) != 0) {
+        if (errno == ENOENT)
+            return ziel;
+        throw fehler(QString(), errno);
+    }
+    if (!S_ISREG(ziel.info.st_mode))
+        throw keineGewoehnlicheDatei();
+    ziel.vorhanden = true;
+#else
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile())
+        throw keineGewoehnlicheDatei();
+    ziel.vorhanden = info.exists();
+#endif
+    return ziel;
+}
+
+// The new file gets the old one's owner, group and mode. QSaveFile copies the mode bits
+// it knows, but a new file belongs to whoever writes it: root saving a student's program
+// would take it from its owner. A normal user cannot give a file away (EPERM), nor take
+// a group of which he is no member; then the file stays his, as any editor would leave it.
+bool besitzUebernehmen(QSaveFile &datei, const TZiel &ziel)
+{
+#ifdef Q_OS_UNIX
+    const int fd = datei.handle();
+    if (!ziel.vorhanden || fd < 0)
+        return true;
+    if (::fchown(fd, ziel.info.st_uid, ziel.info.st_gid) != 0 && errno != EPERM)
+        return false;
+    // After fchown, which clears the set-user-ID bits.
+    if (::fchmod(fd, ziel.info.st_mode & 07777) != 0 && errno != EPERM)
+        return false;
+#else
+    Q_UNUSED(datei);
+    Q_UNUSED(ziel);
+#endif
+    errno = 0;
+    return true;
 }
 
 } // namespace
@@ -175,9 +256,7 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
         return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht geöffnet werden. %2")
                                 .arg(anzeigeName(pfad), grund));
     };
-    const auto keineGewoehnlicheDatei = [&]() {
-        return fehler(QCoreApplication::translate("Textdatei", "Die Datei ist keine gewöhnliche Datei."));
-    };
+    const auto keineGewoehnlicheDatei = [&]() { return fehler(keineGewoehnlicheDateiGrund()); };
     // A FIFO blocks already in open() until someone writes to it, and a device may
     // deliver without end: only a regular file (or a link to one) is opened at all.
     // A path that does not exist is left to open(), which names the reason.
@@ -185,8 +264,9 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
     if (info.exists() && !info.isFile())
         throw keineGewoehnlicheDatei();
     QFile datei(pfad);
+    errno = 0;
     if (!datei.open(QIODevice::ReadOnly))
-        throw fehler(datei.errorString());
+        throw fehler(fehlerGrund(errno, datei.errorString()));
     // A device put in the file's place between the check and the open is caught here.
     if (datei.isSequential())
         throw keineGewoehnlicheDatei();
@@ -197,9 +277,10 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
                          .arg(datei.size())
                          .arg(hoechstBytes));
     }
+    errno = 0;
     QByteArray bytes = datei.read(hoechstBytes + 1);
     if (datei.error() != QFileDevice::NoError)
-        throw fehler(datei.errorString());
+        throw fehler(fehlerGrund(errno, datei.errorString()));
     if (bytes.size() > hoechstBytes) {
         throw fehler(QCoreApplication::translate("Textdatei", "Die Datei ist zu groß (höchstens %1 Bytes).")
                          .arg(hoechstBytes));
@@ -209,9 +290,10 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
 
 void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
 {
-    const auto fehler = [&](const QString &grund) {
+    // The reason is the sentence given, else the one for the error number and Qt's text.
+    const auto fehler = [&](const QString &grund, int fehlerNummer) {
         return TDateiFehler(QCoreApplication::translate("Textdatei", "Datei %1 kann nicht erstellt werden. %2")
-                                .arg(anzeigeName(pfad), grund));
+                                .arg(anzeigeName(pfad), grund.isEmpty() ? fehlerGrund(fehlerNummer) : grund));
     };
     QByteArray bytes;
     for (qsizetype z = 0; z < zeilen.size(); ++z) {
@@ -223,25 +305,46 @@ void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
                                                      "Das Zeichen %1 in Zeile %2 gibt es in der Windows-Codepage 1252 "
                                                      "nicht; bitte ersetzen.")
                              .arg(zeichenName(zeile, i))
-                             .arg(z + 1));
+                             .arg(z + 1),
+                         0);
         }
         bytes.append(textZuCp1252(zeile));
         bytes.append("\r\n");
     }
+    const TZiel ziel = zielPruefen(pfad, fehler);
+
+    // Each step either succeeds or ends the save; a QSaveFile given up before commit()
+    // removes its temporary file, so the old file stays and no new one appears. errno is
+    // cleared before a step, so that a failure without a system call is not blamed on an
+    // old one.
     QSaveFile datei(pfad);
-    const auto geraeteFehler = [&]() { return fehler(datei.errorString()); };
-    if (!datei.open(QIODevice::WriteOnly))
-        throw geraeteFehler();
-    if (datei.write(bytes) != bytes.size())
-        throw geraeteFehler();
+    const auto schritt = [&](TSchreibSchritt s, auto &&tun) {
+        errno = 0;
+        if (const auto &stoerung = schreibStoerung(); stoerung && stoerung->schritt == s)
+            throw fehler(QString(), stoerung->fehlerNummer);
+        if (!tun()) {
+            const int fehlerNummer = errno;
+            throw fehler(fehlerGrund(fehlerNummer, datei.errorString()), fehlerNummer);
+        }
+    };
+    schritt(TSchreibSchritt::Oeffnen,
+            [&] { return datei.open(QIODevice::WriteOnly) && besitzUebernehmen(datei, ziel); });
+    schritt(TSchreibSchritt::Schreiben, [&] { return datei.write(bytes) == bytes.size(); });
     // A small file only fills the buffer; the real write happens in the flush. commit()
     // flushes as well, but on some Qt versions ignores a failed flush there and puts the
     // empty temporary file in place of the old one. So the flush happens here, where a
     // failure still leaves the old file untouched (the temporary one is discarded).
-    if (!datei.flush() || datei.error() != QFileDevice::NoError)
-        throw geraeteFehler();
-    if (const QString grund = aufDenDatentraeger(datei); !grund.isEmpty())
-        throw fehler(grund);
-    if (!datei.commit() || datei.error() != QFileDevice::NoError)
-        throw geraeteFehler();
+    schritt(TSchreibSchritt::Leeren, [&] { return datei.flush() && datei.error() == QFileDevice::NoError; });
+    schritt(TSchreibSchritt::Sichern, [&] { return aufDenDatentraeger(datei); });
+    schritt(TSchreibSchritt::Festschreiben, [&] { return datei.commit() && datei.error() == QFileDevice::NoError; });
+}
+
+TSchreibStoerungAktiv::TSchreibStoerungAktiv(TSchreibStoerung stoerung)
+{
+    schreibStoerung() = stoerung;
+}
+
+TSchreibStoerungAktiv::~TSchreibStoerungAktiv()
+{
+    schreibStoerung().reset();
 }

@@ -38,7 +38,11 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes);
 // Writes the lines, each ended by CR LF, in CP1252, replacing the file atomically. Every
 // file the kit writes goes through here. Every step is checked, the flush before the
 // commit included: on a full disk the old file stays as it was and no new one appears.
-// A character CP1252 cannot hold is refused before the file is touched; it is never
-// replaced by another. Throws TDateiFehler "Datei NAME kann nicht erstellt werden. GRUND"
-// when it fails.
+// Refused before the file is touched: a character CP1252 cannot hold (it is never
+// replaced by another), and a name that holds no regular file (a FIFO, device, socket,
+// folder, or a link to one), which stays as it is. Through a link to a regular file that
+// file is written and the link kept. The new file keeps the old one's owner, group and
+// mode as far as the system lets the user give them (Unix). Throws TDateiFehler "Datei
+// NAME kann nicht erstellt werden. GRUND" when it fails, GRUND a German sentence
+// (fehlerGrund). Tests can make it fail at any step (schreibstoerung.h).
 void zeilenSchreiben(const QString &pfad, const QStringList &zeilen);

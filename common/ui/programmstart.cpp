@@ -1,34 +1,16 @@
 #include "programmstart.h"
 
 #include "befehlszeile.h"
-#include "datenordner.h"
 #include "dffileinfo.h"
+#include "uebersetzungen.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// Qt's own texts (the buttons Ja, Nein, Abbrechen, the file dialog) in German, and a
-// translation of the program's texts for the user's language if one lies in "sprachen" of
-// the data folder (German is the source language and needs none).
-void uebersetzungenLaden(QCoreApplication &app, const QString &dateiname)
-{
-    auto *qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    auto *eigene = new QTranslator(&app);
-    if (eigene->load(QLocale(), dateiname, QStringLiteral("_"),
-                     QDir(datenOrdner(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("sprachen"))))
-        QCoreApplication::installTranslator(eigene);
-}
 
 void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommandLineParser &parser)
 {
@@ -36,7 +18,8 @@ void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommand
     TDFFileInfo info;
     info.SetFileName(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationVersion(info.FileVersion());
-    uebersetzungenLaden(app, angaben.dateiname);
+    qtTexteLaden(app);
+    programmTexteLaden(app, angaben.dateiname);
     parser.setApplicationDescription(QCoreApplication::translate("main", angaben.beschreibung));
     parser.addHelpOption();
     parser.addVersionOption();

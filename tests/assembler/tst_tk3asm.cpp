@@ -162,7 +162,8 @@ void TstTk3Asm::imageNichtSchreibbar()
     QCOMPARE(a.fehler.size(), 3);
     QVERIFY(a.fehler[1].startsWith(QStringLiteral("meldung\tDatei ")));
     QVERIFY(a.fehler[1].contains(QStringLiteral("kann nicht erstellt werden.")));
-    QCOMPARE(a.fehler[2], QStringLiteral("status\tAssemblierung erfolgreich!"));
+    // The run did not do its job: the closing status says why, not that it succeeded.
+    QCOMPARE(a.fehler[2], QStringLiteral("status\t") + a.fehler[1].mid(8));
 }
 
 void TstTk3Asm::aufruf_data()

@@ -1,7 +1,11 @@
 // tk3 keys: records, options, exit status.
 #include "tk3aufruf.h"
 
+#include <QProcess>
+
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +24,9 @@ private slots:
     void aufrufFehler();
     void abbildLadenSpeichernAusgeben();
     void nichtLesbaresAbbild();
+    void dateifehlerAufDeutsch();
+    void steuerzeichenMaskiert_data();
+    void steuerzeichenMaskiert();
     void langerLaufAmPort();
     void eingaengeUeberDieZeit_data();
     void eingaengeUeberDieZeit();
@@ -142,6 +149,62 @@ void TstTk3Keys::nichtLesbaresAbbild()
     QCOMPARE(e.status, 1);
     QCOMPARE(e.aus.size(), 1);
     QVERIFY(e.aus[0].startsWith(QStringLiteral("meldung\tDatei %1 kann nicht geöffnet werden.").arg(fehlt)));
+}
+
+// tk3 loads Qt's German texts as the windows do, so the reason Qt gives for a file that
+// cannot be opened reads as in their box.
+void TstTk3Keys::dateifehlerAufDeutsch()
+{
+    if (!QFile::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_de.qm"))))
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    const QString fehlt = m_dir.filePath(QStringLiteral("fehlt.obj"));
+    const TTk3Ergebnis e = tk3({"keys", "--image", fehlt, "1"});
+    QCOMPARE(e.status, 1);
+    QCOMPARE(e.aus, QStringList{QStringLiteral("meldung\tDatei %1 kann nicht geöffnet werden. Die Datei oder das "
+                                               "Verzeichnis konnte nicht gefunden werden")
+                                    .arg(QDir::toNativeSeparators(fehlt))});
+}
+
+void TstTk3Keys::steuerzeichenMaskiert_data()
+{
+    QTest::addColumn<QByteArray>("zelle");   // the bytes of cell 0 in the RAM image file
+    QTest::addColumn<QString>("mem");        // its --dump record after "mem\t0\t"
+    QTest::addColumn<QString>("feld");       // the opcode field in STEP's message, as printed
+
+    QTest::newRow("ESC") << QByteArray("\x1b[2J") << "\\x1b[2J" << "\\x1b[";
+    QTest::newRow("BEL und DEL") << QByteArray("\x07\x7f") << "\\x07\\x7f" << "\\x07\\x7f";
+    // Bytes CP1252 leaves undefined read as the C1 controls of the same number.
+    QTest::newRow("C1 aus CP1252") << QByteArray("\x81\x9d.000") << "\\x81\\x9d.000" << "\\x81\\x9d";
+    // A TAB stays: the text stands last on its record. A backslash stays as it is.
+    QTest::newRow("TAB") << QByteArray("a\tb") << "a\tb" << "a\t";
+    QTest::newRow("Backslash") << QByteArray("\\x1b") << "\\x1b" << "\\x";
+    QTest::newRow("Umlaut und Euro") << QByteArray("\xe4\x80.1") << "ä€.1" << "ä€";
+}
+
+// Control characters a file brings into a cell reach the terminal only masked, in the
+// memory dump as in the message about the cell; every record stays one line.
+void TstTk3Keys::steuerzeichenMaskiert()
+{
+    QFETCH(QByteArray, zelle);
+    QFETCH(QString, mem);
+    QFETCH(QString, feld);
+    const QString abbild = datei(QStringLiteral("steuer.obj"), zelle + "\r\n05.001\r\n");
+    QProcess p;
+    p.start(QStringLiteral(TK3_PROGRAMM), {"keys", "--image", abbild, "--dump", "STEP"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray roh = p.readAllStandardOutput();
+    const QString aus = QString::fromUtf8(roh);
+    for (const QChar c : aus) {
+        const char16_t u = c.unicode();
+        QVERIFY2(!((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F)),
+                 qPrintable(QStringLiteral("raw control character U+%1").arg(uint(u), 4, 16, QLatin1Char('0'))));
+    }
+    const QStringList zeilen = aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 1 + 1 + 128);
+    QCOMPARE(zeilen[0], QStringLiteral("meldung\t'%1' ist kein gültiger Integerwert.").arg(feld));
+    QCOMPARE(zeilen[2], QStringLiteral("mem\t0\t") + mem);
+    QCOMPARE(zeilen[3], QStringLiteral("mem\t1\t05.001"));
 }
 
 void TstTk3Keys::langerLaufAmPort()

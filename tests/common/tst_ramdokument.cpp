@@ -1,10 +1,11 @@
 // The RAM document as each program configures it: opening (cancelled, failed, the
 // edited flag kept or cleared, the check after loading), saving (to the current file,
-// as a new one, a failed write), the caption with and without "[neu]", and the question
-// at closing.
+// as a new one, a failed write, a full disk at every step of the save), the caption
+// with and without "[neu]", and the question at closing.
 #include "abbruch.h"
 #include "dialoge.h"
 #include "ramdokument.h"
+#include "schreibstoerung.h"
 #include "../aktionsmeldungen.h"
 
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_LINUX
 #include "../support/kleinesdateisystem.h"
@@ -58,6 +61,8 @@ struct TDokumentFixture
 
 } // namespace
 
+Q_DECLARE_METATYPE(TSchreibSchritt)
+
 class TstRamDokument : public QObject
 {
     Q_OBJECT
@@ -74,6 +79,7 @@ private slots:
     void oeffnen();
     void speichernSetztDenNamenUndSichert();
     void fehlgeschlagenesSchreibenBleibtGeaendert();
+    void volleFestplatteBehaeltDatumUndFlag_data();
     void volleFestplatteBehaeltDatumUndFlag();
     void schliessen_data();
     void schliessen();
@@ -198,16 +204,39 @@ void TstRamDokument::fehlgeschlagenesSchreibenBleibtGeaendert()
     QVERIFY(f.dok.geaendert());
 }
 
+void TstRamDokument::volleFestplatteBehaeltDatumUndFlag_data()
+{
+    // Where the disk runs full: a real tmpfs (root only), or at a step of the save, as
+    // the writer's test seam makes it fail for every user.
+    QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<TSchreibSchritt>("schritt");
+    QTest::newRow("tmpfs") << true << TSchreibSchritt::Oeffnen;
+    QTest::newRow("beim Öffnen") << false << TSchreibSchritt::Oeffnen;
+    QTest::newRow("beim Schreiben") << false << TSchreibSchritt::Schreiben;
+    QTest::newRow("beim Leeren") << false << TSchreibSchritt::Leeren;
+    QTest::newRow("beim Sichern") << false << TSchreibSchritt::Sichern;
+    QTest::newRow("beim Festschreiben") << false << TSchreibSchritt::Festschreiben;
+}
+
 void TstRamDokument::volleFestplatteBehaeltDatumUndFlag()
 {
-#ifdef Q_OS_LINUX
-    if (::geteuid() != 0)
-        QSKIP("mounting a small tmpfs needs root");
+    QFETCH(bool, tmpfs);
+    QFETCH(TSchreibSchritt, schritt);
     const QString ordner = pfad(QStringLiteral("klein"));
     QVERIFY(QDir().mkpath(ordner));
-    TKleinesDateisystem fs(ordner);
-    if (!fs.eingehaengt())
-        QSKIP(qPrintable(QStringLiteral("tmpfs cannot be mounted: ") + fs.grund()));
+#ifdef Q_OS_LINUX
+    std::optional<TKleinesDateisystem> fs;
+    if (tmpfs) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        fs.emplace(ordner);
+        if (!fs->eingehaengt())
+            QSKIP(qPrintable(QStringLiteral("tmpfs cannot be mounted: ") + fs->grund()));
+    }
+#else
+    if (tmpfs)
+        QSKIP("needs a tmpfs");
+#endif
 
     TDokumentFixture f;
     const QString datei = ordner + QStringLiteral("/prog.obj");
@@ -215,22 +244,28 @@ void TstRamDokument::volleFestplatteBehaeltDatumUndFlag()
     f.aktion([&] { f.dok.speichernUnter(); });
     const QByteArray vorher = lesen(datei);
     QCOMPARE(vorher.size(), 1024);
-    QVERIFY(fuellen(ordner + QStringLiteral("/fueller")));
 
-    // The save fails on the full disk: the old file stays, the message names it, and the
-    // memory still counts as edited, so closing asks again.
+    // The save fails on the full disk: the old file stays, the message names it and the
+    // full disk, and the memory still counts as edited, so closing asks again.
     f.dok.speicher().speichern(0, QStringLiteral("05.127"));
     f.dok.setGeaendert(true);
-    const QStringList gezeigt = f.aktion([&] { f.dok.speichern(); });
-    QCOMPARE(gezeigt.size(), 1);
-    QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(datei)));
+    QStringList gezeigt;
+    if (tmpfs) {
+#ifdef Q_OS_LINUX
+        QVERIFY(fuellen(ordner + QStringLiteral("/fueller")));
+#endif
+        gezeigt = f.aktion([&] { f.dok.speichern(); });
+    } else {
+        const TSchreibStoerungAktiv stoerung({schritt, ENOSPC});
+        gezeigt = f.aktion([&] { f.dok.speichern(); });
+    }
+    QCOMPARE(gezeigt, QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden. Auf dem Datenträger ist kein "
+                                                 "Platz mehr frei.")
+                                      .arg(QDir::toNativeSeparators(datei))});
     QCOMPARE(lesen(datei), vorher);
     QVERIFY(f.dok.geaendert());
     f.dialoge.antworten << KnopfNein;
     QCOMPARE(f.aktion([&] { f.dok.schliessen(); }), QStringList{QStringLiteral("Sichern?")});
-#else
-    QSKIP("needs a tmpfs");
-#endif
 }
 
 void TstRamDokument::schliessen_data()
