@@ -278,9 +278,9 @@ bool TLumbra::FormCloseQuery()
     return true;
 }
 
-void TLumbra::FormClose()
+bool TLumbra::FormClose()
 {
-    m_ram.schliessen();
+    return m_ram.sichernFragen();
 }
 
 // ---- microcode editor ------------------------------------------------------------------

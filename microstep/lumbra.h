@@ -151,8 +151,9 @@ public:
     // Whether the window may close: refused with a warning while the clock runs or a
     // micro-step is in progress.
     bool FormCloseQuery();
-    // The question for edited cells (Yes: "Speichern unter...").
-    void FormClose();
+    // The question for edited cells (Ja: "Speichern unter..."). Returns false when the
+    // user keeps the window open ("Abbrechen", or "Ja" without a save).
+    bool FormClose();
 
     // ---- microcode editor -----------------------------------------------------------------
     // The dialog opens: the table is read from the file again (an error box on failure,

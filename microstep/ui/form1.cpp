@@ -327,8 +327,13 @@ void TForm1::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    // The window closes whatever the save question's outcome.
-    benutzeraktion(m_dialoge, [this] { m_lumbra.FormClose(); });
+    // The save question may keep the window open ("Abbrechen", or "Ja" without a save).
+    bool schliessen = false;
+    benutzeraktion(m_dialoge, [this, &schliessen] { schliessen = m_lumbra.FormClose(); });
+    if (!schliessen) {
+        ereignis->ignore();
+        return;
+    }
     m_geschlossen = true;
     if (m_mcDlg)
         m_mcDlg->close();
