@@ -174,6 +174,8 @@ int keys(const QCommandLineParser &aufruf)
     };
     TDatensatzDialoge dialoge;
     TMaschine m(pins, dialoge);
+    // No one is there to answer the save question: NEU is the plain reset.
+    m.ram().mitSichernFrage = false;
     m.versionLesen = programmVersion;
     m.laufGrenze = grenze;
     m.laufZeitGrenze = double(zeitGrenze);

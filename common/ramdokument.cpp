@@ -100,11 +100,21 @@ void TRamDokument::schreibenUndSichern()
     m_geaendert = false;
 }
 
-void TRamDokument::schliessen()
+bool TRamDokument::sichernFragen()
 {
-    if (!m_geaendert)
-        return;
-    const TKnopf antwort = m_dialoge.meldung({TMeldungsArt::Warnung, sichernFrage, KnopfJa | KnopfNein});
-    if (antwort == KnopfJa) // always with the dialog, even when a current file exists
+    if (!m_geaendert || !mitSichernFrage)
+        return true;
+    const TKnopf antwort =
+        m_dialoge.meldung({TMeldungsArt::Warnung, sichernFrage, KnopfJa | KnopfNein | KnopfAbbrechen});
+    switch (antwort) {
+    case KnopfNein:
+        return true;
+    case KnopfJa:
+        // Always with the dialog, even when a current file exists. A failed write is
+        // reported here; only a written file clears the flag.
         benutzeraktion(m_dialoge, [this] { speichernUnter(); });
+        return !m_geaendert;
+    default:
+        return false;
+    }
 }

@@ -1,8 +1,9 @@
 // The RAM document: a memory of 128 words that lives in a file. It holds the cells, the
 // current file's name ("neu" until there is one), whether the cells were edited since
 // the last open or save, and the file actions of both programs' "Datei" menus through
-// the dialogs seam: Öffnen, Speichern, Speichern unter, the caption and the question at
-// closing. Each program sets its own texts and what follows a successful open.
+// the dialogs seam: Öffnen, Speichern, Speichern unter, the caption and the question
+// before edited cells are discarded. Each program sets its own texts and what follows a
+// successful open.
 #pragma once
 
 #include "speicher.h"
@@ -22,8 +23,11 @@ public:
     // ---- what each program sets -------------------------------------------------
     // The caption without the file's name: "Quarzo 1.3.4.0".
     QString titel;
-    // The question at closing, asked when the cells were edited (warning, Yes and No).
+    // The question before edited cells are discarded (warning; Ja, Nein, Abbrechen).
     QString sichernFrage;
+    // false: sichernFragen never asks and lets the caller go on at once (tk3, which has
+    // no user to answer and whose records must not change).
+    bool mitSichernFrage = true;
     // true: the caption always names the file, "[neu]" included; false: the brackets
     // appear only once a file has been opened or chosen.
     bool neuImTitel = true;
@@ -60,9 +64,13 @@ public:
     void speichernUnter();
     // Writes the cells to a file without touching name or flag (throws TDateiFehler).
     void schreiben(const QString &pfad) const;
-    // The question at closing: when the cells were edited, ask; Yes saves with the save
-    // dialog. A failed or cancelled save is reported and closing goes on.
-    void schliessen();
+    // Asked before the cells are discarded ("Neu", closing). Without edits it asks
+    // nothing. "Ja" saves with the save dialog (always, even when a current file exists),
+    // "Nein" lets the edits go, "Abbrechen" or the box's close button keeps them.
+    // Returns whether the caller may go on: false after "Abbrechen", and after "Ja" when
+    // nothing was saved (the dialog cancelled, or the write failed, which is reported):
+    // edits are only ever discarded when the user said so or they are in a file.
+    bool sichernFragen();
 
 signals:
     // The current file's name, and with it the caption, changed.

@@ -232,7 +232,9 @@ void TLumbra::RAMGridExit()
 
 void TLumbra::RAMGridSetEditText(int zelle, const QString &text)
 {
-    if (zelle < 0 || zelle >= TSpeicher::anzahl)
+    // Inside a pause the machine is inside a step: the text is not taken (the table
+    // then shows the cell's text again).
+    if (m_pause || zelle < 0 || zelle >= TSpeicher::anzahl)
         return;
     speicher().speichern(quint16(zelle), text);
     m_ram.setGeaendert(true);
@@ -278,9 +280,9 @@ bool TLumbra::FormCloseQuery()
     return true;
 }
 
-void TLumbra::FormClose()
+bool TLumbra::FormClose()
 {
-    m_ram.schliessen();
+    return m_ram.sichernFragen();
 }
 
 // ---- microcode editor ------------------------------------------------------------------

@@ -144,7 +144,8 @@ public:
     // ("Inhalt der Zelle NNN ist nicht korrekt."), in cell order; "Mikroschritt" and
     // "Start" enabled exactly when every cell passed.
     void RAMGridExit();
-    // The user typed a cell's text in place: stored, and the RAM counts as edited.
+    // The user typed a cell's text in place: stored, and the RAM counts as edited (not
+    // taken inside a pause).
     void RAMGridSetEditText(int zelle, const QString &text);
     // A key in the table: Enter (carriage return) runs the cell check and moves to the
     // next row, unless the last row is selected.
@@ -159,8 +160,9 @@ public:
     // Whether the window may close: refused with a warning while the clock runs or a
     // pause is in progress.
     bool FormCloseQuery();
-    // The question for edited cells (Yes: "Speichern unter...").
-    void FormClose();
+    // The question for edited cells (Ja: "Speichern unter..."). Returns false when the
+    // user keeps the window open ("Abbrechen", or "Ja" without a save).
+    bool FormClose();
 
     // ---- microcode editor -----------------------------------------------------------------
     // The dialog opens: the table is read from the file again (an error box on failure,

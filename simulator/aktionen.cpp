@@ -36,7 +36,7 @@ constexpr std::array tabelle{
     TAktion{"RAMS", [](TMaschine &m) { m.Speichernunter1Click(); }, false},
     TAktion{"RAML", [](TMaschine &m) { m.ffnen1Click(); }, false},
     // The menus.
-    TAktion{"NEU", [](TMaschine &m) { m.FormActivate(); }, true},
+    TAktion{"NEU", [](TMaschine &m) { m.Neu1Click(); }, true},
     TAktion{"OEFFNEN", [](TMaschine &m) { m.ffnen1Click(); }, false},
     TAktion{"SPEICHERN", [](TMaschine &m) { m.Speichern1Click(); }, false},
     TAktion{"SPEICHERNUNTER", [](TMaschine &m) { m.Speichernunter1Click(); }, false},

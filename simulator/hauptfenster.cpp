@@ -1,5 +1,5 @@
-// The main window's own actions without the window: the reset, "RAM löschen", the
-// RAM image files, the port menu and closing the program.
+// The main window's own actions without the window: the reset and "Neu", "RAM löschen",
+// the RAM image files, the port menu and closing the program.
 #include "maschine.h"
 
 #include "benutzeraktion.h"
@@ -27,10 +27,16 @@ void TMaschine::FormActivate()
     akkuBefehl = 0;
     akkuWert = 0;
     flag = 0;
-    // No file, nothing edited, "00.000" in every cell; a changed memory is discarded
-    // without a question.
+    // No file, nothing edited, "00.000" in every cell. The reset itself never asks:
+    // "Neu" has asked before (Neu1Click), the start-up has nothing to lose.
     m_ram.neu();
     fensterMelden();
+}
+
+void TMaschine::Neu1Click()
+{
+    if (m_ram.sichernFragen())
+        FormActivate();
 }
 
 void TMaschine::RAMLschen1Click()
@@ -90,12 +96,14 @@ void TMaschine::programmEnde()
     m_pins.closePort();
 }
 
-void TMaschine::FormClose()
+bool TMaschine::FormClose()
 {
-    m_ram.schliessen();
+    if (!m_ram.sichernFragen())
+        return false;
     // Closing from the event processing of an upload ends the upload after its current
     // cell, as CLR does; otherwise the loop would go on for minutes after the window
     // has gone, holding the program alive.
     uploadEnde = true;
     programmEnde();
+    return true;
 }

@@ -139,7 +139,11 @@ public:
     std::function<void()> limitErreicht;
 
     // ---- menus ----------------------------------------------------------------------
-    void FormActivate();                 // the reset, also "Neu"
+    // The reset: at start-up, and after the question of "Neu". It asks nothing.
+    void FormActivate();
+    // "Neu": the save question for edited cells first (the RAM document's); the reset
+    // follows unless the user keeps them.
+    void Neu1Click();
     void RAMLschen1Click();
     void RAManzeigen1Click();
     // The radio group "RS232"/"TTL".
@@ -161,8 +165,10 @@ public:
     bool assemblerErlaubt();
     // FormCloseQuery: refused while a program runs.
     bool schliessenErlaubt();
-    // FormClose: the save question, then the program-end step.
-    void FormClose();
+    // FormClose: the save question, then the program-end step. Returns false when the
+    // user keeps the window open (the question's "Abbrechen", or "Ja" without a save);
+    // then nothing of the closing has happened.
+    bool FormClose();
 
     // ---- files (the RAM document's actions) ---------------------------------------
     void ffnen1Click() { m_ram.oeffnen(); }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScopedValueRollback>
 
@@ -105,10 +106,12 @@ bool TRamModell::setData(const QModelIndex &index, const QVariant &value, int ro
     if (!index.isValid() || index.column() != 1 || role != Qt::EditRole)
         return false;
     // Stored unchanged and unexamined; a text that is no word fails only when read.
-    m_speicher.speichern(quint16(index.row()), value.toString());
-    // The editor shows the new text at once; nothing is left for the frame.
+    if (textEintragen)
+        textEintragen(index.row(), value.toString());
+    else
+        m_speicher.speichern(quint16(index.row()), value.toString());
+    // The cell shows what it holds at once; nothing is left for the frame.
     ausstehendeZeigen();
-    emit bearbeitet(index.row());
     return true;
 }
 
@@ -126,6 +129,59 @@ Qt::ItemFlags TRamModell::flags(const QModelIndex &index) const
     if (index.column() == 0)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QWidget *TRamDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(eltern, option, index);
+    auto *feld = qobject_cast<QLineEdit *>(editor);
+    if (!feld)
+        return editor;
+    m_feld = feld;
+    m_zelle = index;
+    // Only the user's changes (textEdited, not setText): every one goes into the model
+    // as it is typed. What the model did not take (refused) is shown back at once.
+    auto *delegate = const_cast<TRamDelegate *>(this);
+    connect(feld, &QLineEdit::textEdited, delegate, [delegate, feld] {
+        emit delegate->commitData(feld);
+        if (feld == delegate->m_feld)
+            delegate->editorNachziehen();
+    });
+    return editor;
+}
+
+void TRamDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == m_feld) {
+        m_feld = nullptr;
+        m_zelle = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void TRamDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // The model announces the change the editor itself just wrote: setting the same text
+    // again would put the cursor to the end and lose the editor's undo.
+    if (auto *feld = qobject_cast<QLineEdit *>(editor)) {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (feld->text() != text)
+            feld->setText(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+int TRamDelegate::editorZeile() const
+{
+    return m_feld && m_zelle.isValid() ? m_zelle.row() : -1;
+}
+
+void TRamDelegate::editorNachziehen() const
+{
+    if (m_feld && m_zelle.isValid())
+        setEditorData(m_feld, m_zelle);
 }
 
 bool TRamDelegate::eventFilter(QObject *objekt, QEvent *ereignis)
@@ -148,18 +204,26 @@ bool TRamDelegate::eventFilter(QObject *objekt, QEvent *ereignis)
 }
 
 TRamTabelle::TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWidget *parent)
-    : QTableView(parent), m_modell(new TRamModell(speicher, form, this))
+    : QTableView(parent), m_modell(new TRamModell(speicher, form, this)), m_delegate(new TRamDelegate(this))
 {
-    auto *delegate = new TRamDelegate(this);
-    setItemDelegate(delegate);
+    setItemDelegate(m_delegate);
     // A key that opens the editor is handed on to it and passes the editor's filter
     // too; it was reported by keyPressEvent already.
-    connect(delegate, &TRamDelegate::zeichen, this, [this] {
+    connect(m_delegate, &TRamDelegate::zeichen, this, [this] {
         if (!m_tasteInArbeit)
             zeichen();
     });
     // Enter in the editor closed it; the row moves down and the editor stays closed.
-    connect(delegate, &TRamDelegate::enterImEditor, this, &TRamTabelle::enter);
+    connect(m_delegate, &TRamDelegate::enterImEditor, this, &TRamTabelle::enter);
+    // A write into the cell being edited (a running program, the Write gate, a file)
+    // shows in the editor now, not at the next frame: the editor must never hold an
+    // older text, which closing it would write back. The model's own handlers, which
+    // were connected first, have run by then.
+    connect(&speicher, &TSpeicher::zelleGeaendert, this, [this](int adresse) {
+        if (adresse == m_delegate->editorZeile())
+            m_delegate->editorNachziehen();
+    });
+    connect(&speicher, &TSpeicher::alleGeaendert, this, [this] { m_delegate->editorNachziehen(); });
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

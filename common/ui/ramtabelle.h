@@ -5,11 +5,14 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
 
+class QLineEdit;
 class TSpeicher;
 
 struct TRamTabellenForm
@@ -38,6 +41,12 @@ public:
 
     TRamModell(TSpeicher &speicher, const TRamTabellenForm &form, QObject *parent = nullptr);
 
+    // How a text the user typed into a cell is stored (every change in the in-place
+    // editor, as it is typed). Empty: straight into the memory, unchanged and
+    // unexamined. A program that refuses the text (lumbra while a micro-step is in
+    // progress) leaves the cell as it was; the editor then shows the cell's text again.
+    std::function<void(int zeile, const QString &text)> textEintragen;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -50,10 +59,6 @@ public:
     // file is current without waiting for the frame.
     void ausstehendeZeigen();
     bool hatAusstehende() const { return m_vonZeile >= 0; }
-
-signals:
-    // The user changed a cell's text in place (writes by the machine do not count).
-    void bearbeitet(int zeile);
 
 private:
     void vormerken(int von, int bis);
@@ -70,13 +75,28 @@ private:
     QTimer m_bild;
 };
 
-// The in-place editor's keys count as keys typed into the table; Enter in the editor
-// stores the text, closes the editor and moves down.
+// The in-place editor writes every change of its text into the model at once: the
+// memory holds the only copy of the cells, so whatever reads a cell (an instruction, a
+// gate, the cell check, saving, the question at closing) sees what the cell shows, Enter
+// or not. For the same reason a write by the machine into the cell being edited shows
+// in the editor at once. Escape closes the editor and keeps the text typed so far (the
+// memory has it already). The editor's keys count as keys typed into the table; Enter
+// in the editor closes it and moves down.
 class TRamDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+
+    // The row of the open editor, -1 while none is open.
+    int editorZeile() const;
+    // The open editor shows its cell's text from the model now.
+    void editorNachziehen() const;
 
 signals:
     void zeichen();
@@ -84,6 +104,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    // The editor the view has open (it opens one at a time) and its cell.
+    mutable QPointer<QLineEdit> m_feld;
+    mutable QPersistentModelIndex m_zelle;
 };
 
 // Enter moves to the next row (the last row stays) and opens or closes the in-place
@@ -129,5 +154,6 @@ private:
     bool istInnen(const QWidget *w) const;
 
     TRamModell *m_modell;
+    TRamDelegate *m_delegate;
     bool m_tasteInArbeit = false;
 };

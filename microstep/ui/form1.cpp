@@ -108,9 +108,12 @@ void TForm1::fensterBauen()
         if (!m_tabelleFolgt)
             aktion([this, zeile] { m_lumbra.zeileWaehlen(zeile); });
     });
-    connect(RAMGrid->modell(), &TRamModell::bearbeitet, this, [this](int zeile) {
-        aktion([this, zeile] { m_lumbra.RAMGridSetEditText(zeile, m_lumbra.speicher().zelle(quint16(zeile))); });
-    });
+    // Every change typed in place is stored through the core as it is typed, which counts
+    // the RAM as edited (and drops it while a micro-step is in progress). The window
+    // follows once afterwards, as after every change of the core.
+    RAMGrid->modell()->textEintragen = [this](int zeile, const QString &text) {
+        benutzeraktion(m_dialoge, [&] { m_lumbra.RAMGridSetEditText(zeile, text); });
+    };
     connect(RAMGrid, &TRamTabelle::verlassen, this, [this] { aktion([this] { m_lumbra.RAMGridExit(); }); });
     // Enter: the core checks the cells and moves its row on; the table moves its own
     // row right after this, so it is not made to follow here (it would move twice).
@@ -316,8 +319,13 @@ void TForm1::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    // The window closes whatever the save question's outcome.
-    benutzeraktion(m_dialoge, [this] { m_lumbra.FormClose(); });
+    // The save question may keep the window open ("Abbrechen", or "Ja" without a save).
+    bool schliessen = false;
+    benutzeraktion(m_dialoge, [this, &schliessen] { schliessen = m_lumbra.FormClose(); });
+    if (!schliessen) {
+        ereignis->ignore();
+        return;
+    }
     m_geschlossen = true;
     if (m_mcDlg)
         m_mcDlg->close();

@@ -446,8 +446,13 @@ void TMainForm::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    // The window closes whatever the save question's outcome.
-    benutzeraktion(m_dialoge, [this] { m.FormClose(); });
+    // The save question may keep the window open ("Abbrechen", or "Ja" without a save).
+    bool schliessen = false;
+    benutzeraktion(m_dialoge, [this, &schliessen] { schliessen = m.FormClose(); });
+    if (!schliessen) {
+        ereignis->ignore();
+        return;
+    }
     m_geschlossen = true;
     m_infobox->close();
     ereignis->accept();

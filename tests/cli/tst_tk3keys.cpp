@@ -61,6 +61,13 @@ void TstTk3Keys::ablauf_data()
                        "0\t010\t1\t1\t0\t0\t0\t1\t1\t0",    "0\t0100\t1\t1\t0\t0\t0\t1\t1\t0",
                        "0\t01.000\t1\t1\t0\t0\t0\t1\t0\t0", "INP\tE01.000\t2\t2\t0\t0\t0\t1\t0\t0",
                        "CLR\t      .\t0\t2\t0\t0\t0\t1\t0\t1", "RUN\tP   .002\t1\t1\t0\t5\t0\t1\t0\t1"};
+    // tk3 has no one to answer the save question: NEU after INP is the plain reset.
+    QTest::newRow("INP, dann NEU ohne Frage")
+        << QStringList{"keys", "0", "1", "0", "0", "0", "INP", "NEU"}
+        << QStringList{"0\t0\t0\t0\t0\t0\t0\t1\t1\t0",      "1\t01\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t010\t0\t0\t0\t0\t0\t1\t1\t0",    "0\t0100\t0\t0\t0\t0\t0\t1\t1\t0",
+                       "0\t01.000\t0\t0\t0\t0\t0\t1\t0\t0", "INP\tE01.000\t1\t1\t0\t0\t0\t1\t0\t0",
+                       "NEU\tP   .000\t0\t0\t0\t0\t0\t1\t0\t1"};
     QTest::newRow("Grenze 0") << QStringList{"keys", "--limit", "0", "RUN"}
                               << QStringList{"limit", "RUN\tC00.000\t0\t0\t0\t0\t0\t1\t0\t1"};
     QTest::newRow("Endlosschleife mit Grenze")

@@ -1,7 +1,8 @@
 // The RAM document as each program configures it: opening (cancelled, failed, the
 // edited flag kept or cleared, the check after loading), saving (to the current file,
 // as a new one, a failed write, a full disk at every step of the save), the caption
-// with and without "[neu]", and the question at closing.
+// with and without "[neu]", and the question before edited cells are discarded ("Neu",
+// closing).
 #include "abbruch.h"
 #include "dialoge.h"
 #include "ramdokument.h"
@@ -81,8 +82,9 @@ private slots:
     void fehlgeschlagenesSchreibenBleibtGeaendert();
     void volleFestplatteBehaeltDatumUndFlag_data();
     void volleFestplatteBehaeltDatumUndFlag();
-    void schliessen_data();
-    void schliessen();
+    void sichernFragen_data();
+    void sichernFragen();
+    void ohneSichernFrage();
 
 private:
     QString pfad(const QString &name) { return m_dir->filePath(name); }
@@ -265,48 +267,73 @@ void TstRamDokument::volleFestplatteBehaeltDatumUndFlag()
     QCOMPARE(lesen(datei), vorher);
     QVERIFY(f.dok.geaendert());
     f.dialoge.antworten << KnopfNein;
-    QCOMPARE(f.aktion([&] { f.dok.schliessen(); }), QStringList{QStringLiteral("Sichern?")});
+    QCOMPARE(f.aktion([&] { f.dok.sichernFragen(); }), QStringList{QStringLiteral("Sichern?")});
 }
 
-void TstRamDokument::schliessen_data()
+void TstRamDokument::sichernFragen_data()
 {
     QTest::addColumn<bool>("geaendert");
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("ziel"); // the save dialog's answer
     QTest::addColumn<int>("boxen");
     QTest::addColumn<bool>("geschrieben");
-    QTest::newRow("nichts geändert") << false << int(KnopfJa) << "z.obj" << 0 << false;
-    QTest::newRow("Nein") << true << int(KnopfNein) << "z.obj" << 1 << false;
-    QTest::newRow("Ja") << true << int(KnopfJa) << "z.obj" << 1 << true;
-    QTest::newRow("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << 1 << false;
-    QTest::newRow("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.obj" << 2 << false;
+    QTest::addColumn<bool>("weiter");  // the caller may discard the cells
+    QTest::newRow("nichts geändert") << false << int(KnopfAbbrechen) << "z.obj" << 0 << false << true;
+    QTest::newRow("Nein") << true << int(KnopfNein) << "z.obj" << 1 << false << true;
+    QTest::newRow("Ja") << true << int(KnopfJa) << "z.obj" << 1 << true << true;
+    // Nothing is lost: without a written file the edits stay, and the caller stops.
+    QTest::newRow("Abbrechen") << true << int(KnopfAbbrechen) << "z.obj" << 1 << false << false;
+    QTest::newRow("Schließfeld der Box") << true << int(KnopfKeiner) << "z.obj" << 1 << false << false;
+    QTest::newRow("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << 1 << false << false;
+    QTest::newRow("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.obj" << 2 << false << false;
 }
 
-void TstRamDokument::schliessen()
+void TstRamDokument::sichernFragen()
 {
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
     QFETCH(QString, ziel);
     QFETCH(int, boxen);
     QFETCH(bool, geschrieben);
+    QFETCH(bool, weiter);
 
     TDokumentFixture f;
     // A current file exists: "Ja" still asks for a name.
     f.dialoge.dateiAntworten << pfad(QStringLiteral("aktuell.obj"));
     f.aktion([&] { f.dok.speichernUnter(); });
+    f.dok.speicher().speichern(7, QStringLiteral("07.007"));
     f.dok.setGeaendert(geaendert);
     f.dialoge.antworten << TKnopf(antwort);
     f.dialoge.dateiAntworten << (ziel.isEmpty() ? QString() : pfad(ziel));
 
-    // The question and a failure of the save are shown; closing itself never fails.
-    const QStringList gezeigt = f.aktion([&] { f.dok.schliessen(); });
+    // The question and a failure of the save are shown; the question itself never fails.
+    bool erlaubt = false;
+    const QStringList gezeigt = f.aktion([&] { erlaubt = f.dok.sichernFragen(); });
+    QCOMPARE(erlaubt, weiter);
     QCOMPARE(gezeigt.size(), boxen);
     if (boxen > 0) {
         QCOMPARE(gezeigt[0], QStringLiteral("Sichern?"));
         QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Warnung);
-        QCOMPARE(f.dialoge.gezeigt[0].knoepfe, KnopfJa | KnopfNein);
+        QCOMPARE(f.dialoge.gezeigt[0].knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
     }
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1 + (antwort == KnopfJa && boxen > 0 ? 1 : 0));
     QCOMPARE(QFile::exists(pfad(QStringLiteral("z.obj"))), geschrieben);
+    if (geschrieben)
+        QCOMPARE(lesen(pfad(QStringLiteral("z.obj"))).mid(7 * 8, 8), QByteArray("07.007\r\n"));
+    // The question changes no cell; the flag only by a written file.
+    QCOMPARE(f.dok.speicher().zelle(7), QStringLiteral("07.007"));
+    QCOMPARE(f.dok.geaendert(), geaendert && !geschrieben);
+}
+
+// A user of the document with no one to answer (tk3) switches the question off.
+void TstRamDokument::ohneSichernFrage()
+{
+    TDokumentFixture f;
+    f.dok.mitSichernFrage = false;
+    f.dok.setGeaendert(true);
+    QVERIFY(f.dok.sichernFragen());
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QVERIFY(f.dialoge.dateiDialoge.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstRamDokument)

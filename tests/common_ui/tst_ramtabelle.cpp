@@ -1,7 +1,8 @@
 // The shared RAM table on a memory of its own: the parameters each program gives it
 // (headers, widths, the row-count rule), the announcement of changed cells once per
-// frame or at once on request, and the hooks and signals a window builds its key rules
-// and its row selection on.
+// frame or at once on request, the in-place editor that keeps the memory and what the
+// cell shows the same at every key, and the hooks and signals a window builds its key
+// rules and its row selection on.
 #include "ramtabelle.h"
 #include "speicher.h"
 
@@ -65,6 +66,10 @@ private slots:
     void einBildTrotzDauernderAenderungen();
     void ausstehendeSofortZeigen();
     void enterUndZeichen();
+    void tippenOhneEnter_data();
+    void tippenOhneEnter();
+    void verweigerterTextKommtZurueck();
+    void maschineSchreibtInDenEditor();
     void klickVerweigert();
     void zeileVonAussenWaehlen();
     void verlassen();
@@ -112,20 +117,25 @@ void TstRamTabelle::zeigtUndBearbeitetDenSpeicher()
     t.speicher.speichern(9, QStringLiteral("05.017"));
     QCOMPARE(t.zelle(9), QStringLiteral("05.017")); // read from the memory, no copy
 
-    // An edit goes into the memory unexamined and is announced at once, as an edit.
+    // An edit goes into the memory unexamined and is announced at once.
     QSignalSpy geaendert(m, &QAbstractItemModel::dataChanged);
-    QSignalSpy bearbeitet(t.tabelle->modell(), &TRamModell::bearbeitet);
     QVERIFY(m->setData(m->index(4, 1), QStringLiteral("7.123"), Qt::EditRole));
     QCOMPARE(t.speicher.zelle(4), QStringLiteral("7.123"));
     QVERIFY(!geaendert.isEmpty());
     QCOMPARE(geaendert.last().at(0).toModelIndex().row(), 4);
-    QCOMPARE(bearbeitet.size(), 1);
-    QCOMPARE(bearbeitet.first().at(0).toInt(), 4);
     QVERIFY(!m->setData(m->index(4, 0), QStringLiteral("x"), Qt::EditRole));
-    // Writes by the machine are no edits.
+
+    // A program that stores the user's text itself gets every edit, and writes by the
+    // machine never reach it.
+    QStringList eingetragen;
+    t.tabelle->modell()->textEintragen = [&](int zeile, const QString &text) {
+        eingetragen << QStringLiteral("%1=%2").arg(zeile).arg(text);
+        t.speicher.speichern(quint16(zeile), text);
+    };
+    QVERIFY(m->setData(m->index(6, 1), QStringLiteral("01.001"), Qt::EditRole));
     t.speicher.speichern(5, QStringLiteral("01.000"));
     t.speicher.loeschen();
-    QCOMPARE(bearbeitet.size(), 1);
+    QCOMPARE(eingetragen, QStringList{QStringLiteral("6=01.001")});
 }
 
 void TstRamTabelle::zeilenzahlRegel()
@@ -243,6 +253,109 @@ void TstRamTabelle::enterUndZeichen()
     QTest::keyClick(t.tabelle, Qt::Key_Up);
     QTest::keyClick(t.tabelle, Qt::Key_Tab);
     QCOMPARE(ereignisse, QStringList{});
+}
+
+// Every key typed into the in-place editor is in the memory at once: whatever reads a
+// cell sees what the cell shows, without Enter, also after Escape or leaving the cell.
+void TstRamTabelle::tippenOhneEnter_data()
+{
+    QTest::addColumn<QString>("danach"); // what ends the editing, if anything
+    QTest::newRow("Editor bleibt offen") << "";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("andere Zeile") << "Zeile";
+    QTest::newRow("Fokus weg") << "Fokus";
+}
+
+void TstRamTabelle::tippenOhneEnter()
+{
+    QFETCH(QString, danach);
+    TTabellenFenster t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.fenster));
+    t.speicher.speichern(3, QStringLiteral("05.017"));
+    t.tabelle->setFocus();
+    t.tabelle->zeileWaehlen(3);
+    QTest::keyClicks(t.tabelle, QStringLiteral("0"));
+    auto *editor = qobject_cast<QLineEdit *>(t.tabelle->indexWidget(t.modell()->index(3, 1)));
+    QVERIFY(editor);
+    QCOMPARE(t.speicher.zelle(3), QStringLiteral("0"));
+    const QString getippt = QStringLiteral("1.000");
+    for (qsizetype i = 0; i < getippt.size(); ++i) {
+        QTest::keyClick(editor, getippt[i].toLatin1());
+        QCOMPARE(t.speicher.zelle(3), QStringLiteral("0") + getippt.left(i + 1));
+    }
+    // Corrections count as well, and the cursor stays where the user put it.
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(t.speicher.zelle(3), QStringLiteral("01.00"));
+    QTest::keyClick(editor, '7');
+    QCOMPARE(t.speicher.zelle(3), QStringLiteral("01.700"));
+    QCOMPARE(editor->cursorPosition(), 4);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier); // undo
+    const QString gezeigt = editor->text();
+    QCOMPARE(t.speicher.zelle(3), gezeigt);
+
+    if (danach == QLatin1String("Escape"))
+        QTest::keyClick(editor, Qt::Key_Escape);
+    else if (danach == QLatin1String("Zeile"))
+        t.tabelle->zeileWaehlen(9);
+    else if (danach == QLatin1String("Fokus"))
+        t.daneben->setFocus();
+    QCoreApplication::processEvents();
+    if (!danach.isEmpty())
+        QVERIFY(!t.tabelle->indexWidget(t.modell()->index(3, 1)));
+    QCOMPARE(t.speicher.zelle(3), gezeigt);
+    QCOMPARE(t.zelle(3), gezeigt);
+}
+
+// A program may refuse the typed text (lumbra while a micro-step is in progress): the
+// editor then shows what the cell holds, never a text the memory does not have.
+void TstRamTabelle::verweigerterTextKommtZurueck()
+{
+    TTabellenFenster t;
+    bool annehmen = false;
+    t.tabelle->modell()->textEintragen = [&](int zeile, const QString &text) {
+        if (annehmen)
+            t.speicher.speichern(quint16(zeile), text);
+    };
+    t.speicher.speichern(2, QStringLiteral("05.017"));
+    t.tabelle->edit(t.modell()->index(2, 1));
+    auto *editor = qobject_cast<QLineEdit *>(t.tabelle->indexWidget(t.modell()->index(2, 1)));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QCOMPARE(editor->text(), QStringLiteral("05.017"));
+    QCOMPARE(t.speicher.zelle(2), QStringLiteral("05.017"));
+    annehmen = true;
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QCOMPARE(editor->text(), QStringLiteral("05.0179"));
+    QCOMPARE(t.speicher.zelle(2), QStringLiteral("05.0179"));
+}
+
+// The machine writes the cell being edited (a running program, the Write gate): the
+// editor shows the new text at once, before the table's frame, and closing the editor
+// does not write its older text back.
+void TstRamTabelle::maschineSchreibtInDenEditor()
+{
+    TTabellenFenster t;
+    QVERIFY(QTest::qWaitForWindowActive(&t.fenster));
+    t.tabelle->setFocus();
+    t.tabelle->zeileWaehlen(4);
+    QTest::keyClicks(t.tabelle, QStringLiteral("1"));
+    auto *editor = qobject_cast<QLineEdit *>(t.tabelle->indexWidget(t.modell()->index(4, 1)));
+    QVERIFY(editor);
+    t.speicher.speichern(4, QStringLiteral("02.002"));
+    QCOMPARE(editor->text(), QStringLiteral("02.002"));
+    // Another cell leaves the editor alone.
+    t.speicher.speichern(5, QStringLiteral("03.003"));
+    QCOMPARE(editor->text(), QStringLiteral("02.002"));
+    t.speicher.loeschen();
+    QCOMPARE(editor->text(), QStringLiteral("00.000"));
+    t.speicher.speichern(4, QStringLiteral("04.004"));
+    t.daneben->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(!t.tabelle->indexWidget(t.modell()->index(4, 1)));
+    QCOMPARE(t.speicher.zelle(4), QStringLiteral("04.004"));
 }
 
 void TstRamTabelle::klickVerweigert()

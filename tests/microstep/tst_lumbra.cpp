@@ -241,11 +241,11 @@ void TstLumbra::schliessenFragtNurNachHandeingabe()
     f.tasten(QStringLiteral("EDIT:5=05.017"));
     f.dialoge.antworten << KnopfNein;
     QVERIFY(f.l.FormCloseQuery());
-    f.l.FormClose();
+    QVERIFY(f.l.FormClose());
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
     QCOMPARE(f.dialoge.gezeigt[0].text, sichernFrage);
     QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Warnung);
-    QCOMPARE(f.dialoge.gezeigt[0].knoepfe, KnopfJa | KnopfNein);
+    QCOMPARE(f.dialoge.gezeigt[0].knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
     QVERIFY(f.dialoge.dateiDialoge.isEmpty());
 }
 

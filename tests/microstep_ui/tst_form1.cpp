@@ -5,9 +5,11 @@
 #include "datenpfadansicht.h"
 #include "infodialog.h"
 #include "lumbrafensterfixture.h"
+#include "../tabelletippen.h"
 #include "mcdlg.h"
 #include "ramtabelle.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +102,7 @@ private slots:
     void tabelleWaehltFuerDenKern();
     void adresspfadWaehltInDerTabelle();
     void bearbeitenUndEnter();
+    void getipptOhneEnterPruefenUndLesen();
     void enterInDerLetztenZeile();
     void fokusVerlassenPrueftDieZellen();
     void tabelleWaehrendEinesMikroschritts();
@@ -467,32 +470,111 @@ void TstForm1::schliessenWaehrendDerTaktLaeuft()
 void TstForm1::sicherungsfrage_data()
 {
     QTest::addColumn<QString>("wie");       // how the cell changed
+    QTest::addColumn<QString>("schliessen"); // the menu item, the tool button, the window
     QTest::addColumn<int>("antwort");       // to the question, if it comes
+    QTest::addColumn<QString>("ziel");      // the save dialog's answer ("" cancels)
     QTest::addColumn<bool>("frage");
-    QTest::addColumn<int>("dateidialoge");
-    QTest::newRow("von Hand, Nein") << "Hand" << int(KnopfNein) << true << 0;
-    // Yes: always the save dialog (here cancelled); the window closes anyway.
-    QTest::newRow("von Hand, Ja") << "Hand" << int(KnopfJa) << true << 1;
-    QTest::newRow("vom Write-Tor") << "Write" << int(KnopfJa) << false << 0;
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<bool>("geschrieben");
+    // Typed without Enter: the cell holds the text, and it counts as edited.
+    QTest::newRow("getippt, Nein") << "Hand" << "Beenden1" << int(KnopfNein) << "z.obj" << true << true << false;
+    QTest::newRow("getippt, Ja") << "Hand" << "ToolButton4" << int(KnopfJa) << "z.obj" << true << true << true;
+    // Nothing lost: without a written file the window stays, with everything in it.
+    QTest::newRow("getippt, Abbrechen") << "Hand" << "Beenden1" << int(KnopfAbbrechen) << "z.obj" << true << false
+                                        << false;
+    QTest::newRow("getippt, Schließfeld der Box")
+        << "Hand" << "Fenster" << int(KnopfKeiner) << "z.obj" << true << false << false;
+    QTest::newRow("getippt, Ja, Dialog abgebrochen")
+        << "Hand" << "Beenden1" << int(KnopfJa) << "" << true << false << false;
+    QTest::newRow("getippt, Ja, Schreiben scheitert")
+        << "Hand" << "Beenden1" << int(KnopfJa) << "fehlt/z.obj" << true << false << false;
+    QTest::newRow("nichts geändert") << "" << "Beenden1" << int(KnopfAbbrechen) << "z.obj" << false << true << false;
+    QTest::newRow("vom Write-Tor") << "Write" << "Beenden1" << int(KnopfAbbrechen) << "z.obj" << false << true
+                                   << false;
 }
 
 void TstForm1::sicherungsfrage()
 {
     QFETCH(QString, wie);
+    QFETCH(QString, schliessen);
     QFETCH(int, antwort);
+    QFETCH(QString, ziel);
     QFETCH(bool, frage);
-    QFETCH(int, dateidialoge);
+    QFETCH(bool, geschlossen);
+    QFETCH(bool, geschrieben);
     TFenster f;
     auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
     if (wie == QLatin1String("Hand"))
-        QVERIFY(tabelle->model()->setData(tabelle->model()->index(3, 1), QStringLiteral("05.010"), Qt::EditRole));
-    else
+        inZelleTippen(*tabelle, 3, QStringLiteral("01.000"));
+    else if (wie == QLatin1String("Write"))
         f.l().WriteBtnClick();
     f.dialoge.antworten.append(TKnopf(antwort));
-    QVERIFY(f.form().close());
+    f.dialoge.dateiAntworten.append(ziel.isEmpty() ? QString() : f.datei(ziel));
+    if (schliessen == QLatin1String("Fenster"))
+        QCOMPARE(f.form().close(), geschlossen);
+    else
+        f.ausloesen(schliessen);
+    QCOMPARE(f.form().isVisible(), !geschlossen);
+    const QString frageText = QStringLiteral("Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?");
+    QCOMPARE(f.meldungsTexte().contains(frageText), frage);
+    if (frage)
+        QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    // "Ja" always with the save dialog.
+    QCOMPARE(f.dialoge.dateiDialoge.size(), frage && antwort == KnopfJa ? 1 : 0);
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("z.obj"))), geschrieben);
+    if (geschrieben)
+        QCOMPARE(dateiZeilen(f.datei(QStringLiteral("z.obj"))).at(3), QStringLiteral("01.000"));
+    if (!geschlossen) {
+        QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("01.000"));
+        QVERIFY(f.l().ram().geaendert());
+        // Asked again, "Nein" closes.
+        f.dialoge.antworten.append(KnopfNein);
+        QVERIFY(f.form().close());
+    }
+}
+
+// Typed without Enter, a cell is what every reader sees at once: the Read gate's cell
+// check and the bus.
+void TstForm1::getipptOhneEnterPruefenUndLesen()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    const auto klick = [&f](const char *name) {
+        QWidget *w = f.kind(name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    };
+    for (int t = 0; t < anzahlTore; ++t)
+        f.l().datenpfad().setTor(TTor(t), false);
+    f.l().datenpfad().PC.setEingang(2);
+    f.l().datenpfad().PC.setRegisterInhalt(2);
+
+    // A good word in row 2, then Anz, PT and Read: the bus carries the typed word.
+    tabelle->setFocus();
+    QLineEdit *editor = inZelleTippen(*tabelle, 2, QStringLiteral("05.017"));
+    klick("Anz");
+    klick("PTBtn");
+    klick("ReadBtn");
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QCOMPARE(f.l().datenpfad().zeile(), 2);
+    QCOMPARE(f.l().datenpfad().externerBus, quint16(5 * 256 + 17));
+    QCOMPARE(editor->text(), QStringLiteral("05.017"));
+    klick("ReadBtn");
+
+    // A bad text in row 4: the Read gate's cell check reports it and disables the step;
+    // the cell shows what was typed.
+    tabelle->setFocus();
+    editor = inZelleTippen(*tabelle, 4, QStringLiteral("zz"));
+    klick("ReadBtn");
+    // The check's box, then the gate's own refusal to take the cell onto the bus.
     QCOMPARE(f.meldungsTexte(),
-             frage ? QStringList{"Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?"} : QStringList());
-    QCOMPARE(f.dialoge.dateiDialoge.size(), dateidialoge);
+             (QStringList{"Inhalt der Zelle 004 ist nicht korrekt.", "Inhalt der Zelle 004 ist nicht korrekt."}));
+    QVERIFY(!f.kind<QAbstractButton>("EinzelschrittBtn")->isEnabled());
+    QVERIFY(!f.l().fenster().startAktiv);
+    QCOMPARE(tabelle->model()->index(4, 1).data().toString(), QStringLiteral("zz"));
+    QCOMPARE(f.l().speicher().zelle(4), QStringLiteral("zz"));
+    QCOMPARE(editor->text(), QStringLiteral("zz"));
 }
 
 void TstForm1::tabelleWaehltFuerDenKern()
@@ -610,8 +692,22 @@ void TstForm1::tabelleWaehrendEinesMikroschritts()
     QCOMPARE(f.l().speicher().zelle(2), QStringLiteral("00.000"));
     QVERIFY(!f.l().ram().geaendert());
     QVERIFY(f.dialoge.gezeigt.isEmpty());
+    // An editor already open: what is typed into it then is not taken, and the editor
+    // shows the cell's text again, never a text the memory does not have.
+    tabelle->edit(tabelle->model()->index(2, 1));
+    auto *editor = qobject_cast<QLineEdit *>(tabelle->indexWidget(tabelle->model()->index(2, 1)));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QCOMPARE(editor->text(), QStringLiteral("00.000"));
+    QCOMPARE(f.l().speicher().zelle(2), QStringLiteral("00.000"));
+    QVERIFY(!f.l().ram().geaendert());
+    // After the pause a key is taken again.
     f.zeit.vorruecken(300.0);
     QVERIFY(f.l().pauseWeiter());
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QCOMPARE(f.l().speicher().zelle(2), QStringLiteral("00.0007"));
+    QVERIFY(f.l().ram().geaendert());
 }
 
 void TstForm1::hilfeDokumenteFehlen_data()

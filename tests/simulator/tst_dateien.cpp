@@ -139,19 +139,21 @@ void TstDateien::schliessenFragtNurNachAenderung()
         f.m.RAMGridKeyPress();
     else
         f.tasten(QString(vorher).remove(QStringLiteral("NEU")));
-    if (neu)
-        f.m.FormActivate();
+    if (neu) {
+        f.dialoge.antworten << KnopfNein; // "Neu" asks first
+        f.tasten(QStringLiteral("NEU"));
+    }
 
     f.dialoge.antworten << TKnopf(antwort);
     const QString ziel = pfad(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".obj"));
     f.dialoge.dateiAntworten << ziel;
     const qsizetype meldungenVorher = f.dialoge.gezeigt.size();
-    f.m.FormClose();
+    QVERIFY(f.m.FormClose());
     QCOMPARE(f.dialoge.gezeigt.size() > meldungenVorher, gefragt);
     if (gefragt) {
         QCOMPARE(f.dialoge.gezeigt.last().text, sichernFrage);
         QCOMPARE(f.dialoge.gezeigt.last().art, TMeldungsArt::Warnung);
-        QCOMPARE(f.dialoge.gezeigt.last().knoepfe, KnopfJa | KnopfNein);
+        QCOMPARE(f.dialoge.gezeigt.last().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
     }
     QCOMPARE(f.dialoge.dateiDialoge.size() - dialogeVorher, gespeichert ? 1 : 0);
     QCOMPARE(QFile::exists(ziel), gespeichert);

@@ -5,6 +5,7 @@
 // dialogs; actions "during a run" are posted events that the RUN loop's own event
 // processing delivers between two instructions.
 #include "../kindfinden.h"
+#include "../tabelletippen.h"
 #include "asmform.h"
 #include "dialoge.h"
 #include "fakeleitungen.h"
@@ -175,6 +176,10 @@ private slots:
     void dateiBeimStart_data();
     void dateiBeimStart();
     void sicherungsfrageNachTippenInDieTabelle();
+    void getipptOhneEnter_data();
+    void getipptOhneEnter();
+    void neuUndSchliessenFragen_data();
+    void neuUndSchliessenFragen();
     void umwandlungsfehlerZeigtSeineMeldung();
     void laufMitStopVorDemNaechstenBefehl();
     void verweigerungenWaehrendDesLaufs_data();
@@ -402,6 +407,7 @@ void TstMainForm::enterInDerTabelle()
     QCOMPARE(tabelle->currentIndex().row(), 6);
 
     // On the row of address 127 Enter stays, yet still counts as a typed key.
+    f.dialoge.antworten = {KnopfNein}; // "Neu" asks first
     f.menue("Neu1")->trigger();
     QVERIFY(!f.m().ram().geaendert());
     f.menue("RAManzeigen1")->trigger();
@@ -521,6 +527,138 @@ void TstMainForm::sicherungsfrageNachTippenInDieTabelle()
     QCOMPARE(f.meldungsTexte(),
              QList<QString>{QStringLiteral("Das RAM wurde vermutlich geändert!\rWollen Sie den RAM-Inhalt sichern?")});
     QCOMPARE(f.dialoge.dateiDialoge.size(), 0); // "Nein": nothing saved
+}
+
+// Text typed into a cell without Enter is in the memory: what reads the cells next (an
+// instruction, a save) sees what the cell shows.
+void TstMainForm::getipptOhneEnter_data()
+{
+    QTest::addColumn<QString>("was"); // a menu item, a key or a shortcut
+    QTest::newRow("Speichern unter...") << "Speichernunter1";
+    QTest::newRow("Strg+S") << "Ctrl+S";
+    QTest::newRow("RAMS") << "CASBtn";
+    QTest::newRow("STEP") << "StepBtn";
+}
+
+void TstMainForm::getipptOhneEnter()
+{
+    QFETCH(QString, was);
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    tabelle->setFocus();
+    QLineEdit *editor = inZelleTippen(*tabelle, 0, QStringLiteral("04.005")); // ako 5
+    QCOMPARE(editor->text(), QStringLiteral("04.005"));
+    const QString pfad = f.datei(QStringLiteral("getippt.obj"));
+    f.dialoge.dateiAntworten = {pfad};
+    if (was.endsWith(QLatin1String("Btn")))
+        f.taste(qPrintable(was));
+    else if (was.startsWith(QLatin1String("Ctrl+")))
+        QTest::keySequence(&f.form(), QKeySequence(was));
+    else
+        f.menue(qPrintable(was))->trigger();
+    if (was == QLatin1String("StepBtn")) {
+        QCOMPARE(f.m().akkuWert, quint16(5));
+        QCOMPARE(f.m().pc, quint16(1));
+    } else {
+        QCOMPARE(ramDateiLesen(pfad).first(), QStringLiteral("04.005"));
+        QVERIFY(!f.m().ram().geaendert());
+    }
+    QCOMPARE(tabelle->model()->index(0, 1).data().toString(), QStringLiteral("04.005"));
+}
+
+// "Neu" and closing ask before edited cells are discarded (Ja, Nein, Abbrechen). They go
+// on only when the user lets the edits go or they were written to a file; otherwise
+// everything stays as it was. Without edits nothing is asked.
+void TstMainForm::neuUndSchliessenFragen_data()
+{
+    QTest::addColumn<QString>("menue");     // "Neu1" or "Beenden1"
+    QTest::addColumn<bool>("getippt");      // a cell typed by hand (or written by a program)
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("ziel");      // the save dialog's answer ("" cancels)
+    QTest::addColumn<bool>("weiter");       // reset / closed
+    QTest::addColumn<bool>("geschrieben");
+    for (const char *menue : {"Neu1", "Beenden1"}) {
+        const auto zeile = [menue](const char *fall) -> QTestData & {
+            return QTest::addRow("%s: %s", menue, fall) << QString::fromLatin1(menue);
+        };
+        zeile("nichts getippt") << false << int(KnopfAbbrechen) << "z.obj" << true << false;
+        zeile("Ja") << true << int(KnopfJa) << "z.obj" << true << true;
+        zeile("Nein") << true << int(KnopfNein) << "z.obj" << true << false;
+        zeile("Abbrechen") << true << int(KnopfAbbrechen) << "z.obj" << false << false;
+        zeile("Schließfeld der Box") << true << int(KnopfKeiner) << "z.obj" << false << false;
+        zeile("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << false << false;
+        zeile("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.obj" << false << false;
+    }
+}
+
+void TstMainForm::neuUndSchliessenFragen()
+{
+    QFETCH(QString, menue);
+    QFETCH(bool, getippt);
+    QFETCH(int, antwort);
+    QFETCH(QString, ziel);
+    QFETCH(bool, weiter);
+    QFETCH(bool, geschrieben);
+    const QString frage = QStringLiteral("Das RAM wurde vermutlich geändert!\rWollen Sie den RAM-Inhalt sichern?");
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    if (getippt)
+        inZelleTippen(*tabelle, 5, QStringLiteral("04.005"));
+    else
+        f.m().speichern(5, QStringLiteral("04.005"));
+    f.ziffern(QStringLiteral("007"));
+    f.taste("PCBtn");
+    const QString titel = f.form().windowTitle();
+    f.dialoge.antworten = {TKnopf(antwort)};
+    f.dialoge.dateiAntworten = {ziel.isEmpty() ? QString() : f.datei(ziel)};
+
+    f.menue(qPrintable(menue))->trigger();
+
+    if (getippt) {
+        QCOMPARE(f.meldungsTexte().first(), frage);
+        QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Warnung);
+        QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+        QCOMPARE(f.dialoge.dateiDialoge.size(), antwort == KnopfJa ? 1 : 0);
+    } else {
+        QVERIFY(f.dialoge.gezeigt.isEmpty());
+    }
+    // A failed write is reported after the question.
+    QCOMPARE(f.dialoge.gezeigt.size(), (getippt ? 1 : 0) + (ziel.startsWith(QLatin1String("fehlt")) ? 1 : 0));
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("z.obj"))), geschrieben);
+    if (geschrieben)
+        QCOMPARE(ramDateiLesen(f.datei(QStringLiteral("z.obj"))).at(5), QStringLiteral("04.005"));
+
+    const bool neu = menue == QLatin1String("Neu1");
+    if (!weiter) {
+        // Everything as it was: window, table, cells, edited flag, program counter. A
+        // failed "Ja" may have made the chosen name the current file, as any failed save.
+        QVERIFY(f.form().isVisible());
+        QVERIFY(tabelle->isVisible());
+        QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("04.005"));
+        QVERIFY(f.m().ram().geaendert());
+        QCOMPARE(f.m().pc, quint16(7));
+        if (ziel.isEmpty())
+            QCOMPARE(f.form().windowTitle(), titel);
+        return;
+    }
+    if (!neu) {
+        QVERIFY(!f.form().isVisible());
+        return;
+    }
+    // The reset; closing afterwards asks nothing.
+    QVERIFY(f.form().isVisible());
+    QVERIFY(!tabelle->isVisible());
+    QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("00.000"));
+    QCOMPARE(f.m().pc, quint16(0));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
+    const qsizetype boxen = f.dialoge.gezeigt.size();
+    f.menue("Beenden1")->trigger();
+    QVERIFY(!f.form().isVisible());
+    QCOMPARE(f.dialoge.gezeigt.size(), boxen);
 }
 
 void TstMainForm::umwandlungsfehlerZeigtSeineMeldung()
