@@ -36,7 +36,7 @@ public:
     // "/dev/pts/1" or "usermod -aG", where QMessageBox's own wrapping breaks too): its own
     // line breaks stay, and a line wider than about 90 characters (75 letters n of the
     // box's font, or less where the screen is narrow) breaks at its last blank that fits.
-    // The upload's four instructions so stay four lines.
+    // So the upload's four instructions stay four lines.
     static void textSetzen(QMessageBox &box, const QString &boxText);
 
 private:
