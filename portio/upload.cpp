@@ -18,6 +18,14 @@ const char *const anleitung[] = {
     QT_TRANSLATE_NOOP("TUpload", "Warten bis aus dem u ein o geworden ist! Das dauert etwa 3,5 Minuten."),
 };
 
+// The same for the virtual trainer: no wires, its CAL already pressed, no display.
+const char *const anleitungVirtuell[] = {
+    QT_TRANSLATE_NOOP("TUpload", "Virtueller TK3: Die CAL-Taste ist schon betätigt, der Trainer wartet auf den Upload."),
+    QT_TRANSLATE_NOOP("TUpload", "Der Pegel des Trainers (TTL/RS232) muss zur Wahl in Quarzo passen."),
+    QT_TRANSLATE_NOOP("TUpload", "Nach der OK-Schaltfläche zeigt das Fenster „Virtueller TK3“ die empfangenen Zellen."),
+    QT_TRANSLATE_NOOP("TUpload", "Warten bis dort „Fertig“ steht! Das dauert etwa 3,5 Minuten."),
+};
+
 constexpr double kurzMs = 33.3;
 constexpr double langMs = 66.7;
 
@@ -25,10 +33,10 @@ constexpr double langMs = 66.7;
 
 TUpload::TUpload(TUploadAnschluss anschluss) : m(std::move(anschluss)) {}
 
-QString TUpload::anleitungsText()
+QString TUpload::anleitungsText(bool calGedrueckt)
 {
     QStringList zeilen;
-    for (const char *zeile : anleitung)
+    for (const char *zeile : calGedrueckt ? anleitungVirtuell : anleitung)
         zeilen.append(QCoreApplication::translate("TUpload", zeile));
     return zeilen.join(QLatin1Char('\r'));
 }
@@ -38,7 +46,8 @@ void TUpload::Upload1Click()
     m.ende = false;
     // The line rests at logical 1 while the user reads the instructions.
     m.pins.schreibeA(0, m.pegel(1));
-    if (m.dialoge.meldung({TMeldungsArt::Information, anleitungsText(), KnopfOk}) != KnopfOk)
+    const bool calGedrueckt = calDruecken && calDruecken();
+    if (m.dialoge.meldung({TMeldungsArt::Information, anleitungsText(calGedrueckt), KnopfOk}) != KnopfOk)
         return;
 
     bytesenden(qint16(m.speicher.befehllesen(0)));

@@ -48,9 +48,14 @@ public:
     std::function<void()> zwischenZellen;
     // Told every byte as it starts to go out (tk3 upload --bytes).
     std::function<void(quint8 byte)> byteGesendet;
+    // Called as the instruction box comes up, with A0 at logical 1: a trainer inside the
+    // kit has its CAL pressed here (the modal box would keep the user from it), and the
+    // answer true says so; the box then does not ask the user for CAL.
+    std::function<bool()> calDruecken;
 
-    // The four lines of the instruction box, joined by carriage returns.
-    static QString anleitungsText();
+    // The four lines of the instruction box, joined by carriage returns: for a trainer on
+    // the port, or for the virtual trainer whose CAL the kit has pressed.
+    static QString anleitungsText(bool calGedrueckt = false);
 
 private:
     TUploadAnschluss m;

@@ -49,7 +49,14 @@ const char pegelHinweis[] = " Stimmen die Pegel (TTL/RS232) von Sender und Train
 
 } // namespace
 
-TUploadEmpfaenger::TUploadEmpfaenger(TEmpfangsToleranz toleranz) : m_toleranz(toleranz) {}
+TUploadEmpfaenger::TUploadEmpfaenger(TEmpfangsToleranz toleranz)
+    : m_toleranz(toleranz), m_gegenprobe(new TUploadEmpfaenger(toleranz, TGegenprobe{}))
+{
+}
+
+TUploadEmpfaenger::TUploadEmpfaenger(TEmpfangsToleranz toleranz, TGegenprobe) : m_toleranz(toleranz) {}
+
+TUploadEmpfaenger::~TUploadEmpfaenger() = default;
 
 void TUploadEmpfaenger::melden()
 {
@@ -69,7 +76,29 @@ void TUploadEmpfaenger::bereit(double zeitMs, bool logisch1)
     m_bit = 0;
     m_letztesBit = false;
     m_bereitBeiNull = !logisch1;
+    m_gegenprobePasst = false;
+    if (m_gegenprobe)
+        m_gegenprobe->bereit(zeitMs, !logisch1);
     melden();
+}
+
+void TUploadEmpfaenger::gegenpruefen(double zeitMs, bool logisch1)
+{
+    m_gegenprobePasst = false;
+    if (!m_gegenprobe)
+        return;
+    TUploadEmpfaenger &g = *m_gegenprobe;
+    // Only a phase inside its frame counts: the phase before its first bit cell is a rest
+    // of any length and says nothing about the levels.
+    const bool imRahmen = g.m_zustand == TZustand::Empfaengt;
+    g.pegel(zeitMs, !logisch1);
+    m_gegenprobePasst = imRahmen && g.m_zustand != TZustand::Fehler;
+}
+
+bool TUploadEmpfaenger::gegenprobeLaeuft() const
+{
+    return m_gegenprobe
+           && (m_gegenprobe->m_zustand == TZustand::Empfaengt || m_gegenprobe->m_zustand == TZustand::Fertig);
 }
 
 void TUploadEmpfaenger::aus()
@@ -95,6 +124,8 @@ void TUploadEmpfaenger::pegel(double zeitMs, bool logisch1)
 {
     if (logisch1 == m_pegel)
         return;
+    if (m_zustand == TZustand::Bereit || m_zustand == TZustand::Empfaengt)
+        gegenpruefen(zeitMs, logisch1);
     const double dauer = zeitMs - m_seit;
     m_pegel = logisch1;
     m_seit = zeitMs;
@@ -103,10 +134,11 @@ void TUploadEmpfaenger::pegel(double zeitMs, bool logisch1)
         if (logisch1)
             return;
         // The first fall to logical 0 opens the first bit cell. The sender rests at 1
-        // while its box waits for OK, far longer than a phase; a 1 phase of a bit cell's
-        // length after CAL at 0 is the other level convention's first bit (whose frame
-        // would otherwise arrive whole, every bit turned round, when all bits are 0).
-        if (m_bereitBeiNull && dauer >= kurzMs - m_toleranz.frueh && dauer <= langMs + m_toleranz.spaet) {
+        // while its box waits for OK, far longer than a phase; a 1 phase after CAL at 0
+        // that the inverted reading takes for a bit is the other level convention's first
+        // bit (whose frame would otherwise arrive whole, every bit turned round, when all
+        // bits are 0).
+        if (m_bereitBeiNull && m_gegenprobePasst) {
             fehler(QStringLiteral("Die Leitung war vor dem ersten Bit nur %1 ms auf 1, so lang wie eine Phase "
                                   "einer Bitzelle: der Trainer sieht die Pegel vertauscht.")
                        .arg(msText(dauer)),
@@ -180,8 +212,10 @@ void TUploadEmpfaenger::fehler(const QString &text, int byteNr)
     m_zustand = TZustand::Fehler;
     m_meldung = text;
     // The other level convention shows in the first byte already (its phases fit only
-    // while neighbouring bits are equal), or as CAL at logical 0.
-    if (byteNr == 1 || m_bereitBeiNull)
+    // while neighbouring bits are equal), or as CAL at logical 0; and only if the bad
+    // phase, read inverted, belongs to a valid bit cell. A phase that is wrong either way
+    // (a late pulse of a loaded machine) gets no guess about the levels.
+    if ((byteNr == 1 || m_bereitBeiNull) && m_gegenprobePasst)
         m_meldung += QString::fromUtf8(pegelHinweis);
     melden();
 }
@@ -207,7 +241,7 @@ void TUploadEmpfaenger::zeit(double zeitMs)
                                "länger als %2 ms auf 1.")
                     .arg(m_bytes.size())
                     .arg(msText(hoechstens));
-    if (m_bit != 0 || m_bytes.isEmpty() || m_bereitBeiNull)
+    if ((m_bit != 0 || m_bytes.isEmpty() || m_bereitBeiNull) && gegenprobeLaeuft())
         m_meldung += QString::fromUtf8(pegelHinweis);
     melden();
 }

@@ -4,7 +4,8 @@
 // to logical 0; the length of the 0 phase gives the bit (33.3 ms a 1, 66.7 ms a 0), the
 // 1 phase that follows must have the rest of the 100 ms. Phases may come late by the
 // jitter of a loaded machine; a phase outside the tolerance ends the reception with a
-// message naming it, it is never guessed.
+// message naming it, it is never guessed. The message asks whether the level conventions
+// of sender and trainer match only when the line, read inverted, makes valid bit cells.
 #pragma once
 
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // How far a phase may stray from its nominal length (milliseconds).
@@ -40,6 +42,7 @@ public:
     };
 
     explicit TUploadEmpfaenger(TEmpfangsToleranz toleranz = {});
+    ~TUploadEmpfaenger();
 
     // The CAL key: forget everything received and listen. logisch1 is the line's
     // logical level at that moment.
@@ -98,6 +101,20 @@ private:
     // CAL found the line at logical 0. A sender rests at 1 while its instruction box asks
     // for CAL, so this hints at the other level convention (or CAL before "Upload").
     bool m_bereitBeiNull = false;
+
+    // The cross-check behind the level hint: the same line read inverted, as a trainer of
+    // the other convention hears it, by a receiver of its own that checks nothing more.
+    // A failure names swapped levels only when that reading took the phase in question
+    // as part of a valid bit cell; a phase out of tolerance either way is just that.
+    struct TGegenprobe {};
+    TUploadEmpfaenger(TEmpfangsToleranz toleranz, TGegenprobe);
+    std::unique_ptr<TUploadEmpfaenger> m_gegenprobe; // none in the cross-check itself
+    // Whether the inverted reading took the phase that ended last as part of a bit cell.
+    bool m_gegenprobePasst = false;
+    // Feeds the cross-check the change and notes whether it fits.
+    void gegenpruefen(double zeitMs, bool logisch1);
+    // Whether the inverted reading is still inside a valid frame (for a phase not yet ended).
+    bool gegenprobeLaeuft() const;
 
     void bitEmpfangen(bool eins);
     // The longest 1 phase allowed after the last bit (longer at the end of a cell).

@@ -2,10 +2,10 @@
 
 #include "befehlszeile.h"
 #include "dffileinfo.h"
+#include "qtdialoge.h"
 #include "uebersetzungen.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +58,7 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
     // Started from a file manager the terminal is not seen: the refusal is a box as well.
     if (const auto fehler = ungueltigesArgument(argc, argv)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname), fehler->toLocal8Bit().constData());
-        QMessageBox::critical(nullptr, angaben.name, *fehler);
+        TQtDialoge().unbehandelt(*fehler);
         std::exit(2);
     }
     parser.process(*app);

@@ -1,11 +1,18 @@
 #include "qtdialoge.h"
 
+#include "zeilenumbruch.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QtMath>
 
 namespace {
 
@@ -79,17 +86,41 @@ QString TQtDialoge::qtFilter(const QString &filter)
     return filter_.join(QLatin1String(";;"));
 }
 
-QString TQtDialoge::zeilenHalten(const QString &boxText)
+void TQtDialoge::textSetzen(QMessageBox &box, const QString &boxText)
 {
-    if (!boxText.contains(QLatin1Char('\n')))
-        return boxText;
-    QString t = boxText;
-    return t.replace(QLatin1Char(' '), QChar(0x00A0));
+    // The kit's texts are plain: a "<" in a file name shows as it is.
+    box.setTextFormat(Qt::PlainText);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label) {
+        // A Qt whose box is built otherwise: its own wrapping.
+        box.setText(boxText);
+        return;
+    }
+    const QFont schrift = label->font();
+    const QFontMetricsF masse(schrift);
+    // About 90 characters of German text on every font tried, wide enough for the
+    // upload's longest instruction; at most what the box can show beside its icon: past
+    // that width QMessageBox breaks lines anywhere.
+    qreal breite = masse.horizontalAdvance(QString(75, QLatin1Char('n')));
+    if (const QScreen *bildschirm = box.screen()) {
+        const int frei = bildschirm->availableGeometry().width();
+        const int grenze = frei <= 1024 ? frei : qMin(frei - 480, 1000);
+        box.layout()->activate();
+        breite = qMin(breite, qreal(grenze - box.layout()->totalMinimumSize().width()));
+    }
+    const QStringList zeilen = zeilenUmbrechen(boxText, schrift, breite);
+    box.setText(zeilen.join(QLatin1Char('\n')));
+    // The label gets the width of the widest line, so the box's own wrapping finds
+    // nothing more to break; only a single word wider than that is left to it.
+    qreal breitest = 0;
+    for (const QString &zeile : zeilen)
+        breitest = qMax(breitest, masse.horizontalAdvance(zeile));
+    label->setMinimumWidth(qCeil(qMin(breitest, breite)) + 1);
 }
 
 TKnopf TQtDialoge::box(const QString &titel_, TMeldungsArt art, const QString &text, int knoepfe)
 {
-    QMessageBox box(symbol(art), titel_, zeilenHalten(boxText(text)), QMessageBox::NoButton, m_eltern);
+    QMessageBox box(symbol(art), titel_, QString(), QMessageBox::NoButton, m_eltern);
     const struct
     {
         TKnopf knopf;
@@ -106,6 +137,7 @@ TKnopf TQtDialoge::box(const QString &titel_, TMeldungsArt art, const QString &t
     if (!qtKnoepfe)
         qtKnoepfe = QMessageBox::Ok;
     box.setStandardButtons(qtKnoepfe);
+    textSetzen(box, boxText(text));
     // The first button (OK or Yes) is the default: Enter answers a box with it.
     for (const auto &z : zuordnung) {
         if (qtKnoepfe & z.qt) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 class TQtDialoge : public IDialoge
@@ -31,11 +32,12 @@ public:
     static QString qtFilter(const QString &filter);
     // The box text: a carriage return inside (alone or before a line feed) is one line break.
     static QString boxText(const QString &text);
-    // The text as the box shows it: a text with line breaks of its own keeps exactly those
-    // lines (its blanks become non-breaking, since QMessageBox wraps every text wider than
-    // 500 pixels), so the upload's four instructions stay four lines. A text of one line
-    // may still wrap, so a long file name cannot make the box too wide.
-    static QString zeilenHalten(const QString &boxText);
+    // Puts the box text into the box, broken into lines at blanks only (never inside
+    // "/dev/pts/1" or "usermod -aG", where QMessageBox's own wrapping breaks too): its own
+    // line breaks stay, and a line wider than about 90 characters (75 letters n of the
+    // box's font, or less where the screen is narrow) breaks at its last blank that fits.
+    // So the upload's four instructions stay four lines.
+    static void textSetzen(QMessageBox &box, const QString &boxText);
 
 private:
     TKnopf box(const QString &titel, TMeldungsArt art, const QString &text, int knoepfe);

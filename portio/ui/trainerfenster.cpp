@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -117,6 +118,7 @@ TTrainerFenster::TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, 
     // As small as the texts allow: beside quarzo's window it should not reach much lower
     // or take more room than there is.
     resize(minimumSizeHint());
+    hoeheAnpassen();
     if (parent)
         parent->installEventFilter(this);
 }
@@ -248,10 +250,12 @@ void TTrainerFenster::bauen()
     m_vergleich = new QLabel(empfang);
     m_vergleich->setObjectName(QStringLiteral("Vergleich"));
     m_vergleich->setWordWrap(true);
+    m_vergleich->hide();
     empfangSpalte->addWidget(m_vergleich);
     m_meldung = new QLabel(empfang);
     m_meldung->setObjectName(QStringLiteral("Empfangsmeldung"));
     m_meldung->setWordWrap(true);
+    m_meldung->hide();
     empfangSpalte->addWidget(m_meldung);
     spalte->addWidget(empfang, 1);
 }
@@ -262,6 +266,35 @@ void TTrainerFenster::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
     else
         ereignis->accept();
+}
+
+void TTrainerFenster::resizeEvent(QResizeEvent *ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    if (ereignis->oldSize().width() != ereignis->size().width())
+        hoeheAnpassen();
+}
+
+bool TTrainerFenster::textSetzen(QLabel &label, const QString &text)
+{
+    if (label.text() == text && label.isVisibleTo(label.parentWidget()) == !text.isEmpty())
+        return false;
+    label.setText(text);
+    label.setVisible(!text.isEmpty());
+    return true;
+}
+
+void TTrainerFenster::hoeheAnpassen()
+{
+    QLayout *spalte = layout();
+    // The texts changed inside the receiver's box; the window's layout still holds the
+    // heights of before.
+    spalte->invalidate();
+    // Every label at the height of all its lines at the width it gets, the word table at
+    // its minimum: the window grows, nothing is pressed together.
+    const int noetig = spalte->totalMinimumHeightForWidth(width());
+    if (noetig != minimumHeight())
+        setMinimumHeight(noetig);
 }
 
 void TTrainerFenster::zustandZeigen()
@@ -322,20 +355,23 @@ void TTrainerFenster::empfangZeigen()
     }
     woerterNachtragen();
 
+    bool texteGeaendert = false;
     if (zustand != TUploadEmpfaenger::TZustand::Fertig) {
         m_verglichen = false;
-        m_vergleich->clear();
+        texteGeaendert |= textSetzen(*m_vergleich, QString());
     } else if (!m_verglichen && gesendet) {
         m_verglichen = true;
-        m_vergleich->setText(e.vergleichen(gesendet()).text);
+        texteGeaendert |= textSetzen(*m_vergleich, e.vergleichen(gesendet()).text);
     }
 
-    m_meldung->setText(e.meldung());
+    texteGeaendert |= textSetzen(*m_meldung, e.meldung());
     QPalette p = palette();
     if (zustand == TUploadEmpfaenger::TZustand::Fehler)
         p.setColor(QPalette::WindowText, Qt::red);
     m_meldung->setPalette(p);
-    m_meldung->setVisible(!e.meldung().isEmpty());
+    // Only then: this runs at every byte of an upload, between two pulses.
+    if (texteGeaendert)
+        hoeheAnpassen();
 
     if (zustand == TUploadEmpfaenger::TZustand::Empfaengt) {
         if (!m_empfangsUhr->isActive())

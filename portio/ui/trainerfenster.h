@@ -72,6 +72,8 @@ protected:
     // While the trainer is open the window stays, as the trainer stays on the desk;
     // "COM aus" takes it away.
     void closeEvent(QCloseEvent *ereignis) override;
+    // A narrower window needs more lines for the receiver's texts.
+    void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
     void bauen();
@@ -79,6 +81,12 @@ private:
     void eingaengeZeigen();
     void empfangZeigen();
     void woerterNachtragen();
+    // Shows a text of the receiver's panel; an empty one takes no room. True if it changed.
+    static bool textSetzen(QLabel &label, const QString &text);
+    // Keeps the window at least as high as its texts need at its width: Qt takes a
+    // wrapping label for one line in a window's minimum size, and the layout then pressed
+    // the word table and the texts below it into each other.
+    void hoeheAnpassen();
 
     TVirtuellerTrainer &m_trainer;
     IZeitbasis &m_zeit;

@@ -13,42 +13,9 @@
 
 #include "dffileinfo.h"
 
-namespace {
-
-// The dialogs of the program, with a call just before every box. The upload shows one
-// box, its instruction box, while A0 already rests at logical 1: the moment at which the
-// box asks the user to press CAL on the trainer.
-class TVorDerMeldung : public IDialoge
-{
-public:
-    explicit TVorDerMeldung(IDialoge &innen) : m_innen(innen) {}
-
-    std::function<void()> vorher;
-
-    TKnopf meldung(const TMeldung &m) override
-    {
-        if (vorher)
-            vorher();
-        return m_innen.meldung(m);
-    }
-    QString dateiOeffnen(const TDateiDialog &d) override { return m_innen.dateiOeffnen(d); }
-    QString dateiSpeichern(const TDateiDialog &d) override { return m_innen.dateiSpeichern(d); }
-    void unbehandelt(const QString &text) override { m_innen.unbehandelt(text); }
-
-private:
-    IDialoge &m_innen;
-};
-
-TUploadAnschluss mitDialogen(const TUploadAnschluss &a, IDialoge &dialoge)
-{
-    return {a.speicher, a.pins, dialoge, a.pegel, a.anzeige, a.ende};
-}
-
-} // namespace
-
 TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
-    : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), m_uploadDialoge(std::make_unique<TVorDerMeldung>(u.dialoge)),
-      upload(mitDialogen(maschine.uploadAnschluss(), *m_uploadDialoge)), m_programmDatei(u.programmDatei)
+    : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), upload(maschine.uploadAnschluss()),
+      m_programmDatei(u.programmDatei)
 {
     m_fileInfo1 = std::make_unique<TDFFileInfo>();
     maschine.versionLesen = [this] { return versionLesen(); };
@@ -68,10 +35,13 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
     m_form->portGeraet = [this](qint32 n) { return Com1.portNamen.geraet(n); };
     // The instruction box is modal and would keep the user from the virtual trainer's
     // CAL key, so CAL is pressed for the user as the box comes up: after the line has
-    // gone to logical 1, as on a real trainer whose user follows the box.
-    static_cast<TVorDerMeldung &>(*m_uploadDialoge).vorher = [this] {
-        if (m_trainer && m_trainer->offen())
-            m_trainer->cal();
+    // gone to logical 1, as on a real trainer whose user follows the box. The box then
+    // does not ask for it; on a real port it keeps its text.
+    upload.calDruecken = [this] {
+        if (!m_trainer || !m_trainer->offen())
+            return false;
+        m_trainer->cal();
+        return true;
     };
 
     if (u.trainer)

@@ -47,12 +47,6 @@ public:
 
     TCom Com1;
     TMaschine maschine;
-
-private:
-    // The dialogs the upload shows its instruction box through; built before the upload.
-    std::unique_ptr<IDialoge> m_uploadDialoge;
-
-public:
     TUpload upload;
 
     TMainForm &form() { return *m_form; }

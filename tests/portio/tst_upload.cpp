@@ -1,7 +1,7 @@
 // The upload's pulse train on simulated time, decoded back from the RTS changes the
 // serial lines saw: timing of every phase, byte order, the display countdown, the abort
-// by CLR between cells, the instruction box closed, a cell that does not convert, and
-// no port open.
+// by CLR between cells, the instruction box and its text when the kit presses CAL, the box
+// closed, a cell that does not convert, and no port open.
 #include "comfixture.h"
 #include "upload.h"
 #include "zahlen.h"
@@ -81,6 +81,8 @@ private slots:
     void abbruchDurchClr();
     void schliessenBeendetUpload();
     void hinweisGeschlossen();
+    void anleitungOhneCal_data();
+    void anleitungOhneCal();
     void zelleNichtUmwandelbar();
     void ohneOffenenPort();
 };
@@ -214,6 +216,53 @@ void TstUpload::hinweisGeschlossen()
     QCOMPARE(f.leitungen.aenderungen.first().gesetzt, false); // logical 1 under TTL
     QCOMPARE(f.zeit.elapsedMs(), 0.0);
     QVERIFY(!f.m.uploadEnde);
+}
+
+void TstUpload::anleitungOhneCal_data()
+{
+    QTest::addColumn<bool>("mitHaken");    // calDruecken is set
+    QTest::addColumn<bool>("gedrueckt");   // and answers that CAL was pressed
+    QTest::newRow("echter Port") << false << false;
+    QTest::newRow("Haken ohne virtuellen Trainer") << true << false;
+    QTest::newRow("virtueller Trainer") << true << true;
+}
+
+void TstUpload::anleitungOhneCal()
+{
+    // The box asks the user to press CAL on the trainer, unless the kit has pressed it
+    // already; then it tells so and asks for nothing of the kind.
+    QFETCH(bool, mitHaken);
+    QFETCH(bool, gedrueckt);
+    TUploadFixture f;
+    f.dialoge.antworten = {KnopfKeiner};
+    int gerufen = 0;
+    bool a0Logisch1 = false;
+    if (mitHaken) {
+        f.upload.calDruecken = [&] {
+            ++gerufen;
+            // After the line went to logical 1, before the box.
+            a0Logisch1 = f.leitungen.aenderungen.size() == 1 && f.logisch(f.leitungen.aenderungen.first());
+            return gedrueckt;
+        };
+    }
+    QCOMPARE(f.aktion([&] { f.upload.Upload1Click(); }).size(), 1);
+    QCOMPARE(gerufen, mitHaken ? 1 : 0);
+    QCOMPARE(a0Logisch1, mitHaken);
+    const QString text = f.dialoge.gezeigt.first().text;
+    const QString echt = QStringLiteral(
+        "TTL: GND an Masse ; RTS an PA1-Pin 8 (RS232 s. Hilfe!)\r"
+        "Zuerst die CAL-Taste am TK3 betätigen und anschließend die OK-Schaltfläche!\r"
+        "Auf dem Display des TK3 erscheint das Zeichen u mit einem blinkenden Punkt.\r"
+        "Warten bis aus dem u ein o geworden ist! Das dauert etwa 3,5 Minuten.");
+    QCOMPARE(TUpload::anleitungsText(), echt);
+    if (!gedrueckt) {
+        QCOMPARE(text, echt);
+        return;
+    }
+    QCOMPARE(text, TUpload::anleitungsText(true));
+    QVERIFY(!text.contains(QStringLiteral("betätigen")));
+    QVERIFY(text.contains(QStringLiteral("CAL-Taste ist schon betätigt")));
+    QCOMPARE(text.count(QLatin1Char('\r')), 3);
 }
 
 void TstUpload::zelleNichtUmwandelbar()

@@ -1,7 +1,8 @@
 // The upload receiver of the virtual trainer: every byte value through the real sender in
 // both level conventions, a whole upload into the memory image, a jittered sender, phases
 // at and beyond the tolerance (reported, never misread), frames that end early, a wrong
-// level convention, and the comparison with what was sent.
+// level convention, the level hint only where the phases read inverted make bit cells,
+// and the comparison with what was sent.
 #include "trainerfixture.h"
 #include "uploadempfaenger.h"
 #include "zahlen.h"
@@ -91,6 +92,8 @@ private slots:
     void senderHoertAuf();
     void pegelVerwechselt_data();
     void pegelVerwechselt();
+    void pegelHinweis_data();
+    void pegelHinweis();
     void calSetztZurueck();
     void vergleichen_data();
     void vergleichen();
@@ -220,7 +223,6 @@ void TstUploadEmpfaenger::phasen_data()
     QTest::addColumn<double>("dauer");
     QTest::addColumn<QString>("meldung"); // empty: the frame is received whole
 
-    const QString hinweis = QStringLiteral(" Stimmen die Pegel (TTL/RS232) von Sender und Trainer überein?");
     QTest::newRow("1 knapp lang") << 40 << 2 << false << 48.25 << QString();
     QTest::newRow("1 knapp kurz") << 40 << 2 << false << 31.85 << QString();
     QTest::newRow("0 knapp lang") << 40 << 6 << false << 81.65 << QString();
@@ -239,10 +241,11 @@ void TstUploadEmpfaenger::phasen_data()
     QTest::newRow("0-Phase zu früh") << 99 << 1 << false << 31.7
                                      << "Puls außerhalb der Toleranz: Byte 100 von 256, Bit 1, 0-Phase 31,7 ms "
                                         "(erwartet 33,3 oder 66,7 ms).";
+    // Read inverted, this phase is the rest before the first bit: nothing tells of
+    // swapped levels.
     QTest::newRow("erste Phase") << 0 << 0 << false << 1.0
                                  << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 0, 0-Phase 1,0 ms "
-                                    "(erwartet 33,3 oder 66,7 ms)."
-                                        + hinweis;
+                                    "(erwartet 33,3 oder 66,7 ms).";
     QTest::newRow("1-Phase nach 1 zu kurz") << 9 << 2 << true << 60.0
                                             << "Puls außerhalb der Toleranz: Byte 10 von 256, Bit 2, 1-Phase 60,0 ms "
                                                "(erwartet 66,7 ms).";
@@ -256,10 +259,10 @@ void TstUploadEmpfaenger::phasen_data()
     QTest::newRow("Pause nach einem Operanden") << 1 << 7 << true << 100.0
                                                 << "Puls außerhalb der Toleranz: Byte 2 von 256, Bit 7, 1-Phase 100,0 ms "
                                                    "(erwartet 33,3 ms).";
+    // Inverted, 0x0F breaks down at its fifth bit already: no hint either.
     QTest::newRow("Pause im ersten Byte") << 0 << 7 << true << 100.0
                                           << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 7, 1-Phase 100,0 ms "
-                                             "(erwartet 33,3 ms)."
-                                                 + hinweis;
+                                             "(erwartet 33,3 ms).";
 }
 
 void TstUploadEmpfaenger::phasen()
@@ -414,10 +417,11 @@ void TstUploadEmpfaenger::pegelVerwechselt_data()
     QTest::newRow("gelöschter Speicher") << int(TPegel::TTL) << int(TPegel::RS232) << "00.000" << false
                                          << vertauscht.arg(QStringLiteral("66,7"));
     // CAL before "Upload" finds the line at 1; the box's write turns it to 0 and the first
-    // bit back to 1 at once (tk3 answers the box without delay).
+    // bit back to 1 at once (tk3 answers the box without delay). Read inverted that phase
+    // is the sender's rest, not yet a bit cell: the message names what was measured.
     QTest::newRow("CAL vor dem Upload") << int(TPegel::TTL) << int(TPegel::RS232) << "00.000" << true
                                         << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 0, 0-Phase 0,0 ms (erwartet "
-                                           "33,3 oder 66,7 ms). Stimmen die Pegel (TTL/RS232) von Sender und Trainer überein?";
+                                           "33,3 oder 66,7 ms).";
 }
 
 void TstUploadEmpfaenger::pegelVerwechselt()
@@ -439,6 +443,84 @@ void TstUploadEmpfaenger::pegelVerwechselt()
     QCOMPARE(f.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Fehler);
     QCOMPARE(f.empfaenger().meldung(), meldung);
     QCOMPARE(f.empfaenger().bytes().size(), 0);
+}
+
+void TstUploadEmpfaenger::pegelHinweis_data()
+{
+    // Measured phases after CAL: the first at the level CAL found, each next at the other
+    // level. The message always names what was measured; it asks about the level
+    // conventions only when the phases read inverted make valid bit cells up to the bad
+    // one, as the line of a sender on the other convention does.
+    QTest::addColumn<bool>("calBei1");
+    QTest::addColumn<QList<double>>("phasen");
+    QTest::addColumn<bool>("bleibt"); // the line then stays as it is
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("hinweis");
+
+    // Bits 1, 1, then a 0 phase that is neither: inverted, bits 0 with a 1 phase of 52 ms
+    // after a 0, which is wrong too.
+    QTest::newRow("0-Phase zwischen den Längen") << true << QList<double>{10, 33.3, 66.7, 33.3, 66.7, 52.0} << false
+                                                 << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 2, 0-Phase 52,0 ms "
+                                                    "(erwartet 33,3 oder 66,7 ms)."
+                                                 << false;
+    QTest::newRow("erste 0-Phase 1 ms") << true << QList<double>{10, 1.0} << false
+                                        << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 0, 0-Phase 1,0 ms "
+                                           "(erwartet 33,3 oder 66,7 ms)."
+                                        << false;
+    QTest::newRow("1-Phase zu lang") << true << QList<double>{10, 66.7, 33.3, 66.7, 100.0} << false
+                                     << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 1, 1-Phase 100,0 ms "
+                                        "(erwartet 33,3 ms)."
+                                     << false;
+    // CAL at 0, then a 1 phase as long as a bit's 0 phase: the other convention's first bit.
+    QTest::newRow("CAL bei 0, 1-Phase einer Bitzelle")
+        << false << QList<double>{2000, 66.7} << false
+        << "Die Leitung war vor dem ersten Bit nur 66,7 ms auf 1, so lang wie eine Phase einer Bitzelle: der Trainer "
+           "sieht die Pegel vertauscht."
+        << true;
+    // A 1 phase of 50 ms is no bit either way; the bit cells begin after it.
+    QTest::newRow("CAL bei 0, 1-Phase keiner Bitzelle")
+        << false << QList<double>{2000, 50.0, 52.0} << false
+        << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 0, 0-Phase 52,0 ms (erwartet 33,3 oder 66,7 ms)." << false;
+    // CAL in the middle of a frame of the other convention: bits 0, 0 fit until the 1
+    // phase that, inverted, is the 0 phase of a 0 bit.
+    QTest::newRow("vertauscht mitten im Rahmen") << true << QList<double>{20, 66.7, 33.3, 66.7, 66.7} << false
+                                                 << "Puls außerhalb der Toleranz: Byte 1 von 256, Bit 1, 1-Phase 66,7 ms "
+                                                    "(erwartet 33,3 ms)."
+                                                 << true;
+    // The line stays at 1 inside the first byte: after bits 0, 0, 0 (inverted 1, 1 and a
+    // 0 phase still running) the other convention's frame that ends early...
+    QTest::newRow("bleibt auf 1, umgekehrt gültig") << true << QList<double>{10, 66.7, 33.3, 66.7, 33.3, 66.7} << true
+                                                    << "Der Sender hat mitten im Rahmen aufgehört: nach 0 von 256 Bytes "
+                                                       "bleibt die Leitung länger als 48,3 ms auf 1."
+                                                    << true;
+    // ... after bits 1, 1, 1, 1, 0 a stop that, inverted, was wrong already at the fifth bit.
+    QTest::newRow("bleibt auf 1, umgekehrt ungültig")
+        << true << QList<double>{10, 33.3, 66.7, 33.3, 66.7, 33.3, 66.7, 33.3, 66.7, 66.7} << true
+        << "Der Sender hat mitten im Rahmen aufgehört: nach 0 von 256 Bytes bleibt die Leitung länger als 48,3 ms auf 1."
+        << false;
+}
+
+void TstUploadEmpfaenger::pegelHinweis()
+{
+    QFETCH(bool, calBei1);
+    QFETCH(QList<double>, phasen);
+    QFETCH(bool, bleibt);
+    QFETCH(QString, meldung);
+    QFETCH(bool, hinweis);
+    TUploadEmpfaenger e;
+    double t = 0.0;
+    bool pegel = calBei1;
+    e.bereit(t, pegel);
+    for (double dauer : phasen) {
+        t += dauer;
+        pegel = !pegel;
+        e.pegel(t, pegel);
+    }
+    if (bleibt)
+        e.zeit(t + 5000.0);
+    QCOMPARE(e.zustand(), TUploadEmpfaenger::TZustand::Fehler);
+    QCOMPARE(e.meldung(),
+             hinweis ? meldung + QStringLiteral(" Stimmen die Pegel (TTL/RS232) von Sender und Trainer überein?") : meldung);
 }
 
 void TstUploadEmpfaenger::calSetztZurueck()

@@ -2,7 +2,8 @@
 // port switch: lamps follow the output lines in both level conventions, switches, push
 // button, pulse generator and level choice reach the trainer and the machine's reads,
 // the window follows changes made elsewhere, and the receiver's panel after a full
-// upload, a different memory, a frame cut short by CLR and a pulse out of tolerance.
+// upload, a different memory, a frame cut short by CLR and a pulse out of tolerance, with
+// its texts laid out beside the word table, none pressed into another.
 #include "../aktionsmeldungen.h"
 
 #include "dialoge.h"
@@ -16,6 +17,7 @@
 #include "virtuellertrainer.h"
 #include "zeitbasis.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,6 +96,8 @@ private slots:
     void vergleichMitAnderemSpeicher();
     void clrVerkuerztDenRahmen();
     void impulsAusserhalbDerToleranz();
+    void texteNebenDerTabelle_data();
+    void texteNebenDerTabelle();
 };
 
 void TstTrainerFenster::lampenFolgenDenAusgaengen_data()
@@ -332,6 +336,101 @@ void TstTrainerFenster::impulsAusserhalbDerToleranz()
     QCOMPARE(f.kind<QWidget>("Empfangsmeldung")->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(f.kind<QWidget>("Empfangsmeldung")->isVisible());
     QCOMPARE(f.fenster.vergleichsText(), QString());
+}
+
+enum class TEmpfangsFall { ClrImUpload, PulsAusserhalb, VieleVerschieden };
+Q_DECLARE_METATYPE(TEmpfangsFall)
+
+void TstTrainerFenster::texteNebenDerTabelle_data()
+{
+    QTest::addColumn<TEmpfangsFall>("fall");
+    QTest::addColumn<bool>("schmal"); // the window then made as narrow as it goes
+    QTest::addColumn<int>("texte");   // how many of comparison and message show
+    QTest::newRow("CLR im Upload") << TEmpfangsFall::ClrImUpload << false << 2;
+    QTest::newRow("Puls außerhalb der Toleranz") << TEmpfangsFall::PulsAusserhalb << false << 1;
+    QTest::newRow("viele Zellen verschieden") << TEmpfangsFall::VieleVerschieden << false << 1;
+    QTest::newRow("CLR im Upload, schmal") << TEmpfangsFall::ClrImUpload << true << 2;
+    QTest::newRow("Puls außerhalb der Toleranz, schmal") << TEmpfangsFall::PulsAusserhalb << true << 1;
+    QTest::newRow("viele Zellen verschieden, schmal") << TEmpfangsFall::VieleVerschieden << true << 1;
+}
+
+void TstTrainerFenster::texteNebenDerTabelle()
+{
+    // The receiver's texts wrap to several lines under the word table. The window grows
+    // for them: each shows all its lines, and neither reaches into the table (whose six
+    // rows stay) nor into the other text nor out of the window.
+    QFETCH(TEmpfangsFall, fall);
+    QFETCH(bool, schmal);
+    QFETCH(int, texte);
+    TTrainerMitFenster f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.fenster));
+    f.speicherFuellen();
+    switch (fall) {
+    case TEmpfangsFall::ClrImUpload:
+        f.upload.zwischenZellen = [&] {
+            if (f.m.anzeige() == QLatin1String("P   .100"))
+                f.m.uploadEnde = true;
+        };
+        f.upload.calDruecken = [&] {
+            f.trainer.cal();
+            return true;
+        };
+        meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
+        f.zeit.vorruecken(5000);
+        QTRY_COMPARE(f.fenster.zustandsText(), QStringLiteral("Fertig"));
+        break;
+    case TEmpfangsFall::PulsAusserhalb:
+        f.com.schreibeA(0, f.m.port(1));
+        f.trainer.cal();
+        f.zeit.vorruecken(10);
+        f.com.schreibeA(0, f.m.port(0));
+        f.zeit.vorruecken(50);
+        f.com.schreibeA(0, f.m.port(1));
+        QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Fehler"));
+        break;
+    case TEmpfangsFall::VieleVerschieden: {
+        // Every other cell sent otherwise: a list of 64 cells.
+        TUploadZellen anders = uploadZellen(f.m.speicher());
+        for (int c = 0; c < 128; c += 2)
+            (*anders[size_t(c)])[1] ^= 1;
+        f.fenster.gesendet = [anders] { return anders; };
+        f.trainer.cal();
+        meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
+        QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Fertig"));
+        break;
+    }
+    }
+    if (schmal)
+        f.fenster.resize(f.fenster.minimumSizeHint().width(), f.fenster.height());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    QWidget &fenster = f.fenster;
+    const auto imFenster = [&](const QWidget *w) { return QRect(w->mapTo(&fenster, QPoint(0, 0)), w->size()); };
+    QTableWidget *tabelle = f.woerter();
+    const QRect t = imFenster(tabelle);
+    QVERIFY2(tabelle->height() >= tabelle->minimumHeight(), qPrintable(QStringLiteral("Tabelle %1 hoch").arg(tabelle->height())));
+    QList<QRect> gezeigt;
+    for (const char *name : {"Vergleich", "Empfangsmeldung"}) {
+        const auto *label = f.kind<QLabel>(name);
+        if (label->text().isEmpty())
+            continue;
+        QVERIFY(label->isVisible());
+        const QRect r = imFenster(label);
+        const QString wo = QStringLiteral("%1 bei %2,%3 %4x%5, Tabelle bei %6,%7 %8x%9")
+                               .arg(QLatin1String(name))
+                               .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                               .arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(wo));
+        // More than one line: the case shows the wrapping.
+        QVERIFY2(label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing(), qPrintable(wo));
+        QVERIFY2(!r.intersects(t), qPrintable(wo));
+        QVERIFY2(fenster.rect().contains(r), qPrintable(wo));
+        for (const QRect &anderer : gezeigt)
+            QVERIFY2(!r.intersects(anderer), qPrintable(wo));
+        gezeigt << r;
+    }
+    QCOMPARE(gezeigt.size(), texte);
 }
 
 QTEST_MAIN(TstTrainerFenster)

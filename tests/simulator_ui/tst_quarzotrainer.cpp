@@ -3,7 +3,8 @@
 // program inside an instruction through the pump at every read of the lines (the
 // interrupt example counts presses and pulses), while a click into quarzo's own window
 // made at that moment waits for the end of the instruction; the lamps follow cpa; and
-// "Upload" presses CAL first, so the receiver gets the whole memory.
+// "Upload" presses CAL first, so the receiver gets the whole memory, and its box does not
+// ask the user for CAL then.
 #include "../kindfinden.h"
 #include "../aktionsmeldungen.h"
 
@@ -307,7 +308,8 @@ void TstQuarzoTrainer::uploadDruecktCal()
     });
     f.menue("Upload1");
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
-    QCOMPARE(f.dialoge.gezeigt[0].text, TUpload::anleitungsText());
+    QCOMPARE(f.dialoge.gezeigt[0].text, TUpload::anleitungsText(true));
+    QVERIFY(!f.dialoge.gezeigt[0].text.contains(QStringLiteral("Zuerst die CAL-Taste")));
     QCOMPARE(beimHinweis, TUploadEmpfaenger::TZustand::Bereit);
     QVERIFY(a0BeimHinweis);
     QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Fertig);
@@ -315,11 +317,14 @@ void TstQuarzoTrainer::uploadDruecktCal()
     QCOMPARE(f.fenster().fortschrittsText(), QStringLiteral("Zelle 128 von 128"));
     QCOMPARE(f.fenster().findChild<QTableWidget *>(QStringLiteral("Woerter"))->rowCount(), 128);
 
-    // On a real port the trainer is not touched.
+    // On a real port the trainer is not touched, and the box asks for CAL as ever.
     f.menue("COM21");
     f.trainer.empfaenger().aus();
+    f.dialoge.gezeigt.clear();
     f.menue("Upload1");
     QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Aus);
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QCOMPARE(f.dialoge.gezeigt[0].text, TUpload::anleitungsText());
 }
 
 void TstQuarzoTrainer::clrWaehrendDesUploads()
