@@ -21,6 +21,9 @@ public:
     // lands on t exactly, so that a wait computed by adding steps ends where the same
     // steps waited one by one would have ended.
     virtual void warteBis(double t);
+    // true when time passes only through the waits (tests, tk3): a driver that would
+    // sleep until a moment jumps there with warteBis instead.
+    virtual bool simuliert() const { return false; }
 };
 
 class TEchtzeit : public IZeitbasis
@@ -40,6 +43,7 @@ public:
     void waitMs(double ms) override;
     // Jumps to t (a wait of t minus now, recorded and told as one).
     void warteBis(double t) override;
+    bool simuliert() const override { return true; }
     // Moves time on without a wait (what the machine does between waits).
     void vorruecken(double ms) { m_jetzt += ms; }
     // Every wait asked for, in order (while aufzeichnen is on).

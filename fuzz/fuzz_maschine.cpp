@@ -63,11 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     TSkriptDialoge dialoge;
     TMaschine m(pins, dialoge);
     m.laufGrenze = befehlsGrenze;
-    double aktionsAnfang = 0.0;
-    m.zwischenBefehlen = [&] {
-        if (zeit.elapsedMs() - aktionsAnfang > zeitGrenzeMs)
-            benutzeraktion(dialoge, [&] { m.StopBtnClick(); });
-    };
+    // Each RUN ends after zeitGrenzeMs of simulated time as well.
+    m.laufZeitGrenze = zeitGrenzeMs;
     m.FormActivate();
     // The cells as "Öffnen" puts them in.
     m.speicher().alleSetzen(ramZellenAusBytes(inhalt));
@@ -89,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         const TAktion *a = aktionFinden(name);
         if (!a || !a->befehlszeile)
             continue;
-        aktionsAnfang = zeit.elapsedMs();
         benutzeraktion(dialoge, [&] { a->ausfuehren(m); });
     }
     m.programmEnde();

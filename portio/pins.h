@@ -25,6 +25,8 @@ public:
     // Spins until elapsedMs() has reached t. On a simulated clock the time lands on t
     // exactly.
     virtual void warteBis(double t) = 0;
+    // Whether that clock is simulated (see IZeitbasis::simuliert).
+    virtual bool zeitSimuliert() const { return false; }
     // Until when (on elapsedMs()'s clock) the input lines are known to keep the states
     // they have now: a wait may pass over that stretch without reading them. Nothing is
     // known of a real device, so the default is the present reading.

@@ -107,6 +107,11 @@ void TCom::warteBis(double t)
     m_zeit.warteBis(t + m_start);
 }
 
+bool TCom::zeitSimuliert() const
+{
+    return m_zeit.simuliert();
+}
+
 double TCom::eingaengeStabilBis() const
 {
     if (m_comNr == 0)

@@ -79,6 +79,7 @@ public:
     // Spins until at least ms milliseconds have passed; no events are processed.
     void waitMs(double ms) override;
     void warteBis(double t) override;
+    bool zeitSimuliert() const override;
     // As the lines report; without an open port the reads cannot change.
     double eingaengeStabilBis() const override;
     // RTS set for one millisecond, framed by one millisecond of rest on either side.

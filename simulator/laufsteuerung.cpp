@@ -103,7 +103,7 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
         }
         // The instruction that waited has ended: input that came meanwhile runs now,
         // before the next instruction, as it would have between the two.
-        return {m_laeuft ? TScheibenEnde::Budget : TScheibenEnde::Fertig, 0};
+        return {m_laeuft ? TScheibenEnde::Budget : TScheibenEnde::Fertig, 0, 1};
     }
     if (!m_laeuft)
         return {};
@@ -121,13 +121,12 @@ inline void TMaschine::nachLaufBefehl()
         std::atomic_signal_fence(std::memory_order_seq_cst);
         ruecksprung = pc;
     }
-    if (zwischenBefehlen)
-        zwischenBefehlen();
 }
 
 TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
 {
     using Uhr = std::chrono::steady_clock;
+    const bool einzeln = budgetMs <= 0;
     const bool mitBudget = budgetMs < std::numeric_limits<double>::infinity();
     const Uhr::time_point ende = mitBudget ? Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
                                                                std::chrono::duration<double, std::milli>(budgetMs))
@@ -135,6 +134,7 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
     // The clock is read every so many instructions: reading it costs more than one.
     constexpr int befehleJeBlick = 256;
     int bisZumBlick = befehleJeBlick;
+    const qint64 anfang = m_ausgefuehrt;
     try {
         while (!gestoppt) {
             if (laufGrenze >= 0 && m_ausgefuehrt >= laufGrenze) {
@@ -152,14 +152,16 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
             if (m_verzoegerung.aktiv) {
                 double bis = 0;
                 if (!verzoegerungWeiter(bis))
-                    return {TScheibenEnde::Warten, bis};
+                    return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang - 1};
                 befehlBeenden();
             }
             nachLaufBefehl();
+            if (einzeln && !gestoppt)
+                return {TScheibenEnde::Budget, 0, 1};
             if (mitBudget && --bisZumBlick == 0) {
                 bisZumBlick = befehleJeBlick;
                 if (!gestoppt && Uhr::now() >= ende)
-                    return {TScheibenEnde::Budget, 0};
+                    return {TScheibenEnde::Budget, 0, m_ausgefuehrt - anfang};
             }
         }
     } catch (...) {
@@ -170,7 +172,7 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
         throw;
     }
     laufAbschliessen();
-    return {};
+    return {TScheibenEnde::Fertig, 0, m_ausgefuehrt - anfang};
 }
 
 void TMaschine::laufAbschliessen()

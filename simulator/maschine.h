@@ -112,13 +112,18 @@ public:
     struct TScheibe
     {
         TScheibenEnde ende = TScheibenEnde::Fertig;
-        double bisMs = 0; // Warten: the next slice is due at this reading of the pins' clock
+        double bisMs = 0;  // Warten: the next slice is due at this reading of the pins' clock
+        qint64 befehle = 0; // instructions that ended in this slice
     };
     // A RUN, or an instruction's delay (from STEP or RUN), is in progress.
     bool arbeitet() const { return m_laeuft || m_verzoegerung.aktiv; }
     bool laeuft() const { return m_laeuft; }
+    // An instruction has begun and not yet ended (its delay waits): user input must wait
+    // for its end.
+    bool imBefehl() const { return m_verzoegerung.aktiv; }
     // Goes on with the work in progress for about budgetMs of real time (infinity: until
-    // it ends or waits). Failures of the instructions propagate as from the key.
+    // it ends or waits; 0: one instruction). Failures of the instructions propagate as
+    // from the key.
     TScheibe scheibe(double budgetMs);
     // Drives the slices until nothing is in progress, waiting on the pins' clock between
     // them: the plain loop of tk3 and the tests.
@@ -127,9 +132,6 @@ public:
     // false: they only start it, and the window drives the slices.
     bool selbstAntreiben = true;
 
-    // Called between two instructions of a RUN (the window processes its events);
-    // tk3 leaves it empty.
-    std::function<void()> zwischenBefehlen;
     // The most instructions one RUN may execute (negative: no limit). When reached,
     // limitErreicht is called, then STOP's handler runs and the RUN ends.
     qint64 laufGrenze = -1;

@@ -3,7 +3,6 @@
 #include "aktionen.h"
 #include "benutzeraktion.h"
 #include "dialoge.h"
-#include "ereignispumpe.h"
 #include "fenstertexte.h"
 #include "hilfe.h"
 #include "infodialog.h"
@@ -85,9 +84,18 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     connect(&m, &TMaschine::anzeigeGeaendert, this, &TMainForm::anzeigen);
     connect(&m, &TMaschine::fensterGeaendert, this, &TMainForm::zustandZeigen);
     connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
-    // Between two instructions of a RUN the window processes what is pending: keys,
-    // menus, painting (see TEreignisPumpe). The machine guards against a RUN inside a RUN.
-    m.zwischenBefehlen = TEreignisPumpe();
+
+    // The window drives RUN and the delays of vzg in slices, from a timer: between two
+    // slices the event loop runs, the window repaints, and input acts as it would between
+    // two instructions. Input that comes while an instruction has not yet ended waits in
+    // the queue until it has.
+    m.selbstAntreiben = false;
+    m_lauf = new QTimer(this);
+    m_lauf->setObjectName(QStringLiteral("Lauf"));
+    m_lauf->setSingleShot(true);
+    m_lauf->setTimerType(Qt::PreciseTimer);
+    connect(m_lauf, &QTimer::timeout, this, &TMainForm::antreiben);
+    m_schlange.frei = [this] { return !m.imBefehl(); };
 
     // The three windows are created at start: this one, then the Info dialog (the
     // program adds the assembler window).
@@ -122,10 +130,7 @@ void TMainForm::anzeigen(const QString &text)
     Edit1->setCursorPosition(0);
 }
 
-TMainForm::~TMainForm()
-{
-    m.zwischenBefehlen = nullptr;
-}
+TMainForm::~TMainForm() = default;
 
 int TMainForm::breiteOhneTabelle() const
 {
@@ -245,8 +250,14 @@ void TMainForm::fensterBauen()
     RAMGrid->setFont(schriftArial(16, true));
     RAMGrid->zeichenGetippt = [this] { m.RAMGridKeyPress(); };
     RAMGrid->klickErlaubt = [this] {
+        // Inside an instruction the click cannot be answered yet: it is refused, and its
+        // check (the warning and STOP while a program runs) follows the instruction.
+        if (m.imBefehl()) {
+            aktion([this] { m.RAMGridClick(); });
+            return false;
+        }
         bool erlaubt = true;
-        aktion([this, &erlaubt] { erlaubt = m.RAMGridClick(); });
+        ausfuehren([this, &erlaubt] { erlaubt = m.RAMGridClick(); });
         return erlaubt;
     };
     RAMGrid->hide();
@@ -362,25 +373,68 @@ void TMainForm::setComPanel(QWidget *panel)
     zustandZeigen();
 }
 
-void TMainForm::aktion(const std::function<void()> &handler)
+void TMainForm::aktion(std::function<void()> handler)
 {
+    m_schlange.einreihen([this, handler = std::move(handler)] { ausfuehren(handler); });
+}
+
+void TMainForm::ausfuehren(const std::function<void()> &handler)
+{
+    ++m_aktionsTiefe;
     benutzeraktion(m_dialoge, handler);
+    --m_aktionsTiefe;
     // Cells written during the action are shown now, not at the table's next frame, so
     // the table is current after a step, STOP, a file or "RAM löschen".
     RAMGrid->modell()->ausstehendeZeigen();
+    laufPlanen(0.0);
+}
+
+void TMainForm::laufPlanen(double bisMs)
+{
+    if (!m.arbeitet()) {
+        m_lauf->stop();
+        return;
+    }
+    // A long delay sleeps on the timer until shortly before its end and spins the last
+    // bit, so that it ends on time; on a simulated clock it jumps to its end. Everything
+    // else goes on as soon as the event loop has run once.
+    const double rest = bisMs - m.pins().elapsedMs();
+    if (rest > 0 && (rest <= 1.5 || m.pins().zeitSimuliert())) {
+        m.pins().warteBis(bisMs);
+        m_lauf->start(0);
+        return;
+    }
+    m_lauf->start(rest > 1.5 ? int(rest) - 1 : 0);
+}
+
+void TMainForm::antreiben()
+{
+    // While a user action is still at work (its box or dialog open, the upload between
+    // two cells), the program waits behind it, as it would behind a handler; the end of
+    // that action lets it go on.
+    if (m_aktionsTiefe > 0 || !m.arbeitet())
+        return;
+    TMaschine::TScheibe s;
+    ++m_aktionsTiefe;
+    benutzeraktion(m_dialoge, [&] { s = m.scheibe(scheibeMs); });
+    --m_aktionsTiefe;
+    // Input that waited for the end of an instruction runs now, in its order.
+    m_schlange.abarbeiten();
+    if (m_aktionsTiefe == 0)
+        laufPlanen(s.ende == TMaschine::TScheibenEnde::Warten ? s.bisMs : 0.0);
 }
 
 void TMainForm::verbinden(QAbstractButton *taste, const QString &name)
 {
     Q_ASSERT(aktionFinden(name));
-    connect(taste, &QAbstractButton::clicked, this, [this, name] { aktion([this, &name] { aktionAusfuehren(m, name); }); });
+    connect(taste, &QAbstractButton::clicked, this, [this, name] { aktion([this, name] { aktionAusfuehren(m, name); }); });
 }
 
 void TMainForm::verbinden(QAction *punkt, const QString &name)
 {
     Q_ASSERT(aktionFinden(name));
     connect(punkt, &QAction::triggered, this, [this, punkt, name] {
-        aktion([this, &name] { aktionAusfuehren(m, name); });
+        aktion([this, name] { aktionAusfuehren(m, name); });
         // Qt ticks a checkable item on its own before the machine has decided; when the
         // machine's state did not change (a port that failed to open), no change is
         // announced, so the tick is set back here.
@@ -423,7 +477,7 @@ void TMainForm::showEvent(QShowEvent *ereignis)
     m_aktiviert = true;
     // The reset runs once, when the window first comes up; returning from dialogs does
     // not run it again ("Neu" does).
-    aktion([this] { m.FormActivate(); });
+    ausfuehren([this] { m.FormActivate(); });
     if (QScreen *bildschirm = screen()) {
         const QRect frei = bildschirm->availableGeometry();
         move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -438,6 +492,13 @@ void TMainForm::closeEvent(QCloseEvent *ereignis)
 {
     if (m_geschlossen) {
         ereignis->accept();
+        return;
+    }
+    // Inside an instruction the window cannot answer yet: the close is tried again once
+    // the instruction has ended (and then refused while a program runs).
+    if (m.imBefehl()) {
+        aktion([this] { close(); });
+        ereignis->ignore();
         return;
     }
     bool erlaubt = true;
@@ -458,30 +519,38 @@ void TMainForm::closeEvent(QCloseEvent *ereignis)
     ereignis->accept();
 }
 
+// The help items and the Info dialog are user actions like the keys: they wait for an
+// instruction's end, and a program waits behind their boxes.
 void TMainForm::Hilfe2Click()
 {
-    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.htm"), tr(FensterTexte::hilfeFehlt),
-                         m_dokumentOeffnen);
+    aktion([this] {
+        hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.htm"), tr(FensterTexte::hilfeFehlt),
+                             m_dokumentOeffnen);
+    });
 }
 
 void TMainForm::utorium1Click()
 {
-    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), tr(FensterTexte::tutoriumFehlt),
-                         m_dokumentOeffnen);
+    aktion([this] {
+        hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), tr(FensterTexte::tutoriumFehlt),
+                             m_dokumentOeffnen);
+    });
 }
 
 void TMainForm::Info1Click()
 {
-    m_infobox->setVersion(QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.versionText));
-    modalZeigen(*m_infobox);
+    aktion([this] {
+        m_infobox->setVersion(QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.versionText));
+        modalZeigen(*m_infobox);
+    });
 }
 
 void TMainForm::Assembler1Click()
 {
-    bool erlaubt = false;
-    aktion([this, &erlaubt] { erlaubt = m.assemblerErlaubt(); });
-    if (erlaubt && assemblerZeigen)
-        aktion(assemblerZeigen);
+    aktion([this] {
+        if (m.assemblerErlaubt() && assemblerZeigen)
+            assemblerZeigen();
+    });
 }
 
 void TMainForm::Upload1Click()

@@ -3,7 +3,9 @@
 // every user action to it, each wrapped as one user action whose failure shows its box.
 #pragma once
 
+#include "aktionsschlange.h"
 #include "hilfe.h"
+
 #include <QMainWindow>
 #include <functional>
 
@@ -21,6 +23,7 @@ class QRadioButton;
 class TMaschine;
 class TInfoDialog;
 class TRamTabelle;
+class QTimer;
 
 class TMainForm : public QMainWindow
 {
@@ -67,9 +70,16 @@ private:
     void zustandZeigen();
     void anzeigen(const QString &text);
     void portHinweiseSetzen();
-    // One user action at the boundary that shows a failure in a box. The window follows
-    // the machine's change notifications; it does not poll after the action.
-    void aktion(const std::function<void()> &handler);
+    // One user action: runs now, or once the instruction in progress has ended (actions
+    // that come meanwhile run then in their order).
+    void aktion(std::function<void()> handler);
+    // Runs a user action now, at the boundary that shows a failure in a box. The window
+    // follows the machine's change notifications; it does not poll after the action.
+    void ausfuehren(const std::function<void()> &handler);
+    // The run engine's driver: one slice of the machine's work, then the queued input.
+    void antreiben();
+    // Starts the driver's timer while the machine has work (for a delay: until bisMs).
+    void laufPlanen(double bisMs);
     // A key or menu item runs the action of that name in the machine's action table.
     void verbinden(QAbstractButton *taste, const QString &name);
     void verbinden(QAction *punkt, const QString &name);
@@ -87,6 +97,13 @@ private:
     bool m_aktiviert = false;
     QString m_startDatei;
     bool m_geschlossen = false;
+
+    // How long one slice of a RUN may take before the event loop runs again.
+    static constexpr double scheibeMs = 5.0;
+    QTimer *m_lauf = nullptr;
+    TAktionsSchlange m_schlange;
+    // User actions at work now (one, or more when a box of one runs another's input).
+    int m_aktionsTiefe = 0;
 
     QWidget *m_flaeche = nullptr;
     QLineEdit *Edit1 = nullptr;

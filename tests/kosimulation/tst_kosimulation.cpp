@@ -4,6 +4,7 @@
 // Where the data path cannot hold what quarzo holds, the program's class is named,
 // explained and excluded by a rule (klasse()), never by its seed.
 #include "abbruch.h"
+#include "befehlsweise.h"
 #include "dialoge.h"
 #include "lumbra.h"
 #include "maschine.h"
@@ -104,7 +105,7 @@ TQuarzoLauf quarzoLauf(const QStringList &zellen)
     TZustand vorher = zustand();
     m.laufGrenze = befehlsGrenze;
     m.limitErreicht = [&] { grenze = true; };
-    m.zwischenBefehlen = [&] {
+    const auto zwischenBefehlen = [&] {
         lauf.letzterBefehl = naechster;
         // An instruction that changed nothing and does not stop runs again for ever
         // (a jump onto itself); lumbra's data path shows the same as a stop.
@@ -119,7 +120,9 @@ TQuarzoLauf quarzoLauf(const QStringList &zellen)
             lauf.befehlsteilVerloren = true;
     };
     try {
+        m.selbstAntreiben = false;
         m.RunBtnClick();
+        befehlsweise(m, zwischenBefehlen);
         // RUN refuses programs that need a port: the caller never passes one.
         if (!dialoge.gezeigt.isEmpty())
             qFatal("quarzo showed: %s", qPrintable(dialoge.gezeigt.first().text));

@@ -1,5 +1,6 @@
 // STEP, RUN, STOP, the refusals while a program runs, and the interrupt from the edge
 // on E1 to the return with ret.
+#include "befehlsweise.h"
 #include "maschinenfixture.h"
 
 #include <QTest>
@@ -114,11 +115,12 @@ void TstLaufsteuerung::stopZeigtZelleNull()
     TMaschinenFixture f;
     f.zellen({"0:09.005", "5:09.000"}); // an endless loop 0 -> 5 -> 0
     int runden = 0;
-    f.m.zwischenBefehlen = [&] {
+    f.m.selbstAntreiben = false;
+    f.tasten(QStringLiteral("RUN"));
+    befehlsweise(f.m, [&] {
         if (++runden == 7)
             f.m.StopBtnClick();
-    };
-    f.tasten(QStringLiteral("RUN"));
+    });
     QCOMPARE(runden, 7);
     QCOMPARE(f.m.anzeige(), QStringLiteral("C09.005"));
     QCOMPARE(int(f.m.pc), 5); // the seventh instruction was spu 5 at 0: next is 5
@@ -134,7 +136,7 @@ void TstLaufsteuerung::tastenWaehrendDesLaufs()
     f.m.speichern(50, QStringLiteral("09.050"));
     int runde = 0;
     QList<int> pcs;
-    f.m.zwischenBefehlen = [&] {
+    const auto zwischen = [&] {
         pcs << f.m.pc;
         switch (++runde) {
         case 2:
@@ -152,7 +154,9 @@ void TstLaufsteuerung::tastenWaehrendDesLaufs()
         }
     };
     f.m.pc = 50;
+    f.m.selbstAntreiben = false;
     f.tasten(QStringLiteral("RUN"));
+    befehlsweise(f.m, zwischen);
     QCOMPARE(runde, 8);
     QCOMPARE(pcs, (QList<int>{50, 50, 1, 0, 1, 0, 1, 0}));
     QVERIFY(f.m.gestoppt);
@@ -164,12 +168,13 @@ void TstLaufsteuerung::verweigerungenWaehrendDesLaufs()
     TMaschinenFixture f;
     f.programm({"09.000"});
     QStringList gezeigt;
-    f.m.zwischenBefehlen = [&] {
+    f.m.selbstAntreiben = false;
+    f.tasten(QStringLiteral("RUN"));
+    befehlsweise(f.m, [&] {
         QVERIFY(!f.m.assemblerErlaubt());
         QVERIFY(!f.m.schliessenErlaubt());
         QVERIFY(!f.m.RAMGridClick()); // refuses and stops
-    };
-    f.tasten(QStringLiteral("RUN"));
+    });
     for (const TMeldung &m : f.dialoge.gezeigt)
         gezeigt << QString::number(int(m.art)) + QLatin1Char(' ') + m.text;
     QCOMPARE(gezeigt, (QStringList{"0 Programm läuft noch!\rBetätigen Sie die STOP-Taste!",
@@ -207,8 +212,9 @@ void TstLaufsteuerung::grenzeBeendetWieStop()
     f.m.speichern(1, QStringLiteral("21.005"));
     f.m.speichern(5, QStringLiteral("00.001"));
     f.m.pc = 0;
-    f.m.zwischenBefehlen = [&] { f.m.speichern(0, QStringLiteral("zz.001")); };
-    const QStringList gezeigt = f.tasten(QStringLiteral("RUN"));
+    f.m.selbstAntreiben = false;
+    QStringList gezeigt = f.tasten(QStringLiteral("RUN"));
+    gezeigt += f.aktion([&] { befehlsweise(f.m, [&] { f.m.speichern(0, QStringLiteral("zz.001")); }); });
     QCOMPARE(grenzen, 2);
     QCOMPARE(gezeigt, QStringList{"'zz' ist kein gültiger Integerwert."});
     QVERIFY(f.m.gestoppt);

@@ -41,6 +41,11 @@ void TVirtuellePins::warteBis(double t)
     m_zeit.warteBis(t);
 }
 
+bool TVirtuellePins::zeitSimuliert() const
+{
+    return m_zeit.simuliert();
+}
+
 double TVirtuellePins::eingaengeStabilBis() const
 {
     // A function of time may change at any moment; fixed lines never do.

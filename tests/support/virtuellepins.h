@@ -31,6 +31,7 @@ public:
     void waitMs(double ms) override;
     double elapsedMs() const override;
     void warteBis(double t) override;
+    bool zeitSimuliert() const override;
     double eingaengeStabilBis() const override;
     qint32 openPort(qint32 n) override;
     void closePort() override;
