@@ -74,6 +74,7 @@ public:
     TSpeicher &speicher() { return m_ram.speicher(); }
     const TSpeicher &speicher() const { return m_ram.speicher(); }
     IDialoge &dialoge() { return m_dialoge; }
+    IZeitbasis &zeit() { return m_zeit; }
 
     const TLumbraFenster &fenster() const { return m_fenster; }
     const QString &version() const { return m_version; }

@@ -83,9 +83,6 @@ void TVirtuellerTrainer::setBreak(bool gesetzt)
 
 bool TVirtuellerTrainer::modemStatusLesen(TModemStatus &s)
 {
-    if (vorDemLesen)
-        vorDemLesen();
-    // The event pump may have closed the port.
     if (!m_offen)
         return false;
     const double jetzt = m_zeit.elapsedMs();

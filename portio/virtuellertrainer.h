@@ -36,7 +36,7 @@ public:
     void setRts(bool gesetzt) override;
     void setDtr(bool gesetzt) override;
     void setBreak(bool gesetzt) override;
-    // Calls vorDemLesen first, then samples switches, push button and pulse generator.
+    // Samples switches, push button and pulse generator.
     bool modemStatusLesen(TModemStatus &s) override;
     void leseZeitlimitSetzen(quint32 ms) override;
     bool empfangsPufferLeer() override;
@@ -72,10 +72,6 @@ public:
     // time base. The trainer owns its callback geaendert: listen to empfangGeaendert.
     TUploadEmpfaenger &empfaenger();
     void cal();
-
-    // Called at the start of every read of the input lines; quarzo's window sets it to
-    // its event pump so switches and the push button act also inside a delay.
-    std::function<void()> vorDemLesen;
 
 signals:
     // Opened or closed through the seam.

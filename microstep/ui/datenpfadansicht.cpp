@@ -252,7 +252,11 @@ TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget
     bauen();
 
     m_takt->setObjectName(QStringLiteral("Takt"));
-    connect(m_takt, &QTimer::timeout, this, [this] { aktion([this] { l.tick(); }); });
+    // A tick inside a pause is dropped, not held back: the clock ticks again.
+    connect(m_takt, &QTimer::timeout, this, [this] {
+        if (!l.pausiert())
+            aktion([this] { l.tick(); });
+    });
     connect(&l, &TLumbra::anzeigeGeaendert, this, &TDatenpfadAnsicht::anzeigeVormerken);
     connect(&l, &TLumbra::fensterGeaendert, this, &TDatenpfadAnsicht::fensterZeigen);
     zeigen();
@@ -440,11 +444,18 @@ void TDatenpfadAnsicht::setRamTabelle(QWidget *tabelle)
 
 void TDatenpfadAnsicht::aktion(const std::function<void()> &handler)
 {
-    benutzeraktion(m_dialoge, handler);
-    if (nachAktion)
-        nachAktion();
-    // An action the core did not take announces nothing; the controls that moved on
-    // their own (a gate button, the list) are set back here.
+    auto ausfuehren = [this, handler] {
+        benutzeraktion(m_dialoge, handler);
+        if (nachAktion)
+            nachAktion();
+        zeigen();
+    };
+    if (einreihen)
+        einreihen(std::move(ausfuehren));
+    else
+        ausfuehren();
+    // An action the core did not take (or not yet) announces nothing; the controls that
+    // moved on their own (a gate button, the list) are set back here.
     zeigen();
 }
 

@@ -52,8 +52,10 @@ public:
     const QTimer &takt() const { return *m_takt; }
 
     // One user action: run handler at the boundary that shows a failure in a box, then
-    // nachAktion, then show the state at once. The window may use it for its own actions.
+    // nachAktion, then show the state at once; through einreihen when it is set (the
+    // window's queue, which holds an action back while lumbra is inside a step).
     void aktion(const std::function<void()> &handler);
+    std::function<void(std::function<void()>)> einreihen;
     // Run after every user action of the view (the window shows the RAM table's
     // pending cells there).
     std::function<void()> nachAktion;

@@ -10,10 +10,10 @@
 #include "ramtabelle.h"
 #include "schriften.h"
 #include "werkzeugbilder.h"
+#include "zeitbasis.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <cmath>
 
 #include "datenpfadansicht.h"
 
@@ -68,6 +70,18 @@ TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
 
     connect(&m_lumbra, &TLumbra::fensterGeaendert, this, &TForm1::zustandZeigen);
     connect(&m_lumbra, &TLumbra::anzeigeGeaendert, this, &TForm1::anzeigeVormerken);
+
+    // The pauses of start-up and reset are states of lumbra that the window ends on a
+    // timer; the event loop runs meanwhile (the window repaints), and the user's actions
+    // wait in the queue until the pause is over.
+    m_lumbra.selbstAntreiben = false;
+    m_pause = new QTimer(this);
+    m_pause->setObjectName(QStringLiteral("Pause"));
+    m_pause->setSingleShot(true);
+    m_pause->setTimerType(Qt::PreciseTimer);
+    connect(m_pause, &QTimer::timeout, this, &TForm1::pauseBeenden);
+    m_schlange.frei = [this] { return !m_lumbra.pausiert(); };
+    m_ansicht->einreihen = [this](std::function<void()> a) { aktion(std::move(a)); };
 
     zustandZeigen();
     anzeigeZeigen();
@@ -234,8 +248,10 @@ void TForm1::showEvent(QShowEvent *ereignis)
         const QRect frei = bildschirm->availableGeometry();
         move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
-    // The start-up runs once the window is up: it is painted before the pause.
-    QTimer::singleShot(0, this, &TForm1::starten);
+    // The start-up runs once the window is on the screen and painted (or after a second
+    // at most), so that the window shows during its pause.
+    m_ansicht->installEventFilter(this);
+    QTimer::singleShot(1000, this, &TForm1::starten);
 }
 
 void TForm1::starten()
@@ -243,24 +259,51 @@ void TForm1::starten()
     if (m_gestartet)
         return;
     m_gestartet = true;
-    // Wait (a little) for the window system to put the window on the screen, so that
-    // the start-up's own event processing paints it before the pause.
-    QElapsedTimer uhr;
-    uhr.start();
-    while (windowHandle() && !windowHandle()->isExposed() && uhr.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     groesseSetzen();
-    aktion([this] { m_lumbra.FormActivate(); });
-    // After the start-up, not during its pause: an "Öffnen" that arrives inside it is
-    // ignored.
+    // The window is painted during the start-up's pause, which the event loop spends.
+    ausfuehren([this] { m_lumbra.FormActivate(); });
+    // After the start-up, not during its pause: it waits in the queue.
     if (!m_startDatei.isEmpty())
         aktion([this] { m_lumbra.dateiOeffnen(m_startDatei); });
 }
 
-void TForm1::aktion(const std::function<void()> &handler)
+void TForm1::aktion(std::function<void()> handler)
+{
+    m_schlange.einreihen([this, handler = std::move(handler)] { ausfuehren(handler); });
+}
+
+void TForm1::ausfuehren(const std::function<void()> &handler)
 {
     benutzeraktion(m_dialoge, handler);
     anzeigeZeigen();
+    pausePlanen();
+}
+
+void TForm1::pausePlanen()
+{
+    if (!m_lumbra.pausiert()) {
+        m_pause->stop();
+        return;
+    }
+    // On a simulated clock the pause ends as soon as the event loop has run once (the
+    // window painted); then it jumps to its end.
+    IZeitbasis &zeit = m_lumbra.zeit();
+    const double rest = m_lumbra.pauseBis() - zeit.elapsedMs();
+    m_pause->start(rest > 0 && !zeit.simuliert() ? int(std::ceil(rest)) : 0);
+}
+
+void TForm1::pauseBeenden()
+{
+    if (m_lumbra.zeit().simuliert() && m_lumbra.pausiert())
+        m_lumbra.zeit().warteBis(m_lumbra.pauseBis());
+    benutzeraktion(m_dialoge, [this] { m_lumbra.pauseWeiter(); });
+    anzeigeZeigen();
+    if (m_lumbra.pausiert()) {
+        pausePlanen();
+        return;
+    }
+    // What the user did during the pause runs now, in its order.
+    m_schlange.abarbeiten();
 }
 
 void TForm1::zustandZeigen()
@@ -300,10 +343,12 @@ void TForm1::anzeigeZeigen()
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    // Keys typed into the table while a micro-step is in progress are dropped (its
-    // event processing would deliver them in the middle of the step).
+    // Keys typed into the table inside a pause (lumbra is inside a step) are dropped.
     if (objekt == RAMGrid && ereignis->type() == QEvent::KeyPress && m_lumbra.pausiert())
         return true;
+    // The first painting of the data path: the window is on the screen.
+    if (objekt == m_ansicht && ereignis->type() == QEvent::Paint && !m_gestartet)
+        QTimer::singleShot(0, this, &TForm1::starten);
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 

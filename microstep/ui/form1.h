@@ -4,7 +4,9 @@
 // whose failure shows its box.
 #pragma once
 
+#include "aktionsschlange.h"
 #include "hilfe.h"
+
 #include <QMainWindow>
 #include <QUrl>
 #include <functional>
@@ -13,6 +15,7 @@ class IDialoge;
 class QAction;
 class QDialog;
 class QLabel;
+class QTimer;
 class QToolBar;
 class TDatenpfadAnsicht;
 class TInfoDialog;
@@ -66,9 +69,15 @@ private:
     void werkzeugleisteBauen();
     void groesseSetzen();
     void starten();
-    // One user action at the boundary that shows a failure in a box; afterwards the
-    // table and the second status panel show the core's state.
-    void aktion(const std::function<void()> &handler);
+    // One user action: runs now, or, while lumbra is inside a pause, once the pause has
+    // ended (actions that come meanwhile run then in their order).
+    void aktion(std::function<void()> handler);
+    // Runs a user action now at the boundary that shows a failure in a box; afterwards
+    // the table and the second status panel show the core's state.
+    void ausfuehren(const std::function<void()> &handler);
+    // While a pause of the start-up or the reset lasts: its end, on the timer.
+    void pausePlanen();
+    void pauseBeenden();
     void zustandZeigen();
     void anzeigeZeigen();
     void anzeigeVormerken();
@@ -90,6 +99,8 @@ private:
     // Set while the table follows the data path's row, so that the move is not taken
     // for the user's selection.
     bool m_tabelleFolgt = false;
+    TAktionsSchlange m_schlange;
+    QTimer *m_pause = nullptr;
 
     QWidget *m_flaeche = nullptr;
     QToolBar *ToolBar2 = nullptr;

@@ -3,7 +3,6 @@
 #include "asmform.h"
 #include "companel.h"
 #include "dialoge.h"
-#include "eingabeaufschub.h"
 #include "mainform.h"
 #include "trainerfenster.h"
 #include "virtuellertrainer.h"
@@ -60,20 +59,11 @@ void TQuarzo::trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit)
         else
             m_trainerFenster->hide();
     });
-
-    // Every read of the trainer's lines first lets its window work (switches, push
-    // button, pulse generator) while the rest of quarzo's input waits for the end of the
-    // instruction.
-    m_aufschub = std::make_unique<TEingabeAufschub>();
-    m_aufschub->setFreiesFenster(m_trainerFenster);
-    trainer.vorDemLesen = [aufschub = m_aufschub.get()] { aufschub->pumpen(); };
+    // The trainer's window works while an instruction waits (its switches, push button
+    // and pulse generator act at once): the machine waits in slices, not in a loop.
 }
 
-TQuarzo::~TQuarzo()
-{
-    if (m_trainer)
-        m_trainer->vorDemLesen = nullptr;
-}
+TQuarzo::~TQuarzo() = default;
 
 QString TQuarzo::versionLesen()
 {

@@ -18,7 +18,6 @@ class IDialoge;
 class ISerielleLeitungen;
 class IZeitbasis;
 class TDFFileInfo;
-class TEingabeAufschub;
 class TMainForm;
 class Tasmform;
 class TTrainerFenster;
@@ -51,10 +50,8 @@ public:
 
     TMainForm &form() { return *m_form; }
     Tasmform &asmform() { return *m_asmform; }
-    // The virtual trainer's window and the pump that lets it work inside an instruction;
-    // null without a trainer.
+    // The virtual trainer's window; null without a trainer.
     TTrainerFenster *trainerFenster() { return m_trainerFenster; }
-    TEingabeAufschub *eingabeAufschub() { return m_aufschub.get(); }
 
     // The program file's version (its version block's FileVersion).
     QString versionLesen();
@@ -68,5 +65,4 @@ private:
     Tasmform *m_asmform = nullptr; // owned by the main window
     TVirtuellerTrainer *m_trainer = nullptr;
     TTrainerFenster *m_trainerFenster = nullptr; // owned by the main window
-    std::unique_ptr<TEingabeAufschub> m_aufschub;
 };

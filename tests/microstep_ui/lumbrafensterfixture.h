@@ -105,11 +105,24 @@ struct TFenster
         form().show();
         QElapsedTimer uhr;
         uhr.start();
-        while (!form().gestartet()) {
+        while (!form().gestartet() || l().pausiert()) {
             QCoreApplication::processEvents();
             if (uhr.elapsed() > 5000)
                 qFatal("lumbra did not start");
         }
+    }
+    // Lets the event loop run until lumbra has left its pause (the reset's) and what
+    // waited for it has run.
+    void pauseAbwarten()
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (l().pausiert()) {
+            QCoreApplication::processEvents();
+            if (uhr.elapsed() > 5000)
+                qFatal("lumbra stayed in its pause");
+        }
+        QCoreApplication::processEvents();
     }
 
     TLumbra &l() const { return p->lumbra; }

@@ -369,6 +369,7 @@ void TstForm1::menuePunkteUndKnoepfe()
     } else {
         f.ausloesen(name);
     }
+    f.pauseAbwarten();
     const QStringList ist = spur(f, antwort);
     for (const QString &e : erwartet) {
         const QString schluessel = e.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');

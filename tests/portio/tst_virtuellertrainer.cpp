@@ -44,7 +44,6 @@ private slots:
     void tasterHaeltDenDruck();
     void pulsgeber_data();
     void pulsgeber();
-    void vorDemLesen();
     void e3BeimOeffnen_data();
     void e3BeimOeffnen();
     void empfaengerHoertA0();
@@ -256,23 +255,6 @@ void TstVirtuellerTrainer::pulsgeber()
         QCOMPARE(pegelAbbilden(TPegel::TTL, f.com.leseE(1)), e1[i] ? 1 : 0);
         QCOMPARE(f.trainer.eingang(0), false); // only E1
     }
-}
-
-void TstVirtuellerTrainer::vorDemLesen()
-{
-    // The event pump runs before the lines are sampled: a switch flipped there counts for
-    // this very read; a port closed there reads as closed.
-    TTrainerFixture f;
-    QCOMPARE(f.com.openPort(1), 1);
-    int gepumpt = 0;
-    f.trainer.vorDemLesen = [&] {
-        ++gepumpt;
-        f.trainer.setSchalter(2, true);
-    };
-    QCOMPARE(f.com.leseE(2), 0);
-    QCOMPARE(gepumpt, 1);
-    f.trainer.vorDemLesen = [&] { f.com.closePort(); };
-    QCOMPARE(f.com.leseE(2), -1);
 }
 
 void TstVirtuellerTrainer::e3BeimOeffnen_data()

@@ -96,10 +96,24 @@ struct TFenster
         for (QChar z : folge)
             taste(qPrintable(QStringLiteral("Btn") + z));
     }
-    // Runs after the current instruction, from the RUN loop's event processing.
+    // Runs from the event loop while the window drives a run: between two slices.
     void waehrendDesLaufs(std::function<void()> tun) const
     {
         QMetaObject::invokeMethod(&form(), std::move(tun), Qt::QueuedConnection);
+    }
+    // Lets the event loop run while the machine has work (the window drives it in
+    // slices; on simulated time a wait jumps to its end). zwischen acts as the user
+    // between two turns of the loop.
+    void laufen(const std::function<void()> &zwischen = {}) const
+    {
+        for (int runde = 0; m().arbeitet(); ++runde) {
+            if (runde > 2'000'000)
+                qFatal("the program did not end");
+            if (zwischen)
+                zwischen();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
     }
     QString datei(const QString &name) const { return ordner.filePath(name); }
     // The table's cells as the window last painted them onto the screen, after the
@@ -186,6 +200,8 @@ private slots:
     void verweigerungenWaehrendDesLaufs();
     void neuBeendetDenLauf();
     void laufUeber127HinausLaesstSchliessenZu();
+    void fensterMaltImLauf();
+    void laufWartetHinterEinemDialog();
     void portMenue();
     void portHinweise();
     void interruptMenue();
@@ -350,8 +366,8 @@ void TstMainForm::tabelleNachJederAktionAktuell()
     TFenster f;
     auto *tabelle = f.kind<QTableView>("RAMGrid");
     QAbstractItemModelTester pruefer(tabelle->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    // 0: ako 42; 1: abs 10; 2: add 10; 3: spu 1. Each round doubles cell 10.
-    f.m().speicher().alleSetzen({"04.042", "06.010", "07.010", "09.001"});
+    // 0: ako 42; 1: abs 10; 2: ako 84; 3: abs 10; 4: vzg 100; 5: spu 0.
+    f.m().speicher().alleSetzen({"04.042", "06.010", "04.084", "06.010", "03.100", "09.000"});
     f.menue("RAManzeigen1")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
     const QImage vorher = f.tabelleAufDemSchirm();
@@ -361,16 +377,15 @@ void TstMainForm::tabelleNachJederAktionAktuell()
         f.taste("StepBtn");
         f.taste("StepBtn");
     } else if (aktion == QLatin1String("StopBtn")) {
-        // STOP after the run wrote cell 10 twice (42, then 84).
-        int runden = 0;
-        std::function<void()> spaeter = [&] {
-            if (++runden < 5)
-                f.waehrendDesLaufs(spaeter);
-            else
-                f.taste("StopBtn");
-        };
-        f.waehrendDesLaufs(spaeter);
+        // STOP inside the vzg, after the run wrote cell 10 twice (42, then 84).
         f.taste("RunBtn");
+        bool gedrueckt = false;
+        f.laufen([&] {
+            if (!gedrueckt && f.m().imBefehl()) {
+                f.taste("StopBtn");
+                gedrueckt = true;
+            }
+        });
         QVERIFY(f.m().gestoppt);
     } else if (aktion == QLatin1String("ffnen1")) {
         const QString pfad = f.datei(QStringLiteral("b.obj"));
@@ -675,16 +690,28 @@ void TstMainForm::umwandlungsfehlerZeigtSeineMeldung()
 void TstMainForm::laufMitStopVorDemNaechstenBefehl()
 {
     TFenster f;
+    f.m().laufGrenze = -1;
     f.m().speichern(0, QStringLiteral("04.005")); // ako 5
     f.m().speichern(1, QStringLiteral("04.007")); // ako 7
     f.m().speichern(2, QStringLiteral("09.000")); // spu 0
-    // The STOP posted before RUN is delivered after the first instruction and takes
-    // effect before the second.
-    f.waehrendDesLaufs([&f] { f.taste("StopBtn"); });
+    // The program runs until STOP, the window taking its input between slices; after
+    // STOP no further instruction runs.
     f.taste("RunBtn");
+    int runden = 0;
+    quint16 pc = 0;
+    quint16 akku = 0;
+    f.laufen([&] {
+        if (++runden == 3) {
+            QVERIFY(!f.m().gestoppt);
+            f.taste("StopBtn");
+            pc = f.m().pc;
+            akku = f.m().akkuWert;
+        }
+    });
+    QCOMPARE(runden, 3);
     QVERIFY(f.m().gestoppt);
-    QCOMPARE(f.m().akkuWert, quint16(5));
-    QCOMPARE(f.m().pc, quint16(1));
+    QCOMPARE(f.m().pc, pc);
+    QCOMPARE(f.m().akkuWert, akku);
     QCOMPARE(f.anzeige(), QStringLiteral("C04.005"));
 }
 
@@ -723,6 +750,7 @@ void TstMainForm::verweigerungenWaehrendDesLaufs()
             f.taste("StopBtn");
     });
     f.taste("RunBtn");
+    f.laufen();
     QCOMPARE(f.meldungsTexte(), QList<QString>{meldung});
     QVERIFY(sichtbarImLauf);
     QVERIFY(f.m().gestoppt);
@@ -741,6 +769,7 @@ void TstMainForm::neuBeendetDenLauf()
     f.m().speichern(1, QStringLiteral("09.000"));
     f.waehrendDesLaufs([&f] { f.menue("Neu1")->trigger(); });
     f.taste("RunBtn");
+    f.laufen();
     QVERIFY(f.m().gestoppt);
     QCOMPARE(f.anzeige(), QStringLiteral("P   .000"));
 }
@@ -750,6 +779,7 @@ void TstMainForm::laufUeber127HinausLaesstSchliessenZu()
     TFenster f;
     f.m().speicher().alleSetzen(woerter(128, QStringLiteral("04.001")));
     f.taste("RunBtn");
+    f.laufen();
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
     QVERIFY(f.m().gestoppt);
     // The failed run is over: closing is not refused.
@@ -886,6 +916,66 @@ void TstMainForm::upload()
     // The whole memory went out; then the display is cleared.
     QCOMPARE(f.anzeige(), QStringLiteral("      ."));
     QVERIFY(f.m().uploadEnde);
+}
+
+// A long RUN leaves the event loop running: the display is painted anew while the
+// program goes on, and STOP ends it.
+void TstMainForm::fensterMaltImLauf()
+{
+    TFenster f;
+    f.m().laufGrenze = -1;
+    // 0: ako 1; 1: anz; 2: ako 2; 3: anz; 4: spu 0
+    f.m().speicher().alleSetzen({"04.001", "02.000", "04.002", "02.000", "09.000"});
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+    struct TMalZaehler : QObject
+    {
+        int anzahl = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++anzahl;
+            return false;
+        }
+    } malZaehler;
+    f.kind<QLineEdit>("Edit1")->installEventFilter(&malZaehler);
+    f.taste("RunBtn");
+    int runden = 0;
+    f.laufen([&] {
+        if (++runden == 20)
+            f.taste("StopBtn");
+    });
+    QVERIFY2(malZaehler.anzahl >= 5, qPrintable(QString::number(malZaehler.anzahl)));
+    QVERIFY(f.m().gestoppt);
+}
+
+// While a user action's dialog is open during RUN (here the Info dialog), the program
+// waits behind it as behind any handler, and goes on once it is closed.
+void TstMainForm::laufWartetHinterEinemDialog()
+{
+    TFenster f;
+    f.m().laufGrenze = -1;
+    // vzg 1 in a loop: every slice of the run moves the simulated clock on.
+    f.m().speicher().alleSetzen({"03.001", "09.000"});
+    qint64 schritteImDialog = -1;
+    f.form().modalZeigen = [&](QDialog &) {
+        const double vorher = f.zeit.elapsedMs();
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents();
+        schritteImDialog = f.zeit.elapsedMs() != vorher ? 1 : 0;
+        return int(QDialog::Accepted);
+    };
+    f.taste("RunBtn");
+    int runden = 0;
+    f.laufen([&] {
+        ++runden;
+        if (runden == 3)
+            f.menue("Info1")->trigger();
+        else if (runden == 6)
+            f.taste("StopBtn");
+    });
+    QCOMPARE(schritteImDialog, qint64(0));
+    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.zeit.elapsedMs() >= 2.0); // it did run before and after
 }
 
 QTEST_MAIN(TstMainForm)

@@ -9,7 +9,6 @@
 #include "../aktionsmeldungen.h"
 
 #include "dialoge.h"
-#include "eingabeaufschub.h"
 #include "fakeleitungen.h"
 #include "mainform.h"
 #include "portweiche.h"
@@ -70,7 +69,6 @@ struct TQuarzoMitTrainer
     TMaschine &m() const { return q->maschine; }
     TMainForm &form() const { return q->form(); }
     TTrainerFenster &fenster() const { return *q->trainerFenster(); }
-    TEingabeAufschub &aufschub() const { return *q->eingabeAufschub(); }
     template<typename T = QWidget>
     T *kind(const char *name) const
     {
@@ -85,19 +83,19 @@ struct TQuarzoMitTrainer
         m().pc = start;
     }
 
-    // Runs tun inside the pump at every read of the trainer's lines, while the filter
-    // holds back input to quarzo's window (as input from the window system would arrive
-    // there). nachWarten tells whether simulated time went on since the read before,
-    // that is whether this read ends a wait (a vzg slice's second reading).
-    void beimLesen(std::function<void(bool nachWarten)> tun)
+    // Lets the event loop run while the machine has work: the window drives it in
+    // slices (on simulated time a wait jumps to its end, or to the next sample of E1).
+    // zwischen acts as the user between two turns of the loop.
+    void laufen(const std::function<void()> &zwischen = {})
     {
-        auto innen = aufschub().innerePumpe;
-        aufschub().innerePumpe = [this, innen, tun = std::move(tun), zuletzt = zeit.elapsedMs()]() mutable {
-            const double jetzt = zeit.elapsedMs();
-            tun(jetzt > zuletzt);
-            zuletzt = jetzt;
-            innen();
-        };
+        for (int runde = 0; m().arbeitet(); ++runde) {
+            if (runde > 2'000'000)
+                qFatal("the program did not end");
+            if (zwischen)
+                zwischen();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
     }
 };
 
@@ -170,6 +168,7 @@ void TstQuarzoTrainer::lampenFolgenCpa()
     // ako 1, cpa 0, cpa 2, ako 0, cpa 2, hlt
     f.programm({"04.001", "17.000", "17.002", "04.000", "17.002", "01.000"}, 0);
     f.taste("RunBtn");
+    f.laufen();
     QCOMPARE(f.m().anzeige(), QStringLiteral("P   .006"));
     const bool erwartet[3] = {true, false, false};
     for (int nr = 0; nr < 3; ++nr) {
@@ -180,23 +179,27 @@ void TstQuarzoTrainer::lampenFolgenCpa()
 
 void TstQuarzoTrainer::schalterWirktImBefehl()
 {
-    // cpe 0 in a loop until E0 is 1. The switch is clicked inside the third read: that
-    // very read sees it, so the program stops after three rounds.
+    // cpe 0 in a loop with vzg 1 until E0 is 1. The program runs on while the window takes
+    // its input: the switch clicked after 20 ms of the run stops it after the next read.
     TQuarzoMitTrainer f;
     f.menue("COM11");
-    f.programm({"16.000", "10.010", "11.004", "09.000", "01.000", "00.000", "00.000", "00.000", "00.000", "00.000",
+    f.programm({"16.000", "10.010", "11.005", "03.001", "09.000", "01.000", "00.000", "00.000", "00.000", "00.000",
                 "00.001"},
                0);
     auto *schalter = f.fenster().findChild<QPushButton *>(QStringLiteral("SchalterE0"));
-    int lesungen = 0;
-    f.beimLesen([&](bool) {
-        if (++lesungen == 3)
-            QTest::mouseClick(schalter, Qt::LeftButton);
-    });
     f.taste("RunBtn");
-    QCOMPARE(f.m().anzeige(), QStringLiteral("P   .005"));
-    QCOMPARE(lesungen, 3);
+    const double start = f.zeit.elapsedMs();
+    double geklicktBei = -1;
+    f.laufen([&] {
+        if (geklicktBei < 0 && f.zeit.elapsedMs() - start >= 20.0) {
+            QTest::mouseClick(schalter, Qt::LeftButton);
+            geklicktBei = f.zeit.elapsedMs() - start;
+        }
+    });
+    QCOMPARE(f.m().anzeige(), QStringLiteral("P   .006"));
     QVERIFY(schalter->isChecked());
+    QVERIFY(geklicktBei >= 20.0);
+    QVERIFY(f.zeit.elapsedMs() - start <= geklicktBei + 1.0);
 }
 
 void TstQuarzoTrainer::interruptBeispiel_data()
@@ -219,21 +222,20 @@ void TstQuarzoTrainer::interruptBeispiel()
     f.m().speichern(124, QStringLiteral("00.001"));
     auto *taster = f.fenster().findChild<QPushButton *>(QStringLiteral("TasterE1"));
     int gedrueckt = 0;
+    std::function<void()> zwischen;
+    const double start = f.zeit.elapsedMs();
     if (quelle == u"Taster") {
-        // Pressed at the end of a vzg slice, let go 20 slices later; the next press
-        // comes after the service routine has run.
-        int slices = 0;
-        f.beimLesen([&](bool nachWarten) {
-            if (!nachWarten)
-                return;
-            ++slices;
-            if (slices % 150 == 10) {
+        // Pressed for 20 ms every 150 ms, while the program waits in its vzg.
+        zwischen = [&] {
+            const int phase = int(f.zeit.elapsedMs() - start) % 150;
+            const bool unten = taster->isDown();
+            if (phase >= 10 && phase < 30 && !unten) {
                 QTest::mousePress(taster, Qt::LeftButton);
                 ++gedrueckt;
-            } else if (slices % 150 == 30) {
+            } else if ((phase < 10 || phase >= 30) && unten) {
                 QTest::mouseRelease(taster, Qt::LeftButton);
             }
-        });
+        };
     } else {
         // Five pulses a second: the example runs by itself.
         auto *puls = f.fenster().findChild<QSpinBox *>(QStringLiteral("Pulsgeber"));
@@ -241,18 +243,20 @@ void TstQuarzoTrainer::interruptBeispiel()
         QCOMPARE(f.trainer.pulsgeber(), 5);
     }
     f.taste("RunBtn");
+    f.laufen(zwischen);
     QCOMPARE(f.m().anzeige(), QStringLiteral("P   .019"));
     QCOMPARE(f.m().speicher().zelle(125), QStringLiteral("00.003"));
     if (quelle == u"Taster")
         QCOMPARE(gedrueckt, 3);
 }
 
+// vzg 999 with interrupts on waits in about a thousand slices. Inside it, after 10 ms,
+// the user presses the digit keys 1, 2 and 3, STOP (the mouse moving away at once) in
+// quarzo's window, and a switch on the trainer. The switch acts at once; quarzo's keys
+// wait for the end of the vzg and come then, all of them in order, before the next
+// instruction. Times count from RUN.
 void TstQuarzoTrainer::eingabeInsHauptfensterWartetAufsBefehlsende()
 {
-    // vzg 999 with interrupts on reads E1 about a thousand times. Inside its tenth slice
-    // the user presses the digit keys 1 and 2, then STOP in quarzo's window, and a switch
-    // on the trainer. The switch acts at once; quarzo's keys wait for the end of the vzg
-    // and come then, in order, before the next instruction. Times count from RUN.
     TQuarzoMitTrainer f;
     f.menue("COM11");
     f.menue("InterruptLH");
@@ -264,28 +268,35 @@ void TstQuarzoTrainer::eingabeInsHauptfensterWartetAufsBefehlsende()
     QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
         protokoll.append(QStringLiteral("%1 bei %2 ms, pc %3").arg(text).arg(ms()).arg(f.m().pc));
     });
-    int slices = 0;
+    bool geklickt = false;
     bool schalterSofort = false;
-    qsizetype zurueckgehalten = 0;
-    f.beimLesen([&](bool nachWarten) {
-        if (!nachWarten || ++slices != 10)
+    bool imBefehl = false;
+    f.taste("RunBtn");
+    f.laufen([&] {
+        if (geklickt || ms() < 10)
             return;
+        geklickt = true;
         f.taste("Btn1");
         f.taste("Btn2");
-        f.taste("StopBtn");
+        f.taste("Btn3");
+        auto *stop = f.kind<QPushButton>("StopBtn");
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QTest::mouseMove(&f.form(), QPoint(5, 5));
         QTest::mouseClick(schalter, Qt::LeftButton);
         schalterSofort = f.trainer.schalter(2);
-        zurueckgehalten = f.aufschub().zurueckgehalten();
+        imBefehl = f.m().imBefehl();
         protokoll.append(QStringLiteral("geklickt bei %1 ms").arg(ms()));
     });
-    f.taste("RunBtn");
     QVERIFY(schalterSofort);
-    QCOMPARE(zurueckgehalten, 6);
+    QVERIFY(imBefehl);
     // 999 slices of 0.99 ms: the vzg ends at 989 ms; pc is 1 after it.
-    QCOMPARE(protokoll, (QStringList{"geklickt bei 10 ms", "1 bei 989 ms, pc 1", "12 bei 989 ms, pc 1",
-                                     "C03.999 bei 989 ms, pc 1"}));
+    QCOMPARE(protokoll.size(), 5);
+    const int geklicktBei = protokoll.first().section(QLatin1Char(' '), 2, 2).toInt();
+    QVERIFY2(geklicktBei >= 10 && geklicktBei < 15, qPrintable(protokoll.first()));
+    QCOMPARE(protokoll.mid(1), (QStringList{"1 bei 989 ms, pc 1", "12 bei 989 ms, pc 1", "123 bei 989 ms, pc 1",
+                                            "C03.999 bei 989 ms, pc 1"}));
     QVERIFY(f.m().gestoppt);
-    QCOMPARE(f.aufschub().zurueckgehalten(), 0);
+    QVERIFY(!f.m().arbeitet());
 }
 
 void TstQuarzoTrainer::uploadDruecktCal()
@@ -363,7 +374,6 @@ void TstQuarzoTrainer::ohneTrainerBleibtAllesBeimAlten()
     TSkriptDialoge dialoge;
     TQuarzo q(TQuarzoUmgebung{leitungen, zeit, dialoge, QString(), {}});
     QVERIFY(!q.trainerFenster());
-    QVERIFY(!q.eingabeAufschub());
     q.Com1.portNamen.zuordnungLesen(QStringLiteral("1=virtuell"));
     q.form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&q.form()));
