@@ -1,6 +1,6 @@
 // Prints figures for quarzo's window: the time from start to the shown window, and the
-// RUN loop's speed with the window shown and pending events processed between every two
-// instructions (as the program does it), for a few programs, one of them writing memory
+// RUN loop's speed with the window shown and the event loop running between two slices
+// of about 5 ms (as the program does it), for a few programs, one of them writing memory
 // while the RAM table is shown. Runs offscreen unless QT_QPA_PLATFORM says otherwise
 // (under a virtual display: QT_QPA_PLATFORM=xcb xvfb-run -a bench_gui). Goal: at least
 // 1 million instructions per second in every case.
@@ -83,7 +83,10 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         QElapsedTimer uhr;
         uhr.start();
+        // As RUN in the window: the window drives the run in slices from its event loop.
         m.RunBtnClick();
+        while (m.arbeitet())
+            QCoreApplication::processEvents();
         const double sekunden = uhr.nsecsElapsed() / 1e9;
         const double proSekunde = befehle / sekunden;
         ziel = ziel && proSekunde >= 1e6;

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const double sichtbar = start.nsecsElapsed() / 1e6;
-    while (!form.gestartet())
+    while (!form.gestartet() || l.pausiert())
         QCoreApplication::processEvents();
     const double gestartet = start.nsecsElapsed() / 1e6;
     std::printf("Plattform %s, Mikrocode %s\n", qPrintable(QGuiApplication::platformName()),
@@ -75,6 +75,8 @@ int main(int argc, char *argv[])
     l.speicher().speichern(10, QStringLiteral("00.000"));
     l.speicher().speichern(11, QStringLiteral("00.001"));
     benutzeraktion(dialoge, [&] { l.ResetBtnClick(); });
+    while (l.pausiert())
+        QCoreApplication::processEvents();
     l.TaktrateChange(20);
 
     // One tick as the clock's timer runs it (through the view's action boundary), then
@@ -104,6 +106,8 @@ int main(int argc, char *argv[])
 
     // The real clock at 20 ticks per second for three seconds, with the event loop.
     benutzeraktion(dialoge, [&] { l.ResetBtnClick(); });
+    while (l.pausiert())
+        QCoreApplication::processEvents();
     int ausgefuehrt = 0;
     QObject::connect(&ansicht->takt(), &QTimer::timeout, [&] { ++ausgefuehrt; });
     l.StartBtnClick();
