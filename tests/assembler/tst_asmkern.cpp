@@ -7,6 +7,7 @@
 #include "assembler.h"
 #include "asmzahl.h"
 #include "befehlstabelle.h"
+#include "rueckuebersetzung.h"
 #include "dialoge.h"
 #include "speicher.h"
 #include "textdatei.h"
@@ -72,6 +73,9 @@ private slots:
     void editorZeilenzahl_data();
     void editorZeilenzahl();
     void befehle();
+    void rueckuebersetzung_data();
+    void rueckuebersetzung();
+    void rueckuebersetzungWirdWiederDasWort();
     void meldungen_data();
     void meldungen();
     void uebersetzung_data();
@@ -207,6 +211,51 @@ void TstAsmKern::befehle()
         QCOMPARE(int(befehlErsetzen(namen[i])), codes[i]);
     for (const char *falsch : {"", "hl", "HLT", "hltx", "ab"})
         QCOMPARE(int(befehlErsetzen(QString::fromLatin1(falsch))), 99);
+}
+
+void TstAsmKern::rueckuebersetzung_data()
+{
+    QTest::addColumn<QString>("zelle");
+    QTest::addColumn<QString>("befehl");
+    QTest::newRow("lda") << "05.017" << "lda 017";
+    QTest::newRow("vzg") << "03.500" << "vzg 500";
+    QTest::newRow("ret") << "23.127" << "ret 127";
+    QTest::newRow("hlt ohne Operand") << "01.000" << "hlt";
+    QTest::newRow("anz mit Operand") << "02.077" << "anz";
+    QTest::newRow("neg") << "14.000" << "neg";
+    QTest::newRow("Opcode 0") << "00.000" << "";
+    QTest::newRow("Opcode 18") << "18.001" << "";
+    QTest::newRow("Opcode 24") << "24.001" << "";
+    QTest::newRow("Opcode 99") << "99.001" << "";
+    QTest::newRow("kein Punkt") << "05,017" << "";
+    QTest::newRow("zu kurz") << "5.017" << "";
+    QTest::newRow("zu lang") << "05.0170" << "";
+    QTest::newRow("Vorzeichen") << "05.-17" << "";
+    QTest::newRow("Blank") << " 5.017" << "";
+    QTest::newRow("leer") << "" << "";
+}
+
+void TstAsmKern::rueckuebersetzung()
+{
+    QFETCH(QString, zelle);
+    QFETCH(QString, befehl);
+    QCOMPARE(befehlsText(zelle), befehl);
+}
+
+// Every instruction read back from a word assembles into that word again.
+void TstAsmKern::rueckuebersetzungWirdWiederDasWort()
+{
+    QStringList quelle{QStringLiteral("progr:")};
+    QStringList worte;
+    for (const TMnemonic &m : befehlstabelle) {
+        const QString wort = QStringLiteral("%1.%2").arg(m.opcode, 2, 10, QLatin1Char('0')).arg(m.opcode == 1 || m.opcode == 2 || m.opcode == 14 ? 0 : 42 + m.opcode, 3, 10, QLatin1Char('0'));
+        worte << wort;
+        quelle << befehlsText(wort);
+    }
+    quelle << QStringLiteral("ende");
+    const TErgebnis e = assemblieren(quelle);
+    QVERIFY2(e.ok, qPrintable(e.meldungen.join(QLatin1Char('|'))));
+    QCOMPARE(e.code.mid(0, worte.size()), worte);
 }
 
 void TstAsmKern::meldungen_data()
