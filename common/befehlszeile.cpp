@@ -46,3 +46,32 @@ std::optional<QString> ungueltigesArgument(int argc, const char *const argv[])
     return std::nullopt;
 #endif
 }
+
+TZoom zoomLesen(int argc, const char *const argv[])
+{
+    TZoom zoom;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        QByteArray wert;
+        if (a == "--zoom") {
+            if (i + 1 >= argc)
+                break; // the parser reports the missing value
+            wert = QByteArray(argv[++i]);
+        } else if (a.startsWith("--zoom=")) {
+            wert = a.mid(7);
+        } else {
+            continue;
+        }
+        bool ok = false;
+        const int prozent = wert.toInt(&ok);
+        if (!ok || prozent < 100 || prozent > 300) {
+            zoom.fehler = QCoreApplication::translate("main", "--zoom braucht eine ganze Zahl von 100 bis 300: '%1'")
+                              .arg(QString::fromLocal8Bit(wert));
+            zoom.prozent = 100;
+        } else {
+            zoom.prozent = prozent;
+            zoom.fehler.clear();
+        }
+    }
+    return zoom;
+}

@@ -12,3 +12,13 @@
 // nothing when every argument is. Always nothing where the system hands over Unicode
 // arguments (Windows).
 std::optional<QString> ungueltigesArgument(int argc, const char *const argv[]);
+
+// The size of a program's windows for a projector: "--zoom PROZENT" or "--zoom=PROZENT",
+// 100 to 300. It has to be known before the application starts (Qt's scale factor), so
+// it is read from the raw arguments.
+struct TZoom
+{
+    int prozent = 100;    // 100: as designed
+    QString fehler;       // set when the value is no whole number from 100 to 300
+};
+TZoom zoomLesen(int argc, const char *const argv[]);

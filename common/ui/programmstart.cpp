@@ -23,6 +23,11 @@ void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommand
     parser.setApplicationDescription(QCoreApplication::translate("main", angaben.beschreibung));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("zoom"),
+                                        QCoreApplication::translate("main",
+                                                                    "alle Fenster auf PROZENT vergrößern (100 bis "
+                                                                    "300), etwa 150 für den Beamer"),
+                                        QStringLiteral("PROZENT")));
     if (angaben.optionen)
         angaben.optionen(parser);
     parser.addPositionalArgument(QStringLiteral("DATEI"),
@@ -51,12 +56,19 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
         parser.process(app); // prints the usage or the version and ends the program
         std::exit(0);
     }
+    // The scale factor must be set before the application exists.
+    const TZoom zoom = zoomLesen(argc, argv);
+    if (zoom.prozent != 100)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.prozent / 100.0));
     auto app = std::make_unique<QApplication>(argc, argv);
     // The desktop matches the window to its launcher and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TK3_DESKTOP_PRAEFIX ".") + angaben.dateiname);
     einrichten(*app, angaben, parser);
     // Started from a file manager the terminal is not seen: the refusal is a box as well.
-    if (const auto fehler = ungueltigesArgument(argc, argv)) {
+    std::optional<QString> fehler = ungueltigesArgument(argc, argv);
+    if (!fehler && !zoom.fehler.isEmpty())
+        fehler = zoom.fehler;
+    if (fehler) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname), fehler->toLocal8Bit().constData());
         TQtDialoge().unbehandelt(*fehler);
         std::exit(2);

@@ -9,6 +9,33 @@ class TstBefehlszeile : public QObject
 {
     Q_OBJECT
 private slots:
+    void zoom_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("argumente");
+        QTest::addColumn<int>("prozent");
+        QTest::addColumn<bool>("fehler");
+        QTest::newRow("ohne") << QList<QByteArray>{"prog.obj"} << 100 << false;
+        QTest::newRow("150") << QList<QByteArray>{"--zoom", "150", "prog.obj"} << 150 << false;
+        QTest::newRow("mit =") << QList<QByteArray>{"--zoom=200"} << 200 << false;
+        QTest::newRow("Grenzen") << QList<QByteArray>{"--zoom", "300"} << 300 << false;
+        QTest::newRow("zu klein") << QList<QByteArray>{"--zoom", "99"} << 100 << true;
+        QTest::newRow("zu groß") << QList<QByteArray>{"--zoom=301"} << 100 << true;
+        QTest::newRow("keine Zahl") << QList<QByteArray>{"--zoom", "1.5"} << 100 << true;
+        QTest::newRow("der letzte gilt") << QList<QByteArray>{"--zoom", "abc", "--zoom", "120"} << 120 << false;
+        QTest::newRow("Wert fehlt") << QList<QByteArray>{"--zoom"} << 100 << false; // the parser's usage error
+    }
+    void zoom()
+    {
+        QFETCH(QList<QByteArray>, argumente);
+        QFETCH(int, prozent);
+        QFETCH(bool, fehler);
+        std::vector<const char *> argv{"quarzo"};
+        for (const QByteArray &a : argumente)
+            argv.push_back(a.constData());
+        const TZoom z = zoomLesen(int(argv.size()), argv.data());
+        QCOMPARE(z.prozent, prozent);
+        QCOMPARE(!z.fehler.isEmpty(), fehler);
+    }
     void argumente_data()
     {
         QTest::addColumn<QList<QByteArray>>("argumente"); // after the program's name
