@@ -4,15 +4,39 @@
 #include "zahlen.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScopedValueRollback>
 
+namespace {
+
+// The red dot of a breakpoint, drawn once.
+const QPixmap &haltepunktBild()
+{
+    static const QPixmap bild = [] {
+        QPixmap p(12, 12);
+        p.fill(Qt::transparent);
+        QPainter maler(&p);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(QColor(0xD0, 0x00, 0x00));
+        maler.drawEllipse(QRectF(1, 1, 10, 10));
+        return p;
+    }();
+    return bild;
+}
+
+} // namespace
+
 TRamModell::TRamModell(TSpeicher &speicher, const TRamTabellenForm &form, QObject *parent)
     : QAbstractTableModel(parent), m_speicher(speicher), m_kopfAdresse(form.kopfAdresse),
-      m_kopfInhalt(form.kopfInhalt), m_zeilenzahl(form.zeilenzahl)
+      m_kopfInhalt(form.kopfInhalt), m_kopfBefehl(form.kopfBefehl), m_befehlsText(form.befehlsText),
+      m_zeilenzahl(form.zeilenzahl)
 {
     m_zeilen = m_zeilenzahl ? qBound(0, m_zeilenzahl(), int(TSpeicher::anzahl)) : TSpeicher::anzahl;
     m_bild.setSingleShot(true);
@@ -49,7 +73,7 @@ void TRamModell::ausstehendeZeigen()
     const int bis = qMin(m_bisZeile, m_zeilen - 1);
     m_vonZeile = m_bisZeile = -1;
     if (von <= bis)
-        emit dataChanged(index(von, 1), index(bis, 1), {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index(von, 1), index(bis, letzteSpalte()), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void TRamModell::alleNeu()
@@ -75,7 +99,42 @@ int TRamModell::rowCount(const QModelIndex &parent) const
 
 int TRamModell::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : letzteSpalte() + 1;
+}
+
+void TRamModell::setMarke(int zeile)
+{
+    if (zeile < 0 || zeile >= m_zeilen)
+        zeile = -1;
+    if (zeile == m_marke)
+        return;
+    const int vorher = m_marke;
+    m_marke = zeile;
+    for (const int z : {vorher, zeile}) {
+        if (z >= 0)
+            emit dataChanged(index(z, 0), index(z, 0), {Qt::DisplayRole, Qt::FontRole});
+    }
+}
+
+void TRamModell::adressenNeu()
+{
+    if (m_zeilen > 0)
+        emit dataChanged(index(0, 0), index(m_zeilen - 1, 0), {Qt::DecorationRole});
+}
+
+void TRamModell::setBefehleZeigen(bool zeigen)
+{
+    if (zeigen == m_befehle || !m_befehlsText)
+        return;
+    if (zeigen) {
+        beginInsertColumns({}, 2, 2);
+        m_befehle = true;
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, 2, 2);
+        m_befehle = false;
+        endRemoveColumns();
+    }
 }
 
 QVariant TRamModell::data(const QModelIndex &index, int role) const
@@ -86,7 +145,18 @@ QVariant TRamModell::data(const QModelIndex &index, int role) const
     if (index.column() == 0) {
         switch (role) {
         case Qt::DisplayRole:
-            return fix3(adresse);
+            return index.row() == m_marke ? QStringLiteral("\u25B6 ") + fix3(adresse) : fix3(adresse);
+        case Qt::FontRole:
+            if (index.row() == m_marke) {
+                QFont fett;
+                fett.setBold(true);
+                return fett;
+            }
+            return {};
+        case Qt::DecorationRole:
+            if (haltepunkt && haltepunkt(index.row()))
+                return haltepunktBild();
+            return {};
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::BackgroundRole:
@@ -95,6 +165,13 @@ QVariant TRamModell::data(const QModelIndex &index, int role) const
         default:
             return {};
         }
+    }
+    if (index.column() == 2) {
+        if (role == Qt::DisplayRole)
+            return m_befehlsText(m_speicher.zelle(adresse));
+        if (role == Qt::BackgroundRole)
+            return QApplication::palette().window();
+        return {};
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_speicher.zelle(adresse);
@@ -119,14 +196,14 @@ QVariant TRamModell::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == 0 ? m_kopfAdresse : m_kopfInhalt;
+    return section == 0 ? m_kopfAdresse : section == 1 ? m_kopfInhalt : m_kopfBefehl;
 }
 
 Qt::ItemFlags TRamModell::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.column() == 0)
+    if (index.column() != 1)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
@@ -242,6 +319,8 @@ TRamTabelle::TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWid
     setModel(m_modell);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_inhaltBreite = form.inhaltBreite;
+    m_befehlBreite = form.befehlBreite;
     setColumnWidth(0, form.adressBreite);
     if (form.inhaltBreite > 0)
         setColumnWidth(1, form.inhaltBreite);
@@ -323,8 +402,50 @@ void TRamTabelle::keyPressEvent(QKeyEvent *taste)
     QTableView::keyPressEvent(taste);
 }
 
+void TRamTabelle::setBefehleZeigen(bool zeigen)
+{
+    if (zeigen == m_modell->befehleZeigen())
+        return;
+    const int inhalt = columnWidth(1);
+    const bool strecken = horizontalHeader()->stretchLastSection();
+    // While the columns change, nothing stretches: the content column keeps its width
+    // and the table grows or shrinks by the instructions' column.
+    horizontalHeader()->setStretchLastSection(false);
+    m_modell->setBefehleZeigen(zeigen);
+    resize(width() + (zeigen ? m_befehlBreite : -m_befehlBreite), height());
+    setColumnWidth(1, inhalt);
+    if (zeigen)
+        setColumnWidth(2, m_befehlBreite);
+    horizontalHeader()->setStretchLastSection(strecken);
+}
+
+void TRamTabelle::contextMenuEvent(QContextMenuEvent *ereignis)
+{
+    const QModelIndex index = indexAt(ereignis->pos());
+    if (!index.isValid() || !m_modell->haltepunkt)
+        return;
+    // Shown without a loop of its own: it goes when closed.
+    auto *menue = new QMenu(this);
+    menue->setObjectName(QStringLiteral("Zellenmenue"));
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *punkt = menue->addAction(tr("Haltepunkt"));
+    punkt->setObjectName(QStringLiteral("Haltepunkt"));
+    punkt->setCheckable(true);
+    punkt->setChecked(m_modell->haltepunkt(index.row()));
+    const int zeile = index.row();
+    connect(punkt, &QAction::triggered, this, [this, zeile] { emit haltepunktUmschalten(zeile); });
+    menue->popup(ereignis->globalPos());
+}
+
 void TRamTabelle::mousePressEvent(QMouseEvent *ereignis)
 {
+    // The address works as the row's header: a click there sets or clears the breakpoint.
+    const QModelIndex index = indexAt(ereignis->position().toPoint());
+    if (index.isValid() && index.column() == 0 && ereignis->button() == Qt::LeftButton && m_modell->haltepunkt) {
+        emit haltepunktUmschalten(index.row());
+        ereignis->accept();
+        return;
+    }
     if (klickErlaubt && !klickErlaubt()) {
         ereignis->accept();
         return;

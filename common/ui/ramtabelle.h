@@ -27,6 +27,11 @@ struct TRamTabellenForm
     // How many cells the table shows, from address 0. Asked when the table is built and
     // again whenever all cells change (the reset clears them). Empty: every cell.
     std::function<int()> zeilenzahl;
+    // A third column, shown on request: each cell read back as an instruction (empty:
+    // there is none). Header and width of that column.
+    std::function<QString(const QString &zelle)> befehlsText;
+    QString kopfBefehl;
+    int befehlBreite = 90;
 };
 
 // Column 0 shows the address ("000", "001", ...), column 1 the cell's text, editable.
@@ -47,6 +52,18 @@ public:
     // progress) leaves the cell as it was; the editor then shows the cell's text again.
     std::function<void(int zeile, const QString &text)> textEintragen;
 
+    // The row of the cell the program counter points at: its address carries an arrow
+    // and a bold number (-1: none). The selection stays as it is.
+    void setMarke(int zeile);
+    int marke() const { return m_marke; }
+    // Whether a cell carries a breakpoint (a red dot beside its address); asked when the
+    // addresses are painted. After a change the window calls adressenNeu.
+    std::function<bool(int zeile)> haltepunkt;
+    void adressenNeu();
+    // The column of instructions (TRamTabellenForm::befehlsText) shown or not.
+    void setBefehleZeigen(bool zeigen);
+    bool befehleZeigen() const { return m_befehle; }
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -64,9 +81,15 @@ private:
     void vormerken(int von, int bis);
     void alleNeu();
 
+    int letzteSpalte() const { return m_befehle ? 2 : 1; }
+
     TSpeicher &m_speicher;
     QString m_kopfAdresse;
     QString m_kopfInhalt;
+    QString m_kopfBefehl;
+    std::function<QString(const QString &)> m_befehlsText;
+    bool m_befehle = false;
+    int m_marke = -1;
     std::function<int()> m_zeilenzahl;
     int m_zeilen = 0;
     // The rows changed since the last announcement (-1: none).
@@ -128,6 +151,11 @@ public:
     // Asked before a click is taken; false refuses it.
     std::function<bool()> klickErlaubt;
 
+    // Shows or hides the column of instructions; the content column keeps its width and
+    // the table grows or shrinks by befehlBreite() (the window makes room for it).
+    void setBefehleZeigen(bool zeigen);
+    int befehlBreite() const { return m_befehlBreite; }
+
     // Makes a row the selected one from outside (as the user's click would), shown.
     void zeileWaehlen(int zeile);
     int gewaehlteZeile() const;
@@ -138,6 +166,9 @@ public:
 signals:
     // Another row became the selected one, by the user or by zeileWaehlen.
     void zeileGewaehlt(int zeile);
+    // A click on a cell's address, or the context menu's "Haltepunkt": the cell's
+    // breakpoint is to be set or cleared. Neither selects the row nor asks klickErlaubt.
+    void haltepunktUmschalten(int zeile);
     // The focus left the table and its editor for another widget of the same window.
     // A box or dialog that opens on top does not count: the focus returns from it.
     void verlassen();
@@ -147,6 +178,7 @@ protected:
     void mousePressEvent(QMouseEvent *ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
+    void contextMenuEvent(QContextMenuEvent *ereignis) override;
 
 private:
     void enter();
@@ -155,5 +187,7 @@ private:
 
     TRamModell *m_modell;
     TRamDelegate *m_delegate;
+    int m_inhaltBreite;
+    int m_befehlBreite;
     bool m_tasteInArbeit = false;
 };

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -19,12 +20,12 @@ namespace {
 
 TRamTabellenForm quarzoForm()
 {
-    return {QStringLiteral("Adresse"), QStringLiteral("Inhalt"), 88, 0, 24, {}};
+    return {QStringLiteral("Adresse"), QStringLiteral("Inhalt"), 88, 0, 24, {}, {}, {}, 90};
 }
 
 TRamTabellenForm lumbraForm()
 {
-    return {QStringLiteral("Adr."), QStringLiteral("Inhalt"), 40, 80, 24, {}};
+    return {QStringLiteral("Adr."), QStringLiteral("Inhalt"), 40, 80, 24, {}, {}, {}, 90};
 }
 
 // A table in a window of its own beside a line edit that can take the focus.
@@ -73,6 +74,10 @@ private slots:
     void klickVerweigert();
     void zeileVonAussenWaehlen();
     void verlassen();
+    void pcMarke();
+    void haltepunkte();
+    void befehlsSpalte_data();
+    void befehlsSpalte();
 };
 
 void TstRamTabelle::form_data()
@@ -440,6 +445,111 @@ void TstRamTabelle::verlassen()
     t.fenster.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.fenster));
     QCOMPARE(verlassen.size(), 2);
+}
+
+// The program counter's cell: an arrow and a bold number in its address; the selection
+// and the current cell stay where the user put them.
+void TstRamTabelle::pcMarke()
+{
+    TTabellenFenster t;
+    t.tabelle->zeileWaehlen(5);
+    QSignalSpy gewaehlt(t.tabelle, &TRamTabelle::zeileGewaehlt);
+    QSignalSpy geaendert(t.modell(), &QAbstractItemModel::dataChanged);
+    t.tabelle->modell()->setMarke(17);
+    QCOMPARE(t.modell()->index(17, 0).data().toString(), QStringLiteral("\u25B6 017"));
+    QVERIFY(t.modell()->index(17, 0).data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(t.modell()->index(16, 0).data().toString(), QStringLiteral("016"));
+    QVERIFY(!t.modell()->index(16, 0).data(Qt::FontRole).isValid());
+    t.tabelle->modell()->setMarke(18);
+    QCOMPARE(t.modell()->index(17, 0).data().toString(), QStringLiteral("017"));
+    QCOMPARE(t.modell()->index(18, 0).data().toString(), QStringLiteral("\u25B6 018"));
+    QCOMPARE(geaendert.size(), 3); // 17 on, 17 off, 18 on
+    t.tabelle->modell()->setMarke(200); // past the rows: no mark
+    QCOMPARE(t.tabelle->modell()->marke(), -1);
+    QCOMPARE(t.tabelle->gewaehlteZeile(), 5);
+    QCOMPARE(gewaehlt.size(), 0);
+}
+
+// A click on an address (or the context menu's "Haltepunkt") asks for the breakpoint to
+// change; it selects nothing and needs no permission (a running program keeps running).
+// A cell with a breakpoint shows a dot beside its address.
+void TstRamTabelle::haltepunkte()
+{
+    TTabellenFenster t;
+    QSet<int> punkte{9};
+    t.tabelle->modell()->haltepunkt = [&](int zeile) { return punkte.contains(zeile); };
+    int gefragt = 0;
+    t.tabelle->klickErlaubt = [&] {
+        ++gefragt;
+        return false;
+    };
+    QSignalSpy umschalten(t.tabelle, &TRamTabelle::haltepunktUmschalten);
+    QVERIFY(t.modell()->index(9, 0).data(Qt::DecorationRole).isValid());
+    QVERIFY(!t.modell()->index(3, 0).data(Qt::DecorationRole).isValid());
+    QTest::mouseClick(t.tabelle->viewport(), Qt::LeftButton, {},
+                      t.tabelle->visualRect(t.modell()->index(3, 0)).center());
+    QCOMPARE(umschalten.size(), 1);
+    QCOMPARE(umschalten.first().first().toInt(), 3);
+    QCOMPARE(gefragt, 0);
+    QCOMPARE(t.tabelle->gewaehlteZeile(), 0);
+    // The context menu names the state of the row it was opened on.
+    QContextMenuEvent menueAuf(QContextMenuEvent::Mouse, t.tabelle->visualRect(t.modell()->index(9, 1)).center(),
+                               t.tabelle->viewport()->mapToGlobal(t.tabelle->visualRect(t.modell()->index(9, 1)).center()));
+    QCoreApplication::sendEvent(t.tabelle->viewport(), &menueAuf);
+    auto *menue = t.tabelle->findChild<QMenu *>(QStringLiteral("Zellenmenue"));
+    QVERIFY(menue);
+    auto *punkt = menue->findChild<QAction *>(QStringLiteral("Haltepunkt"));
+    QVERIFY(punkt && punkt->isChecked());
+    punkt->trigger();
+    QCOMPARE(umschalten.size(), 2);
+    QCOMPARE(umschalten.last().first().toInt(), 9);
+    menue->close();
+}
+
+void TstRamTabelle::befehlsSpalte_data()
+{
+    QTest::addColumn<TRamTabellenForm>("form");
+    QTest::newRow("Rest für den Inhalt") << quarzoForm();
+    QTest::newRow("feste Breiten") << lumbraForm();
+}
+
+// The column of instructions: shown on request, read-only, following every cell's change;
+// the content column keeps its width.
+void TstRamTabelle::befehlsSpalte()
+{
+    QFETCH(TRamTabellenForm, form);
+    form.kopfBefehl = QStringLiteral("Befehl");
+    form.befehlBreite = 70;
+    form.befehlsText = [](const QString &zelle) { return zelle == QLatin1String("05.017") ? QStringLiteral("lda 017") : QString(); };
+    TTabellenFenster t(form);
+    t.speicher.speichern(4, QStringLiteral("05.017"));
+    const int inhalt = t.tabelle->columnWidth(1);
+    QCOMPARE(t.modell()->columnCount(), 2);
+    // Placed by its window, as both programs place it, not by a layout.
+    t.fenster.layout()->removeWidget(t.tabelle);
+    t.tabelle->setMinimumWidth(0);
+    t.tabelle->setMaximumWidth(QWIDGETSIZE_MAX);
+    const int breite = t.tabelle->width();
+    t.tabelle->setBefehleZeigen(true);
+    QCOMPARE(t.tabelle->width(), breite + 70);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.modell()->columnCount(), 3);
+    QCOMPARE(t.modell()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Befehl"));
+    QCOMPARE(t.modell()->index(4, 2).data().toString(), QStringLiteral("lda 017"));
+    QCOMPARE(t.modell()->index(5, 2).data().toString(), QString());
+    QCOMPARE(t.modell()->flags(t.modell()->index(4, 2)) & Qt::ItemIsEditable, Qt::ItemFlags());
+    QCOMPARE(t.tabelle->columnWidth(1), inhalt);
+    QSignalSpy geaendert(t.modell(), &QAbstractItemModel::dataChanged);
+    t.speicher.speichern(5, QStringLiteral("05.017"));
+    t.tabelle->modell()->ausstehendeZeigen();
+    QCOMPARE(geaendert.size(), 1);
+    QCOMPARE(geaendert.first().at(1).toModelIndex().column(), 2);
+    QCOMPARE(t.modell()->index(5, 2).data().toString(), QStringLiteral("lda 017"));
+    t.tabelle->setBefehleZeigen(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.tabelle->width(), breite);
+    QCOMPARE(t.modell()->columnCount(), 2);
+    QCOMPARE(t.tabelle->columnWidth(1), inhalt);
 }
 
 QTEST_MAIN(TstRamTabelle)
