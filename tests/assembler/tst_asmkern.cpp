@@ -7,7 +7,7 @@
 #include "assembler.h"
 #include "asmzahl.h"
 #include "befehlstabelle.h"
-#include "dialoge.h"
+#include "skriptdialoge.h"
 #include "speicher.h"
 #include "textdatei.h"
 #include "zeilen.h"
