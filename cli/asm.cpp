@@ -6,7 +6,8 @@
 #include "abbruch.h"
 #include "asmdatei.h"
 #include "assembler.h"
-#include "dialoge.h"
+#include "datensatz.h"
+#include "datensatzdialoge.h"
 #include "ramdatei.h"
 
 #include <QFileInfo>
@@ -37,25 +38,6 @@ bool dieselbeDatei(const QString &a, const QString &b)
     return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(), QFileInfo(b).filesystemFilePath(), fehler);
 }
 
-// A record on standard error; the text field stands last, masked as datensatz does.
-void fehlerSatz(const QString &art, const QString &text)
-{
-    err() << art << '\t' << steuerzeichenMaskiert(text) << '\n';
-}
-
-// Error boxes become meldung records on standard error.
-class TAsmDialoge : public IDialoge
-{
-public:
-    TKnopf meldung(const TMeldung &m) override
-    {
-        fehlerSatz(QStringLiteral("meldung"), m.text);
-        return KnopfOk;
-    }
-    QString dateiOeffnen(const TDateiDialog &) override { return QString(); }
-    QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
-};
-
 int asmBefehl(const QCommandLineParser &aufruf);
 
 const TUnterbefehl befehl{"asm", "Assembler-Quelltext übersetzen", {ausgabeOption}, "QUELLTEXT",
@@ -77,7 +59,8 @@ int asmBefehl(const QCommandLineParser &aufruf)
     if (!image.isEmpty() && dieselbeDatei(quelle, image))
         return aufrufFehler(befehl, QStringLiteral("-o würde den Quelltext überschreiben"));
 
-    TAsmDialoge dialoge;
+    // Error boxes are meldung records on standard error, with the status panel's texts.
+    TDatensatzDialoge dialoge(err());
     TAssembler assembler;
     bool erfolg = false;
     try {
@@ -97,13 +80,13 @@ int asmBefehl(const QCommandLineParser &aufruf)
         }
     }
     for (const QString &m : assembler.meldungen())
-        fehlerSatz(QStringLiteral("meldung"), m);
+        datensatz(err(), {QStringLiteral("meldung"), m});
     if (!schreibFehler.isEmpty())
-        fehlerSatz(QStringLiteral("meldung"), schreibFehler);
+        datensatz(err(), {QStringLiteral("meldung"), schreibFehler});
     // The closing status is what a script reads last: after a failed write it is the
     // file's message, never the panel's "Assemblierung erfolgreich!" of a run that did
     // not do its job.
-    fehlerSatz(QStringLiteral("status"), schreibFehler.isEmpty() ? assembler.status() : schreibFehler);
+    datensatz(err(), {QStringLiteral("status"), schreibFehler.isEmpty() ? assembler.status() : schreibFehler});
     if (erfolg) {
         for (const QString &zeile : assembler.listing())
             aus() << zeile << '\n';

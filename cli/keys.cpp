@@ -3,9 +3,12 @@
 
 #include "aktionen.h"
 #include "benutzeraktion.h"
-#include "dialoge.h"
-#include "fakeleitungen.h"
+#include "datensatz.h"
+#include "datensatzdialoge.h"
 #include "maschine.h"
+#include "programmversion.h"
+#include "simulierteleitungen.h"
+#include "speicheroptionen.h"
 #include "tcom.h"
 #include "zeitbasis.h"
 
@@ -25,12 +28,7 @@ const TAktion *tk3Aktion(const QString &name)
 }
 
 // The options and texts of "tk3 keys --help" and its usage line.
-const QCommandLineOption imageOption(QStringLiteral("image"), QStringLiteral("vor der ersten Aktion DATEI öffnen wie \"Öffnen\""),
-                                     QStringLiteral("DATEI"));
-const QCommandLineOption saveOption(QStringLiteral("save"), QStringLiteral("nach der letzten Aktion den Speicher in DATEI sichern"),
-                                    QStringLiteral("DATEI"));
-const QCommandLineOption dumpOption(QStringLiteral("dump"),
-                                    QStringLiteral("nach der letzten Aktion die 128 Zellen ausgeben (mem ADRESSE TEXT)"));
+const TSpeicherOptionen speicherOptionen(QString(), QStringLiteral("den Speicher"));
 const QCommandLineOption limitOption(QStringLiteral("limit"), QStringLiteral("höchstens N Befehle je RUN"), QStringLiteral("N"),
                                      QStringLiteral("1000000"));
 const QCommandLineOption zeitLimitOption(QStringLiteral("time-limit"),
@@ -108,7 +106,8 @@ bool stufeLesen(const QString &text, TEingangsStufe &stufe)
 int keys(const QCommandLineParser &aufruf);
 
 const TUnterbefehl befehl{"keys", "Tastenfeld und Menüs des Simulators bedienen",
-                          {imageOption, saveOption, dumpOption, limitOption, zeitLimitOption, inputsOption, inputsAtOption, traceOption},
+                          {speicherOptionen.image, speicherOptionen.save, speicherOptionen.dump, limitOption,
+                           zeitLimitOption, inputsOption, inputsAtOption, traceOption},
                           "AKTION...", beschreibung, anhang, keys};
 const TAnmeldung anmeldung(befehl);
 
@@ -144,15 +143,13 @@ int keys(const QCommandLineParser &aufruf)
         if (!tk3Aktion(a))
             return aufrufFehler(befehl, QStringLiteral("unbekannte Aktion '%1'").arg(a));
     }
-    const QString image = aufruf.value(imageOption);
-    const QString save = aufruf.value(saveOption);
+    const QString image = aufruf.value(speicherOptionen.image);
 
     // The virtual port is the real pin component on serial lines in memory, so COM
     // follows openPort completely (the test of E3 and its pulse on A0 included).
     TSimulierteZeit zeit;
     zeit.aufzeichnen = false;
-    TFakeLeitungen leitungen(&zeit);
-    leitungen.aufzeichnen = false; // a long RUN would keep every read of E1
+    TSimulierteLeitungen leitungen(&zeit);
     leitungen.eingaenge = eingaengeAus(inputs);
     if (!stufen.isEmpty()) {
         // Read twice in every millisecond of a delay with interrupts on: a binary search.
@@ -172,7 +169,7 @@ int keys(const QCommandLineParser &aufruf)
     pins.beimSchreiben = [](int nr, qint32 wert) {
         datensatz({QStringLiteral("pin"), QStringLiteral("A%1").arg(nr), QString::number(wert)});
     };
-    TDatensatzDialoge dialoge;
+    TDatensatzDialoge dialoge(aus());
     TMaschine m(pins, dialoge);
     // No one is there to answer the save question: NEU is the plain reset.
     m.ram().mitSichernFrage = false;
@@ -201,14 +198,7 @@ int keys(const QCommandLineParser &aufruf)
                    b(m.weiterZeigen)});
     }
 
-    int status = ExitOk;
-    if (!save.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().schreiben(save); }))
-        status = ExitFehlgeschlagen;
-    if (aufruf.isSet(dumpOption)) {
-        for (int adr = 0; adr < TSpeicher::anzahl; ++adr)
-            datensatz({QStringLiteral("mem"), QString::number(adr), m.speicher().zelle(quint16(adr))});
-    }
-    return status;
+    return speicherOptionen.abschliessen(aufruf, dialoge, m.ram());
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 #include "unterbefehl.h"
 
 #include "befehlszeile.h"
-#include "dffileinfo.h"
+#include "datensatz.h"
+#include "programmversion.h"
 #include "uebersetzungen.h"
 
 #include <QCoreApplication>
@@ -29,57 +30,6 @@ void allgemeineHilfe(QTextStream &s)
 }
 
 } // namespace
-
-QTextStream &aus()
-{
-    static QTextStream s(stdout);
-    s.setEncoding(QStringConverter::Utf8);
-    return s;
-}
-
-QTextStream &err()
-{
-    static QTextStream s(stderr);
-    s.setEncoding(QStringConverter::Utf8);
-    return s;
-}
-
-QString programmVersion()
-{
-    // The same reader and block as the windows' title; tk3 is one short run, so it
-    // reads its file once.
-    static const QString version = [] {
-        TDFFileInfo info;
-        info.SetFileName(QCoreApplication::applicationFilePath());
-        return info.FileVersion();
-    }();
-    return version;
-}
-
-QString steuerzeichenMaskiert(const QString &text)
-{
-    QString maskiert;
-    maskiert.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\r' || u == u'\n')
-            maskiert += QLatin1String("\\r");
-        else if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
-            maskiert += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
-        else
-            maskiert += c;
-    }
-    return maskiert;
-}
-
-void datensatz(const QStringList &felder)
-{
-    QStringList f;
-    f.reserve(felder.size());
-    for (const QString &feld : felder)
-        f.append(steuerzeichenMaskiert(feld));
-    aus() << f.join(QLatin1Char('\t')) << "\n";
-}
 
 int main(int argc, char *argv[])
 {

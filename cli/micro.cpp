@@ -5,9 +5,12 @@
 #include "abbruch.h"
 #include "benutzeraktion.h"
 #include "datenordner.h"
+#include "datensatz.h"
+#include "datensatzdialoge.h"
 #include "lumbra.h"
 #include "lumbraaktionen.h"
-#include "speicher.h"
+#include "programmversion.h"
+#include "speicheroptionen.h"
 #include "zeitbasis.h"
 
 #include <QCoreApplication>
@@ -23,14 +26,7 @@ const QCommandLineOption microcodeOption(QStringLiteral("microcode"),
                                          QStringLiteral("die Mikrocode-Datei (Vorgabe: %1 neben tk3, sonst in ../share/tk3)")
                                              .arg(QLatin1String(Mikrocode::dateiName)),
                                          QStringLiteral("DATEI"));
-const QCommandLineOption imageOption(QStringLiteral("image"),
-                                     QStringLiteral("vor der ersten Aktion DATEI öffnen wie \"Öffnen\" (Zellprüfung, Reset)"),
-                                     QStringLiteral("DATEI"));
-const QCommandLineOption saveOption(QStringLiteral("save"),
-                                    QStringLiteral("nach der letzten Aktion die RAM-Tabelle in DATEI sichern"),
-                                    QStringLiteral("DATEI"));
-const QCommandLineOption dumpOption(QStringLiteral("dump"),
-                                    QStringLiteral("nach der letzten Aktion die 128 Zellen ausgeben (mem ADRESSE TEXT)"));
+const TSpeicherOptionen speicherOptionen(QStringLiteral(" (Zellprüfung, Reset)"), QStringLiteral("die RAM-Tabelle"));
 
 const char beschreibung[] =
     "Bedient Datenpfad und Steuerwerk des Mikroschritt-Programms ohne Fenster, vom Zustand\n"
@@ -60,7 +56,7 @@ const char anhang[] =
 int micro(const QCommandLineParser &aufruf);
 
 const TUnterbefehl befehl{"micro", "Datenpfad und Steuerwerk des Mikroschritt-Programms bedienen",
-                          {microcodeOption, imageOption, saveOption, dumpOption},
+                          {microcodeOption, speicherOptionen.image, speicherOptionen.save, speicherOptionen.dump},
                           "AKTION...", beschreibung, anhang, micro};
 const TAnmeldung anmeldung(befehl);
 
@@ -104,14 +100,13 @@ int micro(const QCommandLineParser &aufruf)
             return aufrufFehler(befehl, QStringLiteral("unbekannte Aktion oder falsches Argument '%1'").arg(a));
         aktionen.append(*aktion);
     }
-    const QString image = aufruf.value(imageOption);
-    const QString save = aufruf.value(saveOption);
+    const QString image = aufruf.value(speicherOptionen.image);
 
     // Simulated time: the start-up and Reset pauses take no time; no window processes
     // events inside a micro-step.
     TSimulierteZeit zeit;
     zeit.aufzeichnen = false;
-    TDatensatzDialoge dialoge;
+    TDatensatzDialoge dialoge(aus());
     TLumbra lumbra(dialoge, zeit);
     lumbra.versionLesen = programmVersion;
     lumbra.mikrocodeDatei = aufruf.isSet(microcodeOption)
@@ -143,14 +138,7 @@ int micro(const QCommandLineParser &aufruf)
         zustandDrucken(argumente[i], lumbra);
     }
 
-    int status = ExitOk;
-    if (!save.isEmpty() && !benutzeraktion(dialoge, [&] { lumbra.ram().schreiben(save); }))
-        status = ExitFehlgeschlagen;
-    if (aufruf.isSet(dumpOption)) {
-        for (int adr = 0; adr < TSpeicher::anzahl; ++adr)
-            datensatz({QStringLiteral("mem"), QString::number(adr), lumbra.speicher().zelle(quint16(adr))});
-    }
-    return status;
+    return speicherOptionen.abschliessen(aufruf, dialoge, lumbra.ram());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // usage line generated from the subcommand's one description, usage errors.
 #include "unterbefehl.h"
 
+#include "datensatz.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -163,13 +165,4 @@ int aufrufFehler(const TUnterbefehl &befehl, const QString &meldung)
     err() << "tk3 " << befehl.name << ": " << meldung << "\n" << befehl.aufrufZeile() << "\n";
     err().flush();
     return ExitAufruf;
-}
-
-TKnopf TDatensatzDialoge::meldung(const TMeldung &m)
-{
-    datensatz({QStringLiteral("meldung"), m.text});
-    for (TKnopf k : {KnopfOk, KnopfJa, KnopfNein})
-        if (m.knoepfe & k)
-            return k;
-    return KnopfOk;
 }

@@ -2,14 +2,11 @@
 // TUnterbefehl and registers it; main() parses, prints help and usage errors, dispatches.
 #pragma once
 
-#include "dialoge.h"
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 struct TUnterbefehl
 {
@@ -56,37 +53,6 @@ QString optionenListe(const QList<QCommandLineOption> &optionen);
 // Exit status of tk3.
 enum TExit { ExitOk = 0, ExitFehlgeschlagen = 1, ExitAufruf = 2 };
 
-// Standard output and error as UTF-8 text streams.
-QTextStream &aus();
-QTextStream &err();
-
 // A usage error: prints "tk3 NAME: MELDUNG" and the subcommand's usage line to standard
 // error; returns ExitAufruf.
 int aufrufFehler(const TUnterbefehl &befehl, const QString &meldung);
-
-// The version text that the build stored in tk3's own program file (the version block
-// that the windows read for their title), read once.
-QString programmVersion();
-
-// A record: fields joined by TAB, one line, each field through steuerzeichenMaskiert.
-// A text field stands last, so it may hold a TAB.
-void datensatz(const QStringList &felder);
-// A text as a record shows it: a line break (CR or LF; a message's line break is a single
-// carriage return) becomes the two characters \r, every other control character but TAB
-// (below 32, DEL and 128 to 159, as a file may hold them) becomes \x and two lower-case
-// hex digits (ESC is \x1b), so a record stays one line and never drives the terminal.
-// Everything else, the backslash included, stays as it is.
-QString steuerzeichenMaskiert(const QString &text);
-
-// The message boxes of a subcommand: each box becomes a record `meldung TEXT` and is
-// answered with its first button (OK, Yes, No). The open dialog answers oeffnenAntwort
-// (empty: cancelled, the default); the save dialog is cancelled.
-class TDatensatzDialoge : public IDialoge
-{
-public:
-    TKnopf meldung(const TMeldung &m) override;
-    QString dateiOeffnen(const TDateiDialog &) override { return oeffnenAntwort; }
-    QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
-
-    QString oeffnenAntwort;
-};

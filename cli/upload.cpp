@@ -1,19 +1,21 @@
 // tk3 upload: the upload to the hardware trainer on a virtual port and a simulated time
 // base, as if OK had been pressed in the instruction box; prints the pulse train, the
 // bytes, or what the virtual trainer's receiver made of it.
+#include "simulierteleitungen.h"
 #include "unterbefehl.h"
 
 #include "benutzeraktion.h"
-#include "dialoge.h"
-#include "fakeleitungen.h"
+#include "datensatz.h"
+#include "datensatzdialoge.h"
 #include "maschine.h"
+#include "programmversion.h"
+#include "simulierteleitungen.h"
 #include "tcom.h"
 #include "upload.h"
 #include "uploadempfaenger.h"
 #include "virtuellertrainer.h"
 #include "zeitbasis.h"
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -78,29 +80,6 @@ private:
     std::optional<TPuls> m_offen;
 };
 
-// The instruction box is answered with OK, as the user would; every other box is a
-// record, printed after the pulses that came before it.
-class TUploadDialoge : public IDialoge
-{
-public:
-    std::function<void()> vorMeldung;
-    std::function<void()> beiAnleitung;
-    TKnopf meldung(const TMeldung &m) override
-    {
-        if (m.art == TMeldungsArt::Information) {
-            if (beiAnleitung)
-                beiAnleitung();
-        } else {
-            if (vorMeldung)
-                vorMeldung();
-            datensatz({QStringLiteral("meldung"), m.text});
-        }
-        return KnopfOk;
-    }
-    QString dateiOeffnen(const TDateiDialog &) override { return QString(); }
-    QString dateiSpeichern(const TDateiDialog &) override { return QString(); }
-};
-
 // Prints what the trainer received, the receiver's message if any, and the comparison
 // with what was sent; true when every cell came and equals what was sent.
 bool empfangAusgeben(const TUploadEmpfaenger &empfaenger, const TSpeicher &speicher)
@@ -134,7 +113,7 @@ int upload(const QCommandLineParser &aufruf)
 
     TSimulierteZeit zeit;
     // Serial lines in memory, or for --receive the virtual trainer behind "COM 1".
-    TFakeLeitungen leitungen(&zeit);
+    TSimulierteLeitungen leitungen(&zeit);
     TVirtuellerTrainer trainer(zeit);
     TCom com(empfangen ? static_cast<ISerielleLeitungen &>(trainer) : leitungen, zeit);
     if (empfangen) {
@@ -142,7 +121,10 @@ int upload(const QCommandLineParser &aufruf)
         // The trainer set to the same level convention as the sender.
         trainer.setPegel(rs232 ? TPegel::RS232 : TPegel::TTL);
     }
-    TUploadDialoge dialoge;
+    // The instruction box is answered with OK, as the user would; every other box is a
+    // record, printed after the pulses that came before it.
+    TDatensatzDialoge dialoge(aus());
+    dialoge.hinweiseStill = true;
     TMaschine m(com, dialoge);
     m.versionLesen = programmVersion;
     m.FormActivate();
@@ -158,12 +140,16 @@ int upload(const QCommandLineParser &aufruf)
     if (bytes) {
         upload.byteGesendet = [](quint8 b) { aus() << int(b) << "\n"; };
     } else if (empfangen) {
-        // CAL on the trainer while the instruction box is shown, as the box asks.
-        dialoge.beiAnleitung = [&] { trainer.cal(); };
+        // CAL on the trainer as the instruction box comes up, as quarzo presses it for
+        // the virtual trainer (the box itself is answered without a record).
+        upload.calDruecken = [&] {
+            trainer.cal();
+            return true;
+        };
     } else {
         com.beimSchreiben = [&](int nr, qint32 wert) { protokoll.geschrieben(nr, wert); };
         zeit.beimWarten = [&](double ms) { protokoll.gewartet(ms); };
-        dialoge.vorMeldung = [&] { protokoll.drucken(); };
+        dialoge.vorDatensatz = [&] { protokoll.drucken(); };
     }
     const bool gelungen = benutzeraktion(dialoge, [&] { upload.Upload1Click(); });
     protokoll.drucken();

@@ -5,7 +5,7 @@
 
 #include "asmdatei.h"
 #include "assembler.h"
-#include "dialoge.h"
+#include "skriptdialoge.h"
 #include "speicher.h"
 
 #include <cstdlib>

@@ -9,10 +9,10 @@
 
 #include "aktionen.h"
 #include "benutzeraktion.h"
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "maschine.h"
 #include "ramdatei.h"
+#include "simulierteleitungen.h"
+#include "skriptdialoge.h"
 #include "tcom.h"
 #include "textdatei.h"
 #include "zeitbasis.h"
@@ -26,7 +26,7 @@ constexpr double zeitGrenzeMs = 2000.0;
 constexpr int hoechstAktionen = 32;
 
 // "E:BBBB" and "E1TAKT:N"; false for any other line.
-bool leitungenEinstellen(const QString &zeile, TFakeLeitungen &leitungen)
+bool leitungenEinstellen(const QString &zeile, TSimulierteLeitungen &leitungen)
 {
     if (zeile.size() == 6 && zeile.startsWith(QLatin1String("E:"))) {
         const auto an = [&](int nr) { return zeile[2 + nr] == QLatin1Char('1'); };
@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     TSimulierteZeit zeit;
     zeit.aufzeichnen = false;
-    TFakeLeitungen leitungen(&zeit);
-    leitungen.aufzeichnen = false;
+    TSimulierteLeitungen leitungen(&zeit);
     TCom pins(leitungen, zeit);
     TSkriptDialoge dialoge;
     TMaschine m(pins, dialoge);

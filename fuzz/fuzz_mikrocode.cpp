@@ -5,8 +5,8 @@
 #include "fuzzziel.h"
 
 #include "benutzeraktion.h"
-#include "dialoge.h"
 #include "lumbra.h"
+#include "skriptdialoge.h"
 #include "zeitbasis.h"
 
 namespace {

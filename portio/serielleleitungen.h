@@ -1,6 +1,6 @@
 // The serial-lines seam: one serial device seen only through its modem-control lines
-// and its line settings. TCom sits on top of it; QSerialPort is the real backend and
-// TFakeLeitungen the one for tests and for tk3's virtual port.
+// and its line settings. TCom sits on top of it; QSerialPort is the real backend,
+// TSimulierteLeitungen the lines in memory behind tk3's virtual port.
 #pragma once
 
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "benutzeraktion.h"
-#include "dialoge.h"
+#include "skriptdialoge.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // lines (all memory cells), 100 labels, every operand a name that the lookup has to
 // search through all tables. Goal: under 1 ms per run.
 #include "assembler.h"
-#include "dialoge.h"
+#include "skriptdialoge.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

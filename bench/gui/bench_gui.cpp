@@ -4,10 +4,10 @@
 // while the RAM table is shown. Runs offscreen unless QT_QPA_PLATFORM says otherwise
 // (under a virtual display: QT_QPA_PLATFORM=xcb xvfb-run -a bench_gui). Goal: at least
 // 1 million instructions per second in every case.
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "mainform.h"
 #include "quarzo.h"
+#include "simulierteleitungen.h"
+#include "skriptdialoge.h"
 #include "zeitbasis.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quarzo"));
 
     TEchtzeit zeit;
-    TFakeLeitungen leitungen(&zeit);
+    TSimulierteLeitungen leitungen(&zeit);
     TSkriptDialoge dialoge;
     TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), [](const QString &) {}});
     TMainForm &form = quarzo.form();

@@ -1,8 +1,8 @@
 // Figures for the simulator core: instructions per second of the RUN loop without
 // event processing, against a loop on plain integers running the same program, and how
 // far the busy wait overshoots its target.
-#include "dialoge.h"
 #include "maschine.h"
+#include "skriptdialoge.h"
 #include "virtuellepins.h"
 #include "zahlen.h"
 #include "zeitbasis.h"

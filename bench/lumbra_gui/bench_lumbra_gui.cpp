@@ -8,9 +8,9 @@
 // Goals: visible window under 0.5 s; under 5 ms per tick (the clock's 50 ms leave room).
 #include "benutzeraktion.h"
 #include "datenpfadansicht.h"
-#include "dialoge.h"
 #include "form1.h"
 #include "lumbraprogramm.h"
+#include "skriptdialoge.h"
 #include "zeitbasis.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // the window's thread between phases of 33.3 ms.
 //
 // Aufruf: bench_empfaenger [UPLOADS]   (Vorgabe 50)
-#include "dialoge.h"
 #include "maschine.h"
+#include "skriptdialoge.h"
 #include "tcom.h"
 #include "upload.h"
 #include "virtuellertrainer.h"

@@ -4,9 +4,9 @@
 // 33.3 ms and 66.7 ms phases. Goal: median deviation below 20 µs.
 //
 // Aufruf: bench_pulse [BITZELLEN]   (Vorgabe 128, mindestens 100; 100 ms je Bitzelle)
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "maschine.h"
+#include "skriptdialoge.h"
+#include "skriptleitungen.h"
 #include "tcom.h"
 #include "upload.h"
 #include "zeitbasis.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const int bytes = (zellen + 7) / 8;
 
     TEchtzeit zeit;
-    TFakeLeitungen leitungen(&zeit);
+    TSkriptLeitungen leitungen(&zeit);
     TCom com(leitungen, zeit);
     TSkriptDialoge dialoge;
     TMaschine m(com, dialoge);

@@ -21,5 +21,5 @@ install(TARGETS lumbra RUNTIME DESTINATION ${TK3_INSTALL_PROGRAMME})
 
 # Tool that takes the README's screenshot (not shipped beside the program).
 add_executable(lumbra_bildschirmfoto werkzeuge/bildschirmfoto.cpp)
-target_link_libraries(lumbra_bildschirmfoto PRIVATE microstep_ui)
+target_link_libraries(lumbra_bildschirmfoto PRIVATE microstep_ui tk3_testhilfen)
 set_target_properties(lumbra_bildschirmfoto PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/werkzeuge)

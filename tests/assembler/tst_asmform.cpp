@@ -2,9 +2,9 @@
 // open and save of sources, the run and its listing, the transfer into the simulator's
 // memory (and nothing else of the machine), help, the line display and the layout.
 #include "asmform.h"
-#include "dialoge.h"
 #include "maschine.h"
 #include "quelltexteditor.h"
+#include "skriptdialoge.h"
 #include "virtuellepins.h"
 #include "zeitbasis.h"
 

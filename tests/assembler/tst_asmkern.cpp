@@ -8,7 +8,7 @@
 #include "asmzahl.h"
 #include "befehlstabelle.h"
 #include "rueckuebersetzung.h"
-#include "dialoge.h"
+#include "skriptdialoge.h"
 #include "speicher.h"
 #include "textdatei.h"
 #include "zeilen.h"

@@ -2,9 +2,9 @@
 // and the image runs on the simulator to the end state its header comment names.
 #include "asmdatei.h"
 #include "assembler.h"
-#include "dialoge.h"
 #include "maschine.h"
 #include "ramdatei.h"
+#include "skriptdialoge.h"
 #include "virtuellepins.h"
 #include "zeitbasis.h"
 

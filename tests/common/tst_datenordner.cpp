@@ -2,8 +2,8 @@
 // the documents lie there (the build folder), else share/tk3 of an installed prefix, and
 // the help path that follows it.
 #include "datenordner.h"
-#include "dialoge.h"
 #include "hilfe.h"
+#include "skriptdialoge.h"
 
 #include <QDir>
 #include <QFile>

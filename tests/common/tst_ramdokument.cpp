@@ -4,10 +4,10 @@
 // with and without "[neu]", and the question before edited cells are discarded ("Neu",
 // closing).
 #include "abbruch.h"
-#include "dialoge.h"
 #include "ramdokument.h"
 #include "schreibstoerung.h"
 #include "../aktionsmeldungen.h"
+#include "skriptdialoge.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,11 @@
 // explained and excluded by a rule (klasse()), never by its seed.
 #include "abbruch.h"
 #include "befehlsweise.h"
-#include "dialoge.h"
 #include "lumbra.h"
 #include "maschine.h"
 #include "mikrocodetabelle.h"
 #include "ramdatei.h"
+#include "skriptdialoge.h"
 #include "speicher.h"
 #include "textdatei.h"
 #include "virtuellepins.h"

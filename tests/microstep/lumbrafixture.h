@@ -5,9 +5,9 @@
 #include "../aktionsmeldungen.h"
 #include "abbruch.h"
 #include "benutzeraktion.h"
-#include "dialoge.h"
 #include "lumbra.h"
 #include "lumbraaktionen.h"
+#include "skriptdialoge.h"
 #include "speicher.h"
 #include "zeitbasis.h"
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "../kindfinden.h"
-#include "dialoge.h"
 #include "form1.h"
 #include "lumbraprogramm.h"
+#include "skriptdialoge.h"
 #include "versionsblockschreiber.h"
 #include "zeitbasis.h"
 

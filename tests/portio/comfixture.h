@@ -5,9 +5,9 @@
 #include "../aktionsmeldungen.h"
 
 #include "benutzeraktion.h"
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "maschine.h"
+#include "skriptdialoge.h"
+#include "skriptleitungen.h"
 #include "tcom.h"
 #include "zeitbasis.h"
 
@@ -16,7 +16,7 @@
 struct TComFixture
 {
     TSimulierteZeit zeit;
-    TFakeLeitungen leitungen{&zeit};
+    TSkriptLeitungen leitungen{&zeit};
     TCom com{leitungen, zeit};
 };
 

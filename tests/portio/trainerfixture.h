@@ -3,8 +3,8 @@
 #pragma once
 
 #include "benutzeraktion.h"
-#include "dialoge.h"
 #include "maschine.h"
+#include "skriptdialoge.h"
 #include "tcom.h"
 #include "upload.h"
 #include "virtuellertrainer.h"

@@ -2,8 +2,8 @@
 // switches in both level conventions, the push button that holds a press until a read,
 // the pulse generator, reads that run the event pump first, the E3 test at opening; and
 // the switch that routes "COM n" to the trainer or to the real lines by name.
-#include "fakeleitungen.h"
 #include "portweiche.h"
+#include "skriptleitungen.h"
 #include "tcom.h"
 #include "virtuellertrainer.h"
 #include "zeitbasis.h"
@@ -333,7 +333,7 @@ void TstVirtuellerTrainer::weicheNachName()
     QFETCH(QString, geraet);
     QFETCH(bool, virtuell);
     TSimulierteZeit zeit;
-    TFakeLeitungen echt(&zeit);
+    TSkriptLeitungen echt(&zeit);
     TVirtuellerTrainer trainer(zeit);
     TPortWeiche weiche(echt, trainer);
     TCom com(weiche, zeit);
@@ -365,7 +365,7 @@ void TstVirtuellerTrainer::weicheNachName()
 void TstVirtuellerTrainer::weicheWechselt()
 {
     TSimulierteZeit zeit;
-    TFakeLeitungen echt(&zeit);
+    TSkriptLeitungen echt(&zeit);
     echt.vorhanden = [](const QString &g) { return g == QLatin1String("/dev/ttyUSB0"); };
     TVirtuellerTrainer trainer(zeit);
     TPortWeiche weiche(echt, trainer);

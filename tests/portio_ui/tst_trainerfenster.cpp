@@ -6,10 +6,10 @@
 // its texts laid out beside the word table, none pressed into another.
 #include "../aktionsmeldungen.h"
 
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "maschine.h"
 #include "portweiche.h"
+#include "skriptdialoge.h"
+#include "skriptleitungen.h"
 #include "tcom.h"
 #include "trainerfenster.h"
 #include "upload.h"
@@ -33,7 +33,7 @@ namespace {
 struct TTrainerMitFenster
 {
     TSimulierteZeit zeit;
-    TFakeLeitungen echt{&zeit};
+    TSkriptLeitungen echt{&zeit};
     TVirtuellerTrainer trainer{zeit};
     TPortWeiche weiche{echt, trainer};
     TCom com{weiche, zeit};

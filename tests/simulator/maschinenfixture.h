@@ -5,8 +5,8 @@
 #include "abbruch.h"
 #include "aktionen.h"
 #include "benutzeraktion.h"
-#include "dialoge.h"
 #include "maschine.h"
+#include "skriptdialoge.h"
 #include "virtuellepins.h"
 #include "zeitbasis.h"
 

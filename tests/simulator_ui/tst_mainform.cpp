@@ -7,12 +7,12 @@
 #include "../kindfinden.h"
 #include "../tabelletippen.h"
 #include "asmform.h"
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "infodialog.h"
 #include "mainform.h"
 #include "quarzo.h"
 #include "ramdatei.h"
+#include "skriptdialoge.h"
+#include "skriptleitungen.h"
 #include "versionsblockschreiber.h"
 #include "zeitbasis.h"
 
@@ -55,7 +55,7 @@ void programmDateiSchreiben(const QString &pfad)
 struct TFenster
 {
     TSimulierteZeit zeit;
-    TFakeLeitungen leitungen{&zeit};
+    TSkriptLeitungen leitungen{&zeit};
     TSkriptDialoge dialoge;
     QTemporaryDir ordner;
     QStringList geoeffnet; // documents handed to the desktop's viewer

@@ -1,9 +1,9 @@
 // The conversions of the real dialogs: the filter's form, the box text's line breaks and
 // where a box breaks its lines (at blanks only).
 #include "qtdialoge.h"
+#include "skriptdialoge.h"
+#include "skriptleitungen.h"
 
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "maschine.h"
 #include "qserielleleitungen.h"
 #include "tcom.h"
@@ -201,7 +201,7 @@ private:
     static QString portText(const QString &grund)
     {
         TSimulierteZeit zeit;
-        TFakeLeitungen leitungen(&zeit);
+        TSkriptLeitungen leitungen(&zeit);
         leitungen.vorhanden = [](const QString &) { return false; };
         leitungen.fehlgrund = grund;
         TCom com(leitungen, zeit);

@@ -8,11 +8,11 @@
 #include "../kindfinden.h"
 #include "../aktionsmeldungen.h"
 
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "mainform.h"
 #include "portweiche.h"
 #include "quarzo.h"
+#include "skriptdialoge.h"
+#include "skriptleitungen.h"
 #include "trainerfenster.h"
 #include "uploadempfaenger.h"
 #include "virtuellertrainer.h"
@@ -44,7 +44,7 @@ const QStringList interruptProgramm{
 struct TQuarzoMitTrainer
 {
     TSimulierteZeit zeit;
-    TFakeLeitungen echt{&zeit};
+    TSkriptLeitungen echt{&zeit};
     TVirtuellerTrainer trainer{zeit};
     TPortWeiche weiche{echt, trainer};
     TSkriptDialoge dialoge;
@@ -370,7 +370,7 @@ void TstQuarzoTrainer::clrWaehrendDesUploads()
 void TstQuarzoTrainer::ohneTrainerBleibtAllesBeimAlten()
 {
     TSimulierteZeit zeit;
-    TFakeLeitungen leitungen{&zeit};
+    TSkriptLeitungen leitungen{&zeit};
     TSkriptDialoge dialoge;
     TQuarzo q(TQuarzoUmgebung{leitungen, zeit, dialoge, QString(), {}});
     QVERIFY(!q.trainerFenster());

@@ -2,7 +2,7 @@
 // writes are recorded (and can be watched), its waits go to a time base. The machine's
 // tests use it where the port's own rules do not matter: it opens without the test of E3
 // and its pulse on A0. Where they matter (tk3's virtual port, the port tests), TCom on
-// TFakeLeitungen is the port.
+// serial lines in memory (TSimulierteLeitungen, TSkriptLeitungen) is the port.
 #pragma once
 
 #include "pins.h"

@@ -5,9 +5,9 @@
 // cell 0 was fetched and dispatched, Erg switched on and off again, ADD chosen, gate ET
 // opened, the Akku loading it and PC counted up twice by the right button. Run it under a virtual display or offscreen.
 #include "datenpfadansicht.h"
-#include "dialoge.h"
 #include "lumbra.h"
 #include "ramtabelle.h"
+#include "skriptdialoge.h"
 #include "zeitbasis.h"
 
 #include <QAbstractButton>

@@ -6,9 +6,9 @@
 // opened and saved beside the picture as BILD-NAME.png, to check captions; the name
 // "symbol" saves the window's icon.
 #include "benutzeraktion.h"
-#include "dialoge.h"
 #include "form1.h"
 #include "lumbraprogramm.h"
+#include "skriptdialoge.h"
 #include "zeitbasis.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 // With further names of menus (Datei1, Bearbeiten1, Schnittstelle1, Interrupttyp1, Hilfe1)
 // or of the Info dialog (infobox) each is opened and saved beside the picture as
 // BILD-NAME.png, to check captions; the name "symbol" saves the window's icon.
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "mainform.h"
 #include "quarzo.h"
+#include "simulierteleitungen.h"
+#include "skriptdialoge.h"
 #include "zeitbasis.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     TEchtzeit zeit;
-    TFakeLeitungen leitungen(&zeit);
+    TSimulierteLeitungen leitungen(&zeit);
     TSkriptDialoge dialoge;
     TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), [](const QString &) {}});
     TMainForm &form = quarzo.form();

@@ -3,11 +3,11 @@
 // until it stops, a full upload received, then "ako 1, cpa 2" and switch E2 on; the
 // trainer's window is saved as a PNG. Run it under a virtual display:
 //   xvfb-run -a -s "-screen 0 1280x800x24" quarzo_trainerfoto BILD.png
-#include "dialoge.h"
-#include "fakeleitungen.h"
 #include "mainform.h"
 #include "portweiche.h"
 #include "quarzo.h"
+#include "simulierteleitungen.h"
+#include "skriptdialoge.h"
 #include "trainerfenster.h"
 #include "virtuellertrainer.h"
 #include "zeitbasis.h"
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     }
     TSimulierteZeit zeit;
     zeit.aufzeichnen = false;
-    TFakeLeitungen echt(&zeit);
+    TSimulierteLeitungen echt(&zeit);
     TVirtuellerTrainer trainer(zeit);
     TPortWeiche leitungen(echt, trainer);
     TSkriptDialoge dialoge;

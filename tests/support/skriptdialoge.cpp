@@ -1,4 +1,4 @@
-#include "dialoge.h"
+#include "skriptdialoge.h"
 
 TKnopf TSkriptDialoge::meldung(const TMeldung &m)
 {

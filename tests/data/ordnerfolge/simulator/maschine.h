@@ -1,0 +1,4 @@
+// Fixture of the ordnerfolge check: a header above common, which includes downwards.
+#pragma once
+
+#include <zahlen.h>
