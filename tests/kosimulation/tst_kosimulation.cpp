@@ -437,6 +437,8 @@ void TstKosimulation::einzelfaelle_data()
     QTest::newRow("siu Zeiger ab 128") << p("04.004 21.101 01.000 | 101:00.128") << stopp;
     QTest::newRow("lda Adresse ab 128") << p("04.004 05.200 01.000") << stopp;
     QTest::newRow("spb ohne Sprung prüft Adresse") << p("04.004 11.200 01.000") << stopp;
+    QTest::newRow("spu Ziel ab 128") << p("04.004 09.200 01.000") << stopp;
+    QTest::newRow("sub Adresse ab 128") << p("04.004 08.130 01.000") << stopp;
     QTest::newRow("vzg") << p("03.100 04.001 01.000") << halt;
     QTest::newRow("Datenwort als Befehl") << p("04.004 00.017 01.000") << stopp;
     QTest::newRow("Code 18") << p("04.004 18.000 01.000") << stopp;
