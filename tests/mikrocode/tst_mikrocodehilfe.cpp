@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString quelle = QStringLiteral(TK3_QUELLEN "/microstep/mikrocode/mikrocode.txt");
@@ -32,7 +34,9 @@ QMap<int, QStringList> quellBloecke()
     QMap<int, QStringList> bloecke;
     int code = -1;
     for (QString zeile : lesen(quelle).split(QLatin1Char('\n'))) {
-        zeile.truncate(zeile.indexOf(QLatin1String("//")) >= 0 ? zeile.indexOf(QLatin1String("//")) : zeile.size());
+        const qsizetype kommentar = zeile.indexOf(QLatin1String("//"));
+        if (kommentar >= 0)
+            zeile.truncate(kommentar);
         zeile = zeile.simplified();
         if (zeile.isEmpty())
             continue;
