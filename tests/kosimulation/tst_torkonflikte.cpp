@@ -10,7 +10,7 @@
 //   status panel after every trigger.
 #include "abbruch.h"
 #include "datenpfad.h"
-#include "dialoge.h"
+#include "skriptdialoge.h"
 #include "lumbra.h"
 #include "mikrocodeformat.h"
 #include "mikrocodetabelle.h"
