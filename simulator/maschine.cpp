@@ -1,4 +1,5 @@
-// The machine step: ausfuehren with its 22 instructions, Fehler and the edge test.
+// The machine's state and what the window shows of it (display, fenster()), and the
+// machine step: ausfuehren with its 22 instructions, Fehler and the edge test.
 #include "maschine.h"
 
 #include "dialoge.h"
@@ -44,18 +45,6 @@ void TMaschine::fensterMelden()
         return;
     m_gemeldet = m_fenster;
     emit fensterGeaendert();
-}
-
-void TMaschine::RAManzeigen1Click()
-{
-    m_fenster.ramSichtbar = !m_fenster.ramSichtbar;
-    fensterMelden();
-}
-
-void TMaschine::pegelWaehlen(TPegel pegel)
-{
-    m_fenster.pegel = pegel;
-    fensterMelden();
 }
 
 void TMaschine::Fehler(quint16 code)

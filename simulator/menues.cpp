@@ -1,5 +1,7 @@
-// The main window's own actions without the window: the reset and "Neu", "RAM löschen",
-// the RAM image files, the port menu and closing the program.
+// What the menus "Datei" and "Bearbeiten" do to the machine: the reset (at start-up and
+// after "Neu"), "RAM löschen", "RAM anzeigen", the port items with the level's radio
+// group, the upload's hold on the machine, and closing the program. The file items are
+// the RAM document's; "Interrupttyp" belongs to the run control.
 #include "maschine.h"
 
 #include "benutzeraktion.h"
@@ -42,6 +44,18 @@ void TMaschine::Neu1Click()
 void TMaschine::RAMLschen1Click()
 {
     m_speicher.loeschen();
+}
+
+void TMaschine::RAManzeigen1Click()
+{
+    m_fenster.ramSichtbar = !m_fenster.ramSichtbar;
+    fensterMelden();
+}
+
+void TMaschine::pegelWaehlen(TPegel pegel)
+{
+    m_fenster.pegel = pegel;
+    fensterMelden();
 }
 
 TUploadAnschluss TMaschine::uploadAnschluss()
