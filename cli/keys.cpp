@@ -193,9 +193,10 @@ int keys(const QCommandLineParser &aufruf)
         imLauf = a == QLatin1String("RUN");
         benutzeraktion(dialoge, [&] { tk3Aktion(a)->ausfuehren(m); });
         imLauf = false;
-        datensatz({a, m.anzeige(), QString::number(m.pc), QString::number(m.ruecksprung), QString::number(m.akkuBefehl),
-                   QString::number(m.akkuWert), QString::number(m.flag), b(m.gestoppt), b(m.eingabeLaeuft),
-                   b(m.weiterZeigen)});
+        const TMaschinenZustand &z = m.zustand();
+        datensatz({a, m.anzeige(), QString::number(z.pc), QString::number(z.ruecksprung), QString::number(z.akkuBefehl),
+                   QString::number(z.akkuWert), QString::number(z.flag), b(z.gestoppt), b(z.eingabeLaeuft),
+                   b(z.weiterZeigen)});
     }
 
     return speicherOptionen.abschliessen(aufruf, dialoge, m.ram());

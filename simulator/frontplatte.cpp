@@ -5,10 +5,10 @@
 
 void TMaschine::Btn0Click(int ziffer)
 {
-    weiterZeigen = false;
+    m_zustand.weiterZeigen = false;
     const QString z = QString::number(ziffer);
-    if (!eingabeLaeuft) {
-        eingabeLaeuft = true;
+    if (!m_zustand.eingabeLaeuft) {
+        m_zustand.eingabeLaeuft = true;
         setAnzeige(z);
         return;
     }
@@ -16,7 +16,7 @@ void TMaschine::Btn0Click(int ziffer)
     if (text.size() == 5) {
         // Two digits, ".", three digits: a word ready for INP; the next digit starts anew.
         text = Punkt(text);
-        eingabeLaeuft = false;
+        m_zustand.eingabeLaeuft = false;
     }
     setAnzeige(text);
 }
@@ -24,37 +24,37 @@ void TMaschine::Btn0Click(int ziffer)
 void TMaschine::PCBtnClick()
 {
     if (m_anzeige.size() == 3) {
-        pc = quint16(zahlAusText(m_anzeige));
-        ruecksprung = pc;
-        setAnzeige(QLatin1String("P   .") + fix3(pc));
+        m_zustand.pc = quint16(zahlAusText(m_anzeige));
+        m_zustand.ruecksprung = m_zustand.pc;
+        setAnzeige(QLatin1String("P   .") + fix3(m_zustand.pc));
     } else {
         Fehler(1);
     }
-    eingabeLaeuft = false;
+    m_zustand.eingabeLaeuft = false;
 }
 
 // "C" and the word at pc, rebuilt from its converted fields (operand read first).
 void TMaschine::zelleZeigen()
 {
-    const auto wert = quint16(wertlesen(pc));
-    const auto befehl = quint16(befehllesen(pc));
+    const auto wert = quint16(wertlesen(m_zustand.pc));
+    const auto befehl = quint16(befehllesen(m_zustand.pc));
     setAnzeige(QLatin1Char('C') + speicherwort(befehl, wert));
 }
 
 void TMaschine::OUTBtnClick()
 {
     if (m_anzeige == QLatin1String("9")) {
-        setAnzeige(QLatin1String("P   .") + fix3(pc));
-        eingabeLaeuft = false;
+        setAnzeige(QLatin1String("P   .") + fix3(m_zustand.pc));
+        m_zustand.eingabeLaeuft = false;
     } else if (m_anzeige.size() == 3) {
-        pc = quint16(zahlAusText(m_anzeige));
-        weiterZeigen = true;
+        m_zustand.pc = quint16(zahlAusText(m_anzeige));
+        m_zustand.weiterZeigen = true;
         zelleZeigen();
-        eingabeLaeuft = false;
-    } else if (weiterZeigen) {
-        pc = quint16(pc + 1);
+        m_zustand.eingabeLaeuft = false;
+    } else if (m_zustand.weiterZeigen) {
+        m_zustand.pc = quint16(m_zustand.pc + 1);
         zelleZeigen();
-        eingabeLaeuft = false;
+        m_zustand.eingabeLaeuft = false;
     } else {
         Fehler(1);
     }
@@ -68,31 +68,31 @@ void TMaschine::INPBtnClick()
     }
     m_ram.setGeaendert(true);
     const QString wort = m_anzeige;
-    speichern(pc, wort);
+    speichern(m_zustand.pc, wort);
     // Read back from the cell: above address 127 there is no cell, the write was
     // ignored and the read fails with the message for an empty field.
-    if (quint16(befehllesen(pc)) > 24 || quint16(wertlesen(pc)) > 255) {
+    if (quint16(befehllesen(m_zustand.pc)) > 24 || quint16(wertlesen(m_zustand.pc)) > 255) {
         Fehler(4);
         return;
     }
     setAnzeige(QLatin1Char('E') + wort);
-    pc = quint16(pc + 1);
-    ruecksprung = pc;
+    m_zustand.pc = quint16(m_zustand.pc + 1);
+    m_zustand.ruecksprung = m_zustand.pc;
 }
 
 void TMaschine::ACCBtnClick()
 {
-    setAnzeige(QLatin1Char('A') + speicherwort(akkuBefehl, akkuWert));
+    setAnzeige(QLatin1Char('A') + speicherwort(m_zustand.akkuBefehl, m_zustand.akkuWert));
 }
 
 void TMaschine::CLRBtnClick()
 {
-    eingabeLaeuft = false;
-    weiterZeigen = true;
+    m_zustand.eingabeLaeuft = false;
+    m_zustand.weiterZeigen = true;
     emit fokusAufPC();
-    pc = 0;
-    akkuWert = 0;
-    akkuBefehl = 0;
+    m_zustand.pc = 0;
+    m_zustand.akkuWert = 0;
+    m_zustand.akkuBefehl = 0;
     setAnzeige(QStringLiteral("      ."));
-    uploadEnde = true;
+    m_zustand.uploadEnde = true;
 }

@@ -14,10 +14,10 @@
 
 void TMaschine::interruptEinstieg()
 {
-    if (irAnstehend) {
-        pc = 0;
-        irAnstehend = false;
-        irGesperrt = true;
+    if (m_zustand.irAnstehend) {
+        m_zustand.pc = 0;
+        m_zustand.irAnstehend = false;
+        m_zustand.irGesperrt = true;
     }
 }
 
@@ -26,7 +26,7 @@ void TMaschine::StepBtnClick()
     interruptEinstieg();
     m_schrittBefehl = true;
     try {
-        befehlBeginnen(pc);
+        befehlBeginnen(m_zustand.pc);
     } catch (...) {
         m_schrittBefehl = false;
         throw;
@@ -44,28 +44,28 @@ void TMaschine::StepBtnClick()
 void TMaschine::schrittAbschliessen()
 {
     m_schrittBefehl = false;
-    pc = quint16(pc + 1);
-    ruecksprung = pc;
-    setAnzeige(QLatin1String("P   .") + fix3(pc));
-    eingabeLaeuft = false;
+    m_zustand.pc = quint16(m_zustand.pc + 1);
+    m_zustand.ruecksprung = m_zustand.pc;
+    setAnzeige(QLatin1String("P   .") + fix3(m_zustand.pc));
+    m_zustand.eingabeLaeuft = false;
 }
 
 void TMaschine::RunBtnClick()
 {
     if (m_pins.comNr() != 0) {
-        if (irGesperrt)
+        if (m_zustand.irGesperrt)
             setLabel2(tr(Texte::irAus));
-        else if (irTyp == 2)
+        else if (m_zustand.irTyp == 2)
             setLabel2(tr(Texte::irLH));
-        else if (irTyp == 1)
+        else if (m_zustand.irTyp == 1)
             setLabel2(tr(Texte::irHL));
     }
     if (com_noetig() && m_pins.comNr() == 0) {
         m_dialoge.fehler(tr(Texte::laufVerweigert));
         return;
     }
-    irAnstehend = false;
-    gestoppt = false;
+    m_zustand.irAnstehend = false;
+    m_zustand.gestoppt = false;
     // RUN pressed while a program runs restarts it in place: the run goes on.
     if (m_laeuft)
         return;
@@ -98,7 +98,7 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
             schrittAbschliessen();
         } else {
             nachLaufBefehl();
-            if (gestoppt)
+            if (m_zustand.gestoppt)
                 laufAbschliessen();
         }
         // The instruction that waited has ended: input that came meanwhile runs now,
@@ -113,13 +113,13 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
 // What follows every instruction of a RUN once it has ended.
 inline void TMaschine::nachLaufBefehl()
 {
-    if (!gestoppt) {
-        pc = quint16(pc + 1);
+    if (!m_zustand.gestoppt) {
+        m_zustand.pc = quint16(m_zustand.pc + 1);
         // A compiler barrier only: without it the two neighbouring stores become
         // one vector store, and the next step's load of pc waits longer behind
         // it (the RUN loop measured about a third slower).
         std::atomic_signal_fence(std::memory_order_seq_cst);
-        ruecksprung = pc;
+        m_zustand.ruecksprung = m_zustand.pc;
     }
 }
 
@@ -136,7 +136,7 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
     int bisZumBlick = befehleJeBlick;
     const qint64 anfang = m_ausgefuehrt;
     try {
-        while (!gestoppt) {
+        while (!m_zustand.gestoppt) {
             if (laufGrenze >= 0 && m_ausgefuehrt >= laufGrenze) {
                 grenzeErreicht();
                 break;
@@ -145,9 +145,9 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
                 grenzeErreicht();
                 break;
             }
-            if (irAnstehend) // tested here: a call per instruction costs more than the test
+            if (m_zustand.irAnstehend) // tested here: a call per instruction costs more than the test
                 interruptEinstieg();
-            befehlBeginnen(pc);
+            befehlBeginnen(m_zustand.pc);
             ++m_ausgefuehrt;
             if (m_verzoegerung.aktiv) {
                 double bis = 0;
@@ -156,18 +156,18 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
                 befehlBeenden();
             }
             nachLaufBefehl();
-            if (einzeln && !gestoppt)
+            if (einzeln && !m_zustand.gestoppt)
                 return {TScheibenEnde::Budget, 0, 1};
             if (mitBudget && --bisZumBlick == 0) {
                 bisZumBlick = befehleJeBlick;
-                if (!gestoppt && Uhr::now() >= ende)
+                if (!m_zustand.gestoppt && Uhr::now() >= ende)
                     return {TScheibenEnde::Budget, 0, m_ausgefuehrt - anfang};
             }
         }
     } catch (...) {
         // A cell that does not convert ends the run at once; the message is shown
         // at the boundary of the user action.
-        gestoppt = true;
+        m_zustand.gestoppt = true;
         m_laeuft = false;
         throw;
     }
@@ -178,7 +178,7 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
 void TMaschine::laufAbschliessen()
 {
     m_laeuft = false;
-    eingabeLaeuft = false;
+    m_zustand.eingabeLaeuft = false;
 }
 
 void TMaschine::grenzeErreicht()
@@ -190,7 +190,7 @@ void TMaschine::grenzeErreicht()
 
 void TMaschine::StopBtnClick()
 {
-    gestoppt = true;
+    m_zustand.gestoppt = true;
     const auto befehl = quint16(befehllesen(0));
     const auto wert = quint16(wertlesen(0));
     setAnzeige(QLatin1Char('C') + speicherwort(befehl, wert));
@@ -199,33 +199,33 @@ void TMaschine::StopBtnClick()
 void TMaschine::keinInterrupt1Click()
 {
     m_fenster.interruptWahl = TInterruptWahl::Kein;
-    irGesperrt = true;
+    m_zustand.irGesperrt = true;
     setLabel2(tr(Texte::irAus));
 }
 
 void TMaschine::InterruptHLClick()
 {
-    if (gewaehlterPort == 0)
+    if (m_zustand.gewaehlterPort == 0)
         return;
     m_fenster.interruptWahl = TInterruptWahl::HL;
-    irGesperrt = false;
-    irTyp = 1;
+    m_zustand.irGesperrt = false;
+    m_zustand.irTyp = 1;
     setLabel2(tr(Texte::irHL));
 }
 
 void TMaschine::InterruptLHClick()
 {
-    if (gewaehlterPort == 0)
+    if (m_zustand.gewaehlterPort == 0)
         return;
     m_fenster.interruptWahl = TInterruptWahl::LH;
-    irGesperrt = false;
-    irTyp = 2;
+    m_zustand.irGesperrt = false;
+    m_zustand.irTyp = 2;
     setLabel2(tr(Texte::irLH));
 }
 
 bool TMaschine::RAMGridClick()
 {
-    if (gestoppt)
+    if (m_zustand.gestoppt)
         return true;
     m_dialoge.warnung(tr(Texte::tabelleWaehrendLauf));
     StopBtnClick();
@@ -234,7 +234,7 @@ bool TMaschine::RAMGridClick()
 
 bool TMaschine::assemblerErlaubt()
 {
-    if (gestoppt)
+    if (m_zustand.gestoppt)
         return true;
     m_dialoge.fehler(tr(Texte::assemblerWaehrendLauf));
     return false;
@@ -242,7 +242,7 @@ bool TMaschine::assemblerErlaubt()
 
 bool TMaschine::schliessenErlaubt()
 {
-    if (gestoppt)
+    if (m_zustand.gestoppt)
         return true;
     m_dialoge.warnung(tr(Texte::schliessenWaehrendLauf));
     return false;

@@ -1,4 +1,5 @@
-// The machine step: ausfuehren with its 22 instructions, Fehler and the edge test.
+// The machine's state and what the window shows of it (display, fenster()), and the
+// machine step: ausfuehren with its 22 instructions, Fehler and the edge test.
 #include "maschine.h"
 
 #include "dialoge.h"
@@ -16,6 +17,11 @@ TMaschine::TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent)
     m_ram.oeffnenGiltAlsGesichert = false;
     m_ram.neuImTitel = true;
     connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TMaschine::fensterMelden);
+}
+
+void TMaschine::zustandEinrichten(const std::function<void(TMaschinenZustand &)> &aenderung)
+{
+    aenderung(m_zustand);
 }
 
 void TMaschine::setAnzeige(const QString &text)
@@ -41,30 +47,18 @@ void TMaschine::fensterMelden()
     emit fensterGeaendert();
 }
 
-void TMaschine::RAManzeigen1Click()
-{
-    m_fenster.ramSichtbar = !m_fenster.ramSichtbar;
-    fensterMelden();
-}
-
-void TMaschine::pegelWaehlen(TPegel pegel)
-{
-    m_fenster.pegel = pegel;
-    fensterMelden();
-}
-
 void TMaschine::Fehler(quint16 code)
 {
     setAnzeige(QLatin1String("F   .") + fix3(code));
-    gestoppt = true;
-    eingabeLaeuft = false;
+    m_zustand.gestoppt = true;
+    m_zustand.eingabeLaeuft = false;
 }
 
 // Inline (only this file calls it): most instructions check an address, and the call
 // cost as much as the rest of the check.
 inline bool TMaschine::adresseGueltig(quint16 a)
 {
-    if (a > letzteAdresse) {
+    if (a > m_zustand.letzteAdresse) {
         Fehler(3);
         return false;
     }
@@ -73,20 +67,21 @@ inline bool TMaschine::adresseGueltig(quint16 a)
 
 void TMaschine::akkuSpeichern(quint16 adresse)
 {
-    speichern(adresse, speicherwort(akkuBefehl, akkuWert));
+    speichern(adresse, speicherwort(m_zustand.akkuBefehl, m_zustand.akkuWert));
 }
 
 void TMaschine::springen(quint16 ziel)
 {
     // The caller advances pc after the instruction, so a jump lands one before.
-    pc = quint16(ziel - 1);
+    m_zustand.pc = quint16(ziel - 1);
 }
 
 void TMaschine::flankeTesten()
 {
-    if ((e1Alt > e1Neu && irTyp == 2) || (e1Alt < e1Neu && irTyp == 1)) {
-        irAnstehend = true;
-        e1Alt = e1Neu;
+    TMaschinenZustand &z = m_zustand;
+    if ((z.e1Alt > z.e1Neu && z.irTyp == 2) || (z.e1Alt < z.e1Neu && z.irTyp == 1)) {
+        z.irAnstehend = true;
+        z.e1Alt = z.e1Neu;
     }
 }
 
@@ -99,8 +94,9 @@ void TMaschine::ausfuehren(quint16 adresse)
 
 void TMaschine::befehlBeginnen(quint16 adresse)
 {
-    if (!irGesperrt)
-        e1Alt = quint16(m_pins.leseE(1));
+    TMaschinenZustand &z = m_zustand;
+    if (!z.irGesperrt)
+        z.e1Alt = quint16(m_pins.leseE(1));
 
     // Both fields are converted before the instruction is chosen.
     const auto befehl = quint16(befehllesen(adresse));
@@ -108,11 +104,11 @@ void TMaschine::befehlBeginnen(quint16 adresse)
 
     switch (befehl) {
     case 1: // hlt
-        gestoppt = true;
-        setAnzeige(QLatin1String("P   .") + fix3(quint16(pc + 1)));
+        z.gestoppt = true;
+        setAnzeige(QLatin1String("P   .") + fix3(quint16(z.pc + 1)));
         break;
     case 2: // anz
-        setAnzeige(QLatin1Char('A') + speicherwort(akkuBefehl, akkuWert));
+        setAnzeige(QLatin1Char('A') + speicherwort(z.akkuBefehl, z.akkuWert));
         break;
     case 3: // vzg: the instruction ends with its delay (befehlBeenden)
         verzoegerungBeginnen(a);
@@ -120,13 +116,13 @@ void TMaschine::befehlBeginnen(quint16 adresse)
             return;
         break;
     case 4: // ako
-        akkuWert = a;
-        akkuBefehl = 0;
+        z.akkuWert = a;
+        z.akkuBefehl = 0;
         break;
     case 5: // lda: the value part is loaded even when the opcode field then fails
         if (adresseGueltig(a)) {
-            akkuWert = quint16(wertlesen(a));
-            akkuBefehl = quint16(befehllesen(a));
+            z.akkuWert = quint16(wertlesen(a));
+            z.akkuBefehl = quint16(befehllesen(a));
         }
         break;
     case 6: // abs
@@ -135,74 +131,74 @@ void TMaschine::befehlBeginnen(quint16 adresse)
         break;
     case 7: // add: the overflow test runs after an address error too
         if (adresseGueltig(a))
-            akkuWert = quint16(akkuWert + quint16(wertlesen(a)));
-        if (akkuWert > 255) {
+            z.akkuWert = quint16(z.akkuWert + quint16(wertlesen(a)));
+        if (z.akkuWert > 255) {
             Fehler(6);
-            akkuWert = 0;
+            z.akkuWert = 0;
         }
         break;
     case 8: // sub: the cell is read twice
         if (adresseGueltig(a)) {
-            if (quint16(wertlesen(a)) > akkuWert) {
+            if (quint16(wertlesen(a)) > z.akkuWert) {
                 Fehler(6);
-                akkuWert = 0;
+                z.akkuWert = 0;
             } else {
-                akkuWert = quint16(akkuWert - quint16(wertlesen(a)));
+                z.akkuWert = quint16(z.akkuWert - quint16(wertlesen(a)));
             }
         }
         break;
     case 9: // spu
         if (adresseGueltig(a)) {
             springen(a);
-            ruecksprung = pc;
+            z.ruecksprung = z.pc;
         }
         break;
     case 10: // vgl
         if (adresseGueltig(a))
-            flag = quint16(wertlesen(a)) == akkuWert ? 1 : 0;
+            z.flag = quint16(wertlesen(a)) == z.akkuWert ? 1 : 0;
         break;
     case 11: // spb
-        if (adresseGueltig(a) && flag == 1) {
+        if (adresseGueltig(a) && z.flag == 1) {
             springen(a);
-            ruecksprung = pc;
+            z.ruecksprung = z.pc;
         }
         break;
     case 12: // vgr
         if (adresseGueltig(a))
-            flag = quint16(wertlesen(a)) < akkuWert ? 1 : 0;
+            z.flag = quint16(wertlesen(a)) < z.akkuWert ? 1 : 0;
         break;
     case 13: // vkl
         if (adresseGueltig(a))
-            flag = quint16(wertlesen(a)) > akkuWert ? 1 : 0;
+            z.flag = quint16(wertlesen(a)) > z.akkuWert ? 1 : 0;
         break;
     case 14: // neg
-        if (akkuWert == 1)
-            akkuWert = 0;
-        else if (akkuWert == 0)
-            akkuWert = 1;
+        if (z.akkuWert == 1)
+            z.akkuWert = 0;
+        else if (z.akkuWert == 0)
+            z.akkuWert = 1;
         else
             Fehler(5);
         break;
     case 15: // und
         if (adresseGueltig(a)) {
             const auto v = quint16(wertlesen(a));
-            if (akkuWert >= 2 || v >= 2)
+            if (z.akkuWert >= 2 || v >= 2)
                 Fehler(5);
             else
-                akkuWert = akkuWert & v;
+                z.akkuWert = z.akkuWert & v;
         }
         break;
     case 16: // cpe
         if (a <= 3)
-            akkuWert = quint16(port(m_pins.leseE(a)));
+            z.akkuWert = quint16(port(m_pins.leseE(a)));
         else
             Fehler(5);
         break;
     case 17: // cpa
-        if (akkuWert > 1)
+        if (z.akkuWert > 1)
             Fehler(5);
         else if (a <= 2)
-            m_pins.schreibeA(a, port(akkuWert));
+            m_pins.schreibeA(a, port(z.akkuWert));
         else
             Fehler(5);
         break;
@@ -212,7 +208,7 @@ void TMaschine::befehlBeginnen(quint16 adresse)
             if (p > 127)
                 Fehler(3);
             else
-                akkuWert = quint16(wertlesen(p));
+                z.akkuWert = quint16(wertlesen(p));
         }
         break;
     case 20: // ais
@@ -226,7 +222,7 @@ void TMaschine::befehlBeginnen(quint16 adresse)
         break;
     case 23: // ret: interrupts back on first, then exactly siu
         if (m_fenster.interruptWahl != TInterruptWahl::Kein)
-            irGesperrt = false;
+            z.irGesperrt = false;
         [[fallthrough]];
     case 21: // siu
         if (adresseGueltig(a)) {
@@ -239,7 +235,7 @@ void TMaschine::befehlBeginnen(quint16 adresse)
         break;
     case 22: // rpc
         if (adresseGueltig(a))
-            speichern(a, QLatin1String("00.") + fix3(ruecksprung));
+            speichern(a, QLatin1String("00.") + fix3(z.ruecksprung));
         break;
     default: // 0, 18, 24 and above
         Fehler(2);
@@ -252,8 +248,8 @@ void TMaschine::befehlBeginnen(quint16 adresse)
 void TMaschine::befehlBeenden()
 {
     // Tested again: ret may just have switched interrupts on.
-    if (!irGesperrt) {
-        e1Neu = quint16(m_pins.leseE(1));
+    if (!m_zustand.irGesperrt) {
+        m_zustand.e1Neu = quint16(m_pins.leseE(1));
         flankeTesten();
     }
 }
@@ -261,7 +257,7 @@ void TMaschine::befehlBeenden()
 bool TMaschine::com_noetig() const
 {
     bool ergebnis = false;
-    for (int a = 0; a <= letzteAdresse; ++a) {
+    for (int a = 0; a <= m_zustand.letzteAdresse; ++a) {
         const QString zelle = m_speicher.zelle(quint16(a));
         const QStringView feld = befehlsfeld(zelle);
         if (feld == QLatin1String("16") || feld == QLatin1String("17") || feld == QLatin1String("22"))

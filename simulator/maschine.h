@@ -4,6 +4,7 @@
 // drive this one object; the window only shows its state and forwards user actions.
 #pragma once
 
+#include "maschinenzustand.h"
 #include "pegel.h"
 #include "ramdokument.h"
 #include "speicher.h"
@@ -39,31 +40,21 @@ struct TFensterZustand
 class TMaschine : public QObject
 {
     Q_OBJECT
+    // The first member, ahead of the public settings below: the RUN loop reaches its
+    // fields at the smallest offsets from the machine (short instructions).
+    TMaschinenZustand m_zustand;
+
 public:
     TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent = nullptr);
 
-    // ---- machine state (reset values in FormActivate) --------------------------
-    quint16 pc = 0;
-    quint16 ruecksprung = 0;
-    quint16 akkuBefehl = 0;
-    quint16 akkuWert = 0;
-    qint16 flag = 0;
-    bool gestoppt = true;
-    bool irGesperrt = true;
-    bool irAnstehend = false;
-    quint16 irTyp = 0;
-    quint16 e1Alt = 0;
-    quint16 e1Neu = 0;
-    quint16 letzteAdresse = 127;
-
-    // ---- front panel ------------------------------------------------------------------
-    bool eingabeLaeuft = false;
-    bool weiterZeigen = true;
-    bool uploadEnde = true;
-    QString versionText;
-
-    // ---- port menu --------------------------------------------------------------
-    quint16 gewaehlterPort = 0;
+    // The machine's registers and flags, keypad and port state. Only the machine's own
+    // handlers change it; the window, tk3 and the tests read it here.
+    const TMaschinenZustand &zustand() const { return m_zustand; }
+    // For tests and tk3's set-up only, never for the window: puts the machine into a
+    // state that keys would reach slowly or not at all (a program started at an address
+    // without the PC key, a pending interrupt). The display and the cells stay:
+    //     m.zustandEinrichten([](TMaschinenZustand &z) { z.irAnstehend = true; });
+    void zustandEinrichten(const std::function<void(TMaschinenZustand &)> &aenderung);
 
     // The memory and its file: cells, file name, edited flag, caption, file actions.
     TRamDokument &ram() { return m_ram; }

@@ -21,7 +21,7 @@ void TMaschine::verzoegerungBeginnen(quint16 n)
     TVerzoegerung &v = m_verzoegerung;
     v = TVerzoegerung{};
     v.aktiv = true;
-    v.mitInterrupt = !irGesperrt;
+    v.mitInterrupt = !m_zustand.irGesperrt;
     const double jetzt = m_pins.elapsedMs();
     v.ende = jetzt;
     if (!v.mitInterrupt) {
@@ -32,7 +32,7 @@ void TMaschine::verzoegerungBeginnen(quint16 n)
     v.probe = jetzt + scheibeMs;
     // Each slice reads E1 as it begins and again as it ends.
     if (n > 0)
-        e1Alt = quint16(m_pins.leseE(1));
+        m_zustand.e1Alt = quint16(m_pins.leseE(1));
 }
 
 double TMaschine::zeitGrenze() const
@@ -68,13 +68,13 @@ bool TMaschine::verzoegerungWeiter(double &bis)
         }
         if (v.probe <= jetzt) {
             // The end of a slice: E1 read, the edge tested, the next slice begun.
-            if (!irGesperrt) {
-                e1Neu = quint16(m_pins.leseE(1));
+            if (!m_zustand.irGesperrt) {
+                m_zustand.e1Neu = quint16(m_pins.leseE(1));
                 flankeTesten();
             }
             v.ende = v.probe;
             if (--v.rest > 0) {
-                e1Alt = quint16(m_pins.leseE(1));
+                m_zustand.e1Alt = quint16(m_pins.leseE(1));
                 v.probe += scheibeMs;
             }
             continue;
@@ -92,8 +92,8 @@ bool TMaschine::verzoegerungWeiter(double &bis)
             if (--v.rest > 0)
                 v.probe += scheibeMs;
         }
-        if (!irGesperrt)
-            e1Neu = e1Alt;
+        if (!m_zustand.irGesperrt)
+            m_zustand.e1Neu = m_zustand.e1Alt;
     }
 }
 

@@ -50,7 +50,7 @@ double kernLauf()
     const auto start = std::chrono::steady_clock::now();
     m.RunBtnClick();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    kernEnde = {m.pc, m.akkuWert};
+    kernEnde = {m.zustand().pc, m.zustand().akkuWert};
     return s;
 }
 

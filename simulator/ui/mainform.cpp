@@ -243,7 +243,7 @@ void TMainForm::fensterBauen()
     tabellenForm.kopfInhalt = tr(FensterTexte::inhalt);
     tabellenForm.adressBreite = 88;
     tabellenForm.inhaltBreite = 0;
-    tabellenForm.zeilenzahl = [this] { return m.letzteAdresse + 1; };
+    tabellenForm.zeilenzahl = [this] { return m.zustand().letzteAdresse + 1; };
     RAMGrid = new TRamTabelle(m.speicher(), tabellenForm, m_flaeche);
     RAMGrid->setObjectName(QStringLiteral("RAMGrid"));
     RAMGrid->setGeometry(488, 24, 209, 345);
@@ -540,7 +540,8 @@ void TMainForm::utorium1Click()
 void TMainForm::Info1Click()
 {
     aktion([this] {
-        m_infobox->setVersion(QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.versionText));
+        m_infobox->setVersion(
+            QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.zustand().versionText));
         modalZeigen(*m_infobox);
     });
 }

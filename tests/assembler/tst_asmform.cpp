@@ -275,11 +275,13 @@ void TstAsmForm::uebernehmen()
     TUmgebung u;
     TMaschine &m = u.maschine;
     m.speicher().speichern(3, QStringLiteral("17.001"));
-    m.pc = 5;
-    m.ruecksprung = 6;
-    m.akkuBefehl = 2;
-    m.akkuWert = 44;
-    m.flag = 1;
+    m.zustandEinrichten([](TMaschinenZustand &z) {
+        z.pc = 5;
+        z.ruecksprung = 6;
+        z.akkuBefehl = 2;
+        z.akkuWert = 44;
+        z.flag = 1;
+    });
     m.ram().setGeaendert(true);
     QTemporaryDir ordner;
     const QString alt = ordner.filePath(QStringLiteral("alt.obj"));
@@ -299,13 +301,13 @@ void TstAsmForm::uebernehmen()
     QCOMPARE(m.speicher().zelle(3), QStringLiteral("00.000"));
     QCOMPARE(m.speicher().zelle(127), QStringLiteral("00.007"));
     // Nothing else of the machine changes.
-    QCOMPARE(int(m.pc), 5);
-    QCOMPARE(int(m.ruecksprung), 6);
-    QCOMPARE(int(m.akkuBefehl), 2);
-    QCOMPARE(int(m.akkuWert), 44);
-    QCOMPARE(int(m.flag), 1);
+    QCOMPARE(int(m.zustand().pc), 5);
+    QCOMPARE(int(m.zustand().ruecksprung), 6);
+    QCOMPARE(int(m.zustand().akkuBefehl), 2);
+    QCOMPARE(int(m.zustand().akkuWert), 44);
+    QCOMPARE(int(m.zustand().flag), 1);
     QVERIFY(m.ram().geaendert());
-    QVERIFY(m.eingabeLaeuft);
+    QVERIFY(m.zustand().eingabeLaeuft);
     QCOMPARE(m.ram().dateiName(), alt);
     QCOMPARE(m.anzeige(), anzeige);
 

@@ -145,7 +145,7 @@ void TstBeispiele::laufen()
     QCOMPARE(gezeigt.join(QLatin1Char('|')), lauf.anzeigen);
     for (const QString &paar : lauf.zellen.split(QLatin1Char(';')))
         QCOMPARE(m.speicher().zelle(quint16(paar.section(QLatin1Char('='), 0, 0).toInt())), paar.section(QLatin1Char('='), 1));
-    QCOMPARE(int(m.akkuWert), lauf.akkuWert);
+    QCOMPARE(int(m.zustand().akkuWert), lauf.akkuWert);
     if (lauf.zeitMs >= 0)
         QCOMPARE(zeit.elapsedMs(), lauf.zeitMs);
     if (lauf.interrupts) {

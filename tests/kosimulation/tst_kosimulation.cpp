@@ -96,11 +96,14 @@ TQuarzoLauf quarzoLauf(const QStringList &zellen)
         qint16 flag;
         bool operator==(const TZustand &) const = default;
     };
-    const auto zustand = [&] { return TZustand{m.pc, m.akkuBefehl, m.akkuWert, m.flag}; };
+    const auto zustand = [&] {
+        const TMaschinenZustand &z = m.zustand();
+        return TZustand{z.pc, z.akkuBefehl, z.akkuWert, z.flag};
+    };
 
     bool grenze = false;
     bool selbstschleife = false;
-    qint32 naechster = befehlBei(m.pc);
+    qint32 naechster = befehlBei(m.zustand().pc);
     TZustand vorher = zustand();
     m.laufGrenze = befehlsGrenze;
     m.limitErreicht = [&] { grenze = true; };
@@ -108,14 +111,14 @@ TQuarzoLauf quarzoLauf(const QStringList &zellen)
         lauf.letzterBefehl = naechster;
         // An instruction that changed nothing and does not stop runs again for ever
         // (a jump onto itself); lumbra's data path shows the same as a stop.
-        if (!m.gestoppt && zustand() == vorher && schreibzugriffe == 0) {
+        if (!m.zustand().gestoppt && zustand() == vorher && schreibzugriffe == 0) {
             selbstschleife = true;
             m.StopBtnClick();
         }
         vorher = zustand();
         schreibzugriffe = 0;
-        naechster = befehlBei(m.pc);
-        if (m.akkuBefehl != 0 && verliertBefehlsteil(naechster, m.flag))
+        naechster = befehlBei(m.zustand().pc);
+        if (m.zustand().akkuBefehl != 0 && verliertBefehlsteil(naechster, m.zustand().flag))
             lauf.befehlsteilVerloren = true;
     };
     try {
@@ -145,7 +148,7 @@ TQuarzoLauf quarzoLauf(const QStringList &zellen)
         lauf.grund = a.meldung();
     }
     lauf.zellen = m.speicher().zellen();
-    lauf.akkuWert = m.akkuWert;
+    lauf.akkuWert = m.zustand().akkuWert;
     return lauf;
 }
 

@@ -55,7 +55,7 @@ void TstPortmenue::portWaehlen()
     f.m.pegelWaehlen(TPegel(pegel));
     QCOMPARE(f.aktion([&] { f.m.COM11Click(2); }), QStringList{});
     QCOMPARE(f.m.fenster().portHaken, 2);
-    QCOMPARE(f.m.gewaehlterPort, quint16(2));
+    QCOMPARE(f.m.zustand().gewaehlterPort, quint16(2));
     QVERIFY(f.m.fenster().portSichtbar);
     QVERIFY(f.m.fenster().interruptMenuAktiv);
     QVERIFY(f.m.fenster().uploadAktiv);
@@ -78,7 +78,7 @@ void TstPortmenue::fehlschlagNachOffenemPort()
     QCOMPARE(f.protokollSeit(marke).first(), QStringLiteral("schliessen"));
     QVERIFY(f.leitungen.geoeffnet.isEmpty());
     QCOMPARE(f.m.fenster().portHaken, 0);
-    QCOMPARE(f.m.gewaehlterPort, quint16(2));
+    QCOMPARE(f.m.zustand().gewaehlterPort, quint16(2));
     QVERIFY(f.m.fenster().portSichtbar);
     QVERIFY(f.m.fenster().interruptMenuAktiv);
     QVERIFY(f.m.fenster().uploadAktiv);
@@ -91,7 +91,7 @@ void TstPortmenue::fehlschlagVomStart()
     TMaschineMitCom f;
     nurCom1UndCom2(f);
     QCOMPARE(f.aktion([&] { f.m.COM11Click(3); }), QStringList{portFehlt3});
-    QCOMPARE(f.m.gewaehlterPort, quint16(0));
+    QCOMPARE(f.m.zustand().gewaehlterPort, quint16(0));
     QVERIFY(!f.m.fenster().portSichtbar);
     QVERIFY(!f.m.fenster().interruptMenuAktiv);
     QVERIFY(!f.m.fenster().uploadAktiv);
@@ -141,10 +141,10 @@ void TstPortmenue::comAus()
     QVERIFY(!f.m.fenster().interruptMenuAktiv);
     QVERIFY(!f.m.fenster().uploadAktiv);
     QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
-    QVERIFY(f.m.irGesperrt);
+    QVERIFY(f.m.zustand().irGesperrt);
     QCOMPARE(f.m.fenster().label2, QString());
     // "COM aus" leaves the remembered port alone.
-    QCOMPARE(f.m.gewaehlterPort, quint16(1));
+    QCOMPARE(f.m.zustand().gewaehlterPort, quint16(1));
 }
 
 void TstPortmenue::comNoetig_data()
@@ -219,7 +219,7 @@ void TstPortmenue::neuMitOffenemPort()
     TMaschineMitCom f;
     f.m.COM11Click(1);
     f.m.FormActivate();
-    QCOMPARE(f.m.gewaehlterPort, quint16(0));
+    QCOMPARE(f.m.zustand().gewaehlterPort, quint16(0));
     QCOMPARE(f.com.comNr(), 1);
     QVERIFY(f.m.fenster().portSichtbar);
     f.m.InterruptHLClick();

@@ -119,7 +119,7 @@ void TstUpload::nullSpeicher()
     }
     QCOMPARE(a.last().gesetzt, !ruheGesetzt); // rest at logical 0
     QVERIFY(qAbs(a.last().zeitMs - 204800.0) < 1e-3);
-    QVERIFY(f.m.uploadEnde);
+    QVERIFY(f.m.zustand().uploadEnde);
     QCOMPARE(f.m.anzeige(), QStringLiteral("      ."));
 }
 
@@ -185,7 +185,7 @@ void TstUpload::abbruchDurchClr()
     erwartet << 7;
     QCOMPARE(dekodieren(f), erwartet);
     QCOMPARE(f.leitungen.aenderungen.last().gesetzt, true); // TTL: logical 0 sets RTS
-    QVERIFY(f.m.uploadEnde);
+    QVERIFY(f.m.zustand().uploadEnde);
     QCOMPARE(f.m.anzeige(), QStringLiteral("      ."));
 }
 
@@ -204,7 +204,7 @@ void TstUpload::schliessenBeendetUpload()
     f.aktion([&] { f.upload.Upload1Click(); });
     QCOMPARE(zellen, 28);
     QCOMPARE(f.com.comNr(), 0);
-    QVERIFY(f.m.uploadEnde);
+    QVERIFY(f.m.zustand().uploadEnde);
 }
 
 void TstUpload::hinweisGeschlossen()
@@ -215,7 +215,7 @@ void TstUpload::hinweisGeschlossen()
     QCOMPARE(f.leitungen.aenderungen.size(), 1);
     QCOMPARE(f.leitungen.aenderungen.first().gesetzt, false); // logical 1 under TTL
     QCOMPARE(f.zeit.elapsedMs(), 0.0);
-    QVERIFY(!f.m.uploadEnde);
+    QVERIFY(!f.m.zustand().uploadEnde);
 }
 
 void TstUpload::anleitungOhneCal_data()
@@ -279,7 +279,7 @@ void TstUpload::zelleNichtUmwandelbar()
     const QStringList meldungen = f.aktion([&] { f.upload.Upload1Click(); });
     QCOMPARE(meldungen.size(), 2);
     QCOMPARE(meldungen.last(), erwarteteMeldung);
-    QVERIFY(!f.m.uploadEnde);
+    QVERIFY(!f.m.zustand().uploadEnde);
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .065"));
     // Everything up to cell 64's operand went out; nothing after it; the line keeps
     // the logical 1 that ended the last bit cell.
@@ -298,7 +298,7 @@ void TstUpload::ohneOffenenPort()
     QVERIFY(f.leitungen.aenderungen.isEmpty());
     QVERIFY(qAbs(f.zeit.elapsedMs() - 204800.0) < 1e-3);
     QCOMPARE(anzeigen.size(), 127);
-    QVERIFY(f.m.uploadEnde);
+    QVERIFY(f.m.zustand().uploadEnde);
 }
 
 QTEST_GUILESS_MAIN(TstUpload)

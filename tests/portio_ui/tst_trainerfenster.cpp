@@ -306,7 +306,7 @@ void TstTrainerFenster::clrVerkuerztDenRahmen()
     f.trainer.cal();
     f.upload.zwischenZellen = [&] {
         if (f.m.anzeige() == QLatin1String("P   .100"))
-            f.m.uploadEnde = true;
+            f.m.CLRBtnClick();
     };
     meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
     QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Empfängt …"));
@@ -369,7 +369,7 @@ void TstTrainerFenster::texteNebenDerTabelle()
     case TEmpfangsFall::ClrImUpload:
         f.upload.zwischenZellen = [&] {
             if (f.m.anzeige() == QLatin1String("P   .100"))
-                f.m.uploadEnde = true;
+                f.m.CLRBtnClick();
         };
         f.upload.calDruecken = [&] {
             f.trainer.cal();

@@ -137,26 +137,28 @@ void TstBefehle::befehl()
     TMaschinenFixture f;
     f.zellen(fall.zellen);
     f.m.speichern(10, fall.wort);
-    f.m.pc = 10;
-    f.m.ruecksprung = 10;
-    f.m.akkuBefehl = quint16(fall.akkuBefehl);
-    f.m.akkuWert = quint16(fall.akkuWert);
-    f.m.flag = qint16(fall.flag);
-    f.m.gestoppt = false;
+    f.m.zustandEinrichten([&](TMaschinenZustand &z) {
+        z.pc = 10;
+        z.ruecksprung = 10;
+        z.akkuBefehl = quint16(fall.akkuBefehl);
+        z.akkuWert = quint16(fall.akkuWert);
+        z.flag = qint16(fall.flag);
+        z.gestoppt = false;
+    });
 
-    const QStringList gezeigt = f.aktion([&] { f.m.ausfuehren(f.m.pc); });
+    const QStringList gezeigt = f.aktion([&] { f.m.ausfuehren(f.m.zustand().pc); });
 
     QCOMPARE(gezeigt, fall.meldung.isEmpty() ? QStringList{} : QStringList{fall.meldung});
     QCOMPARE(f.m.anzeige(), fall.anzeige);
-    QCOMPARE(int(f.m.akkuBefehl), fall.nachBefehl);
-    QCOMPARE(int(f.m.akkuWert), fall.nachWert);
-    QCOMPARE(int(f.m.flag), fall.nachFlag);
-    QCOMPARE(int(f.m.pc), fall.nachPc);
-    QCOMPARE(int(f.m.ruecksprung), fall.nachRuecksprung);
+    QCOMPARE(int(f.m.zustand().akkuBefehl), fall.nachBefehl);
+    QCOMPARE(int(f.m.zustand().akkuWert), fall.nachWert);
+    QCOMPARE(int(f.m.zustand().flag), fall.nachFlag);
+    QCOMPARE(int(f.m.zustand().pc), fall.nachPc);
+    QCOMPARE(int(f.m.zustand().ruecksprung), fall.nachRuecksprung);
     // Errors and hlt stop; everything else leaves the run going.
     const bool haelt = fall.anzeige.startsWith(QLatin1Char('F'))
                        || (fall.anzeige.startsWith(QLatin1Char('P')) && fall.anzeige != QLatin1String("P   .000"));
-    QCOMPARE(f.m.gestoppt, haelt);
+    QCOMPARE(f.m.zustand().gestoppt, haelt);
     if (!fall.zelle.isEmpty()) {
         const quint16 adresse = quint16(fall.zelle.section(QLatin1Char(':'), 0, 0).toUInt());
         QCOMPARE(f.m.speicher().zelle(adresse), fall.zelle.section(QLatin1Char(':'), 1));
@@ -166,8 +168,7 @@ void TstBefehle::befehl()
 void TstBefehle::leereZelleHinterDemSpeicher()
 {
     TMaschinenFixture f;
-    f.m.pc = 128;
-    QCOMPARE(f.aktion([&] { f.m.ausfuehren(f.m.pc); }), QStringList{"'' ist kein gültiger Integerwert."});
+    QCOMPARE(f.aktion([&] { f.m.ausfuehren(128); }), QStringList{"'' ist kein gültiger Integerwert."});
 }
 
 void TstBefehle::vzgWartetOhneInterruptAmStueck()
@@ -217,9 +218,9 @@ void TstBefehle::ein_und_ausgabe()
     f.m.pegelWaehlen(fall.rs232 ? TPegel::RS232 : TPegel::TTL);
     f.pins.eingaenge[2] = fall.leitungE2;
     f.m.speichern(0, fall.wort);
-    f.m.akkuWert = quint16(fall.akkuWert);
+    f.m.zustandEinrichten([&](TMaschinenZustand &z) { z.akkuWert = quint16(fall.akkuWert); });
     f.m.ausfuehren(0);
-    QCOMPARE(int(f.m.akkuWert), fall.nachWert);
+    QCOMPARE(int(f.m.zustand().akkuWert), fall.nachWert);
     QStringList schreiben;
     for (const TPinSchreiben &s : f.pins.geschrieben)
         schreiben << QStringLiteral("A%1=%2").arg(s.nr).arg(s.wert);

@@ -62,16 +62,18 @@ void TstDateien::oeffnenUndZurueckschreiben()
     zweite.write("04.005\n01.000\n");
     zweite.close();
 
-    f.m.pc = 9;
-    f.m.akkuWert = 3;
+    f.m.zustandEinrichten([](TMaschinenZustand &z) {
+        z.pc = 9;
+        z.akkuWert = 3;
+    });
     f.m.ram().setGeaendert(true);
     f.dialoge.dateiAntworten << zweite.fileName();
     f.aktion([&] { f.m.ffnen1Click(); });
     QCOMPARE(f.m.speicher().zelle(1), QStringLiteral("01.000"));
     QCOMPARE(f.m.speicher().zelle(2), QString());
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [zweite.obj]"));
-    QCOMPARE(int(f.m.pc), 9); // loading leaves the machine alone
-    QCOMPARE(int(f.m.akkuWert), 3);
+    QCOMPARE(int(f.m.zustand().pc), 9); // loading leaves the machine alone
+    QCOMPARE(int(f.m.zustand().akkuWert), 3);
     QVERIFY(f.m.ram().geaendert());
 
     const QByteArray ersteVorher = lesen(pfad(QStringLiteral("erste.obj")));

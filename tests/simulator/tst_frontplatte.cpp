@@ -77,10 +77,10 @@ void TstFrontplatte::tastenfolge()
     const QStringList gezeigt = f.tasten(fall.tasten);
     QCOMPARE(gezeigt, fall.meldung.isEmpty() ? QStringList{} : QStringList{fall.meldung});
     QCOMPARE(f.m.anzeige(), fall.anzeige);
-    QCOMPARE(int(f.m.pc), fall.pc);
-    QCOMPARE(int(f.m.ruecksprung), fall.ruecksprung);
-    QCOMPARE(f.m.eingabeLaeuft, fall.eingabeLaeuft);
-    QCOMPARE(f.m.weiterZeigen, fall.weiterZeigen);
+    QCOMPARE(int(f.m.zustand().pc), fall.pc);
+    QCOMPARE(int(f.m.zustand().ruecksprung), fall.ruecksprung);
+    QCOMPARE(f.m.zustand().eingabeLaeuft, fall.eingabeLaeuft);
+    QCOMPARE(f.m.zustand().weiterZeigen, fall.weiterZeigen);
 }
 
 void TstFrontplatte::inpSchreibtInDieZelle_data()
@@ -114,28 +114,30 @@ void TstFrontplatte::inpSchreibtInDieZelle()
     QCOMPARE(gezeigt, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
     QCOMPARE(f.m.speicher().zelle(quint16(zelle)), inhalt);
     QCOMPARE(f.m.anzeige(), anzeige);
-    QCOMPARE(int(f.m.pc), pc);
+    QCOMPARE(int(f.m.zustand().pc), pc);
     QVERIFY(f.m.ram().geaendert());
-    QCOMPARE(f.m.ruecksprung, f.m.pc);
+    QCOMPARE(f.m.zustand().ruecksprung, f.m.zustand().pc);
 }
 
 void TstFrontplatte::clrBehaeltDenRest()
 {
     TMaschinenFixture f;
-    f.m.flag = 1;
-    f.m.akkuWert = 9;
-    f.m.akkuBefehl = 4;
-    f.m.ruecksprung = 33;
-    f.m.uploadEnde = false;
+    f.m.zustandEinrichten([](TMaschinenZustand &z) {
+        z.flag = 1;
+        z.akkuWert = 9;
+        z.akkuBefehl = 4;
+        z.ruecksprung = 33;
+        z.uploadEnde = false;
+    });
     f.m.speichern(3, QStringLiteral("05.005"));
     QSignalSpy fokus(&f.m, &TMaschine::fokusAufPC);
     f.tasten(QStringLiteral("CLR"));
-    QCOMPARE(f.m.akkuWert, quint16(0));
-    QCOMPARE(f.m.akkuBefehl, quint16(0));
-    QCOMPARE(f.m.flag, qint16(1));
-    QCOMPARE(f.m.ruecksprung, quint16(33));
-    QVERIFY(f.m.gestoppt);
-    QVERIFY(f.m.uploadEnde);
+    QCOMPARE(f.m.zustand().akkuWert, quint16(0));
+    QCOMPARE(f.m.zustand().akkuBefehl, quint16(0));
+    QCOMPARE(f.m.zustand().flag, qint16(1));
+    QCOMPARE(f.m.zustand().ruecksprung, quint16(33));
+    QVERIFY(f.m.zustand().gestoppt);
+    QVERIFY(f.m.zustand().uploadEnde);
     QCOMPARE(fokus.count(), 1);
     QCOMPARE(f.m.speicher().zelle(3), QStringLiteral("05.005"));
 }
@@ -144,16 +146,18 @@ void TstFrontplatte::resetNachBenutzung()
 {
     TMaschinenFixture f;
     f.tasten(QStringLiteral("0 0 7 PC 0 1 0 0 5 INP 1 2"));
-    f.m.flag = 1;
-    f.m.irGesperrt = false;
+    f.m.zustandEinrichten([](TMaschinenZustand &z) {
+        z.flag = 1;
+        z.irGesperrt = false;
+    });
     f.m.RAManzeigen1Click();
     f.m.FormActivate();
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .000"));
     QCOMPARE(f.m.fensterTitel(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
-    QCOMPARE(f.m.pc, quint16(0));
-    QCOMPARE(f.m.flag, qint16(0));
-    QVERIFY(f.m.irGesperrt && f.m.gestoppt && f.m.weiterZeigen);
-    QVERIFY(!f.m.eingabeLaeuft && !f.m.ram().geaendert() && !f.m.fenster().ramSichtbar);
+    QCOMPARE(f.m.zustand().pc, quint16(0));
+    QCOMPARE(f.m.zustand().flag, qint16(0));
+    QVERIFY(f.m.zustand().irGesperrt && f.m.zustand().gestoppt && f.m.zustand().weiterZeigen);
+    QVERIFY(!f.m.zustand().eingabeLaeuft && !f.m.ram().geaendert() && !f.m.fenster().ramSichtbar);
     QCOMPARE(f.m.speicher().zellen(), QStringList(128, QStringLiteral("00.000")));
 }
 

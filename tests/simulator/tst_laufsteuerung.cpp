@@ -67,8 +67,8 @@ void TstLaufsteuerung::runUndStep()
     const QStringList gezeigt = f.tasten(tasten);
     QCOMPARE(gezeigt, meldung.isEmpty() ? QStringList{} : QStringList{meldung});
     QCOMPARE(f.m.anzeige(), anzeige);
-    QCOMPARE(int(f.m.pc), pc);
-    QCOMPARE(f.m.gestoppt, gestoppt);
+    QCOMPARE(int(f.m.zustand().pc), pc);
+    QCOMPARE(f.m.zustand().gestoppt, gestoppt);
     QVERIFY(!f.m.laeuft());
     QVERIFY(f.m.schliessenErlaubt());
 }
@@ -123,8 +123,8 @@ void TstLaufsteuerung::stopZeigtZelleNull()
     });
     QCOMPARE(runden, 7);
     QCOMPARE(f.m.anzeige(), QStringLiteral("C09.005"));
-    QCOMPARE(int(f.m.pc), 5); // the seventh instruction was spu 5 at 0: next is 5
-    QVERIFY(f.m.gestoppt);
+    QCOMPARE(int(f.m.zustand().pc), 5); // the seventh instruction was spu 5 at 0: next is 5
+    QVERIFY(f.m.zustand().gestoppt);
 }
 
 void TstLaufsteuerung::tastenWaehrendDesLaufs()
@@ -137,7 +137,7 @@ void TstLaufsteuerung::tastenWaehrendDesLaufs()
     int runde = 0;
     QList<int> pcs;
     const auto zwischen = [&] {
-        pcs << f.m.pc;
+        pcs << f.m.zustand().pc;
         switch (++runde) {
         case 2:
             f.m.CLRBtnClick();
@@ -153,13 +153,13 @@ void TstLaufsteuerung::tastenWaehrendDesLaufs()
             break;
         }
     };
-    f.m.pc = 50;
+    f.tasten(QStringLiteral("0 5 0 PC"));
     f.m.selbstAntreiben = false;
     f.tasten(QStringLiteral("RUN"));
     befehlsweise(f.m, zwischen);
     QCOMPARE(runde, 8);
     QCOMPARE(pcs, (QList<int>{50, 50, 1, 0, 1, 0, 1, 0}));
-    QVERIFY(f.m.gestoppt);
+    QVERIFY(f.m.zustand().gestoppt);
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .000"));
 }
 
@@ -193,7 +193,7 @@ void TstLaufsteuerung::grenzeBeendetWieStop()
     f.m.laufGrenze = 0;
     f.tasten(QStringLiteral("RUN"));
     QCOMPARE(grenzen, 1);
-    QCOMPARE(int(f.m.pc), 0);
+    QCOMPARE(int(f.m.zustand().pc), 0);
     QCOMPARE(f.m.anzeige(), QStringLiteral("C09.000"));
 
     // A program whose N-th instruction stops it does not reach the limit.
@@ -211,13 +211,13 @@ void TstLaufsteuerung::grenzeBeendetWieStop()
     f.m.laufGrenze = 3;
     f.m.speichern(1, QStringLiteral("21.005"));
     f.m.speichern(5, QStringLiteral("00.001"));
-    f.m.pc = 0;
+    f.tasten(QStringLiteral("0 0 0 PC"));
     f.m.selbstAntreiben = false;
     QStringList gezeigt = f.tasten(QStringLiteral("RUN"));
     gezeigt += f.aktion([&] { befehlsweise(f.m, [&] { f.m.speichern(0, QStringLiteral("zz.001")); }); });
     QCOMPARE(grenzen, 2);
     QCOMPARE(gezeigt, QStringList{"'zz' ist kein gültiger Integerwert."});
-    QVERIFY(f.m.gestoppt);
+    QVERIFY(f.m.zustand().gestoppt);
 }
 
 // A program waits in a loop of vzg 100 at 10..11; the service routine at 0 saves the
@@ -229,30 +229,30 @@ void TstLaufsteuerung::interruptWaehrendVzg()
     f.zellen({"10:03.100", "11:09.010"});
     f.m.COM11Click(1);
     f.m.InterruptLHClick(); // irTyp 2: a raw fall of E1 (a rise of the TTL level)
-    QVERIFY(!f.m.irGesperrt);
+    QVERIFY(!f.m.zustand().irGesperrt);
     f.pins.eingangsVerlauf = [](int nr, double ms) { return nr == 1 && ms < 50.0; };
 
-    f.m.pc = 10;
+    f.tasten(QStringLiteral("0 1 0 PC"));
     f.tasten(QStringLiteral("STEP"));
-    QVERIFY(f.m.irAnstehend);
+    QVERIFY(f.m.zustand().irAnstehend);
     QCOMPARE(f.zeit.elapsedMs(), 99.0); // the edge did not shorten the delay
-    QCOMPARE(int(f.m.pc), 11);
+    QCOMPARE(int(f.m.zustand().pc), 11);
 
     f.tasten(QStringLiteral("STEP")); // entry at 0, rpc 100
-    QVERIFY(f.m.irGesperrt);
-    QVERIFY(!f.m.irAnstehend);
+    QVERIFY(f.m.zustand().irGesperrt);
+    QVERIFY(!f.m.zustand().irAnstehend);
     QCOMPARE(f.m.speicher().zelle(100), QStringLiteral("00.011"));
-    QCOMPARE(int(f.m.pc), 1);
+    QCOMPARE(int(f.m.zustand().pc), 1);
 
     f.tasten(QStringLiteral("STEP")); // ret 100
-    QVERIFY(!f.m.irGesperrt);
-    QCOMPARE(int(f.m.pc), 11);
+    QVERIFY(!f.m.zustand().irGesperrt);
+    QCOMPARE(int(f.m.zustand().pc), 11);
 
     // RUN drops an edge seen before it starts.
-    f.m.irAnstehend = true;
+    f.m.zustandEinrichten([](TMaschinenZustand &z) { z.irAnstehend = true; });
     f.m.laufGrenze = 1;
     f.tasten(QStringLiteral("RUN"));
-    QCOMPARE(int(f.m.pc), 10); // spu 10 ran, not the service routine
+    QCOMPARE(int(f.m.zustand().pc), 10); // spu 10 ran, not the service routine
 }
 
 void TstLaufsteuerung::flankeImServiceGehtVerloren()
@@ -264,16 +264,16 @@ void TstLaufsteuerung::flankeImServiceGehtVerloren()
     f.m.COM11Click(1);
     f.m.InterruptHLClick(); // irTyp 1: a raw rise
     f.pins.eingangsVerlauf = [](int nr, double ms) { return nr == 1 && ms >= 5.0 && !(ms >= 60.0 && ms < 80.0); };
-    f.m.pc = 20;
+    f.tasten(QStringLiteral("0 2 0 PC"));
     f.tasten(QStringLiteral("STEP"));
-    QVERIFY(f.m.irAnstehend);
+    QVERIFY(f.m.zustand().irAnstehend);
     f.tasten(QStringLiteral("STEP STEP")); // entry and vzg 100, then ret 100
-    QVERIFY(!f.m.irGesperrt);
-    QVERIFY(!f.m.irAnstehend);
-    QCOMPARE(int(f.m.pc), 21);
+    QVERIFY(!f.m.zustand().irGesperrt);
+    QVERIFY(!f.m.zustand().irAnstehend);
+    QCOMPARE(int(f.m.zustand().pc), 21);
     f.tasten(QStringLiteral("STEP"));
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .022"));
-    QVERIFY(!f.m.irAnstehend);
+    QVERIFY(!f.m.zustand().irAnstehend);
 }
 
 void TstLaufsteuerung::retOhneFlankenwahl()
@@ -281,8 +281,8 @@ void TstLaufsteuerung::retOhneFlankenwahl()
     TMaschinenFixture f;
     f.zellen({"0:23.100", "100:00.040"});
     f.tasten(QStringLiteral("STEP"));
-    QVERIFY(f.m.irGesperrt);
-    QCOMPARE(int(f.m.pc), 40);
+    QVERIFY(f.m.zustand().irGesperrt);
+    QCOMPARE(int(f.m.zustand().pc), 40);
 }
 
 void TstLaufsteuerung::interruptMenue()
@@ -290,19 +290,19 @@ void TstLaufsteuerung::interruptMenue()
     TMaschinenFixture f;
     f.m.InterruptHLClick(); // no port chosen: nothing
     QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
-    QVERIFY(f.m.irGesperrt);
+    QVERIFY(f.m.zustand().irGesperrt);
     QCOMPARE(f.m.fenster().label2, QString());
 
     f.m.COM11Click(2);
     f.m.InterruptHLClick();
     QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::HL);
     QCOMPARE(f.m.fenster().label2, QStringLiteral("IR-HL aktiviert"));
-    QCOMPARE(f.m.irTyp, quint16(1));
-    QVERIFY(!f.m.irGesperrt);
+    QCOMPARE(f.m.zustand().irTyp, quint16(1));
+    QVERIFY(!f.m.zustand().irGesperrt);
 
     // The reset switches interrupts off but keeps the tick, the type and the label.
     f.m.FormActivate();
-    QVERIFY(f.m.irGesperrt);
+    QVERIFY(f.m.zustand().irGesperrt);
     QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::HL);
     QCOMPARE(f.m.fenster().label2, QStringLiteral("IR-HL aktiviert"));
     f.m.InterruptLHClick(); // gewaehlterPort is 0 after the reset
@@ -311,13 +311,13 @@ void TstLaufsteuerung::interruptMenue()
     f.m.keinInterrupt1Click();
     QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
     QCOMPARE(f.m.fenster().label2, QStringLiteral("IR deaktiviert"));
-    QCOMPARE(f.m.irTyp, quint16(1));
+    QCOMPARE(f.m.zustand().irTyp, quint16(1));
 
     f.m.COM11Click(2);
     f.m.InterruptLHClick();
     f.m.COMaus1Click();
     QCOMPARE(f.m.fenster().interruptWahl, TInterruptWahl::Kein);
-    QVERIFY(f.m.irGesperrt);
+    QVERIFY(f.m.zustand().irGesperrt);
     QCOMPARE(f.m.fenster().label2, QString());
 }
 
@@ -352,7 +352,7 @@ void TstLaufsteuerung::scheibenWieAmStueck()
         f.m.COM11Click(1);
         f.m.InterruptLHClick();
         f.pins.eingangsVerlauf = [](int nr, double ms) { return nr == 1 && int(ms / 50.0) % 2 == 0; };
-        f.m.pc = 6;
+        f.tasten(QStringLiteral("0 0 6 PC"));
         QObject::connect(&f.m, &TMaschine::anzeigeGeaendert, [&](const QString &a) { anzeigen << a; });
     };
 
@@ -377,8 +377,9 @@ void TstLaufsteuerung::scheibenWieAmStueck()
     QCOMPARE(anzeigen, erwartet);
     QCOMPARE(erwartet.last(), QStringLiteral("P   .013"));
     QCOMPARE(f.m.speicher().zelle(100), amStueck.m.speicher().zelle(100));
-    QCOMPARE(f.m.pc, amStueck.m.pc);
-    QVERIFY(f.m.gestoppt);
+    QCOMPARE(f.m.zustand().pc, amStueck.m.zustand().pc);
+    QVERIFY(f.m.zustand() == amStueck.m.zustand()); // e1Alt, e1Neu and the interrupt too
+    QVERIFY(f.m.zustand().gestoppt);
     QVERIFY(!f.m.laeuft());
 }
 
@@ -392,7 +393,7 @@ void TstLaufsteuerung::schrittMitVzgInScheiben()
     f.tasten(QStringLiteral("STEP"));
     QVERIFY(f.m.arbeitet());
     QVERIFY(!f.m.laeuft());
-    QCOMPARE(int(f.m.pc), 0);
+    QCOMPARE(int(f.m.zustand().pc), 0);
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .000"));
     TMaschine::TScheibe s = f.m.scheibe(5.0);
     QCOMPARE(s.ende, TMaschine::TScheibenEnde::Warten);
@@ -404,5 +405,5 @@ void TstLaufsteuerung::schrittMitVzgInScheiben()
     QCOMPARE(s.ende, TMaschine::TScheibenEnde::Fertig);
     QVERIFY(!f.m.arbeitet());
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .001"));
-    QCOMPARE(int(f.m.pc), 1);
+    QCOMPARE(int(f.m.zustand().pc), 1);
 }

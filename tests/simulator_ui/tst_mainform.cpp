@@ -386,7 +386,7 @@ void TstMainForm::tabelleNachJederAktionAktuell()
                 gedrueckt = true;
             }
         });
-        QVERIFY(f.m().gestoppt);
+        QVERIFY(f.m().zustand().gestoppt);
     } else if (aktion == QLatin1String("ffnen1")) {
         const QString pfad = f.datei(QStringLiteral("b.obj"));
         ramDateiSchreiben(pfad, woerter(128, QStringLiteral("21.021")));
@@ -575,8 +575,8 @@ void TstMainForm::getipptOhneEnter()
     else
         f.menue(qPrintable(was))->trigger();
     if (was == QLatin1String("StepBtn")) {
-        QCOMPARE(f.m().akkuWert, quint16(5));
-        QCOMPARE(f.m().pc, quint16(1));
+        QCOMPARE(f.m().zustand().akkuWert, quint16(5));
+        QCOMPARE(f.m().zustand().pc, quint16(1));
     } else {
         QCOMPARE(ramDateiLesen(pfad).first(), QStringLiteral("04.005"));
         QVERIFY(!f.m().ram().geaendert());
@@ -655,7 +655,7 @@ void TstMainForm::neuUndSchliessenFragen()
         QVERIFY(tabelle->isVisible());
         QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("04.005"));
         QVERIFY(f.m().ram().geaendert());
-        QCOMPARE(f.m().pc, quint16(7));
+        QCOMPARE(f.m().zustand().pc, quint16(7));
         if (ziel.isEmpty())
             QCOMPARE(f.form().windowTitle(), titel);
         return;
@@ -668,7 +668,7 @@ void TstMainForm::neuUndSchliessenFragen()
     QVERIFY(f.form().isVisible());
     QVERIFY(!tabelle->isVisible());
     QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("00.000"));
-    QCOMPARE(f.m().pc, quint16(0));
+    QCOMPARE(f.m().zustand().pc, quint16(0));
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [neu]"));
     const qsizetype boxen = f.dialoge.gezeigt.size();
     f.menue("Beenden1")->trigger();
@@ -702,16 +702,16 @@ void TstMainForm::laufMitStopVorDemNaechstenBefehl()
     quint16 akku = 0;
     f.laufen([&] {
         if (++runden == 3) {
-            QVERIFY(!f.m().gestoppt);
+            QVERIFY(!f.m().zustand().gestoppt);
             f.taste("StopBtn");
-            pc = f.m().pc;
-            akku = f.m().akkuWert;
+            pc = f.m().zustand().pc;
+            akku = f.m().zustand().akkuWert;
         }
     });
     QCOMPARE(runden, 3);
-    QVERIFY(f.m().gestoppt);
-    QCOMPARE(f.m().pc, pc);
-    QCOMPARE(f.m().akkuWert, akku);
+    QVERIFY(f.m().zustand().gestoppt);
+    QCOMPARE(f.m().zustand().pc, pc);
+    QCOMPARE(f.m().zustand().akkuWert, akku);
     QCOMPARE(f.anzeige(), QStringLiteral("C04.005"));
 }
 
@@ -746,14 +746,14 @@ void TstMainForm::verweigerungenWaehrendDesLaufs()
             f.form().close();
         }
         sichtbarImLauf = f.form().isVisible();
-        if (!f.m().gestoppt)
+        if (!f.m().zustand().gestoppt)
             f.taste("StopBtn");
     });
     f.taste("RunBtn");
     f.laufen();
     QCOMPARE(f.meldungsTexte(), QList<QString>{meldung});
     QVERIFY(sichtbarImLauf);
-    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.m().zustand().gestoppt);
     QVERIFY(f.modalGezeigt.isEmpty());
 
     // Stopped, the assembler window opens (modally).
@@ -770,7 +770,7 @@ void TstMainForm::neuBeendetDenLauf()
     f.waehrendDesLaufs([&f] { f.menue("Neu1")->trigger(); });
     f.taste("RunBtn");
     f.laufen();
-    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.m().zustand().gestoppt);
     QCOMPARE(f.anzeige(), QStringLiteral("P   .000"));
 }
 
@@ -781,7 +781,7 @@ void TstMainForm::laufUeber127HinausLaesstSchliessenZu()
     f.taste("RunBtn");
     f.laufen();
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
-    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.m().zustand().gestoppt);
     // The failed run is over: closing is not refused.
     f.form().close();
     QVERIFY(!f.form().isVisible());
@@ -915,7 +915,7 @@ void TstMainForm::upload()
     QCOMPARE(f.meldungsTexte(), QList<QString>{TUpload::anleitungsText()});
     // The whole memory went out; then the display is cleared.
     QCOMPARE(f.anzeige(), QStringLiteral("      ."));
-    QVERIFY(f.m().uploadEnde);
+    QVERIFY(f.m().zustand().uploadEnde);
 }
 
 // A long RUN leaves the event loop running: the display is painted anew while the
@@ -945,7 +945,7 @@ void TstMainForm::fensterMaltImLauf()
             f.taste("StopBtn");
     });
     QVERIFY2(malZaehler.anzahl >= 5, qPrintable(QString::number(malZaehler.anzahl)));
-    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.m().zustand().gestoppt);
 }
 
 // While a user action's dialog is open during RUN (here the Info dialog), the program
@@ -974,7 +974,7 @@ void TstMainForm::laufWartetHinterEinemDialog()
             f.taste("StopBtn");
     });
     QCOMPARE(schritteImDialog, qint64(0));
-    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.m().zustand().gestoppt);
     QVERIFY(f.zeit.elapsedMs() >= 2.0); // it did run before and after
 }
 

@@ -16,6 +16,7 @@
 #include "trainerfenster.h"
 #include "uploadempfaenger.h"
 #include "virtuellertrainer.h"
+#include "zahlen.h"
 #include "zeitbasis.h"
 
 #include <QDialog>
@@ -76,11 +77,14 @@ struct TQuarzoMitTrainer
     }
     void menue(const char *name) const { kind<QAction>(name)->trigger(); }
     void taste(const char *name) const { QTest::mouseClick(kind<QPushButton>(name), Qt::LeftButton); }
+    // The words from address 0; the start address typed on the keypad, then PC.
     void programm(const QStringList &woerter, quint16 start)
     {
         for (int a = 0; a < woerter.size(); ++a)
             m().speichern(quint16(a), woerter[a]);
-        m().pc = start;
+        for (const QChar ziffer : fix3(start))
+            taste(qPrintable(QLatin1String("Btn") + ziffer));
+        taste("PCBtn");
     }
 
     // Lets the event loop run while the machine has work: the window drives it in
@@ -266,7 +270,7 @@ void TstQuarzoTrainer::eingabeInsHauptfensterWartetAufsBefehlsende()
     const auto ms = [&] { return qRound(f.zeit.elapsedMs() - start); };
     QStringList protokoll;
     QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
-        protokoll.append(QStringLiteral("%1 bei %2 ms, pc %3").arg(text).arg(ms()).arg(f.m().pc));
+        protokoll.append(QStringLiteral("%1 bei %2 ms, pc %3").arg(text).arg(ms()).arg(f.m().zustand().pc));
     });
     bool geklickt = false;
     bool schalterSofort = false;
@@ -295,7 +299,7 @@ void TstQuarzoTrainer::eingabeInsHauptfensterWartetAufsBefehlsende()
     QVERIFY2(geklicktBei >= 10 && geklicktBei < 15, qPrintable(protokoll.first()));
     QCOMPARE(protokoll.mid(1), (QStringList{"1 bei 989 ms, pc 1", "12 bei 989 ms, pc 1", "123 bei 989 ms, pc 1",
                                             "C03.999 bei 989 ms, pc 1"}));
-    QVERIFY(f.m().gestoppt);
+    QVERIFY(f.m().zustand().gestoppt);
     QVERIFY(!f.m().arbeitet());
 }
 

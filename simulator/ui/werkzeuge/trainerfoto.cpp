@@ -53,11 +53,16 @@ int main(int argc, char *argv[])
     m.COM11Click(1);
     m.InterruptLHClick();
     trainer.setPulsgeber(2);
-    m.pc = 8;
+    // Start addresses go in as the user types them: three digits and PC.
+    for (int ziffer : {0, 0, 8})
+        m.Btn0Click(ziffer);
+    m.PCBtnClick();
     m.RunBtnClick();
     trainer.cal();
     quarzo.upload.Upload1Click();
-    m.pc = 19;
+    for (int ziffer : {0, 1, 9})
+        m.Btn0Click(ziffer);
+    m.PCBtnClick();
     m.RunBtnClick();
     // Into the half period in which the pulse generator holds E1 at 1.
     const double jetzt = zeit.elapsedMs();

@@ -1,5 +1,7 @@
-// The main window's own actions without the window: the reset and "Neu", "RAM löschen",
-// the RAM image files, the port menu and closing the program.
+// What the menus "Datei" and "Bearbeiten" do to the machine: the reset (at start-up and
+// after "Neu"), "RAM löschen", "RAM anzeigen", the port items with the level's radio
+// group, the upload's hold on the machine, and closing the program. The file items are
+// the RAM document's; "Interrupttyp" belongs to the run control.
 #include "maschine.h"
 
 #include "benutzeraktion.h"
@@ -11,22 +13,22 @@
 
 void TMaschine::FormActivate()
 {
-    irGesperrt = true;
-    gewaehlterPort = 0;
+    m_zustand.irGesperrt = true;
+    m_zustand.gewaehlterPort = 0;
     m_fenster.ramSichtbar = false;
-    letzteAdresse = 127;
-    versionText = versionLesen ? versionLesen() : QString();
-    m_ram.titel = QLatin1String("Quarzo ") + versionText;
+    m_zustand.letzteAdresse = 127;
+    m_zustand.versionText = versionLesen ? versionLesen() : QString();
+    m_ram.titel = QLatin1String("Quarzo ") + m_zustand.versionText;
     setAnzeige(QStringLiteral("P   .000"));
-    eingabeLaeuft = false;
-    gestoppt = true;
-    weiterZeigen = true;
+    m_zustand.eingabeLaeuft = false;
+    m_zustand.gestoppt = true;
+    m_zustand.weiterZeigen = true;
     emit fokusAufPC();
-    pc = 0;
-    ruecksprung = 0;
-    akkuBefehl = 0;
-    akkuWert = 0;
-    flag = 0;
+    m_zustand.pc = 0;
+    m_zustand.ruecksprung = 0;
+    m_zustand.akkuBefehl = 0;
+    m_zustand.akkuWert = 0;
+    m_zustand.flag = 0;
     // No file, nothing edited, "00.000" in every cell. The reset itself never asks:
     // "Neu" has asked before (Neu1Click), the start-up has nothing to lose.
     m_ram.neu();
@@ -44,15 +46,27 @@ void TMaschine::RAMLschen1Click()
     m_speicher.loeschen();
 }
 
+void TMaschine::RAManzeigen1Click()
+{
+    m_fenster.ramSichtbar = !m_fenster.ramSichtbar;
+    fensterMelden();
+}
+
+void TMaschine::pegelWaehlen(TPegel pegel)
+{
+    m_fenster.pegel = pegel;
+    fensterMelden();
+}
+
 TUploadAnschluss TMaschine::uploadAnschluss()
 {
     return {m_speicher, m_pins, m_dialoge, [this](qint32 v) { return port(v); },
-            [this](const QString &text) { setAnzeige(text); }, uploadEnde};
+            [this](const QString &text) { setAnzeige(text); }, m_zustand.uploadEnde};
 }
 
 void TMaschine::COM11Click(qint32 n)
 {
-    if (gewaehlterPort != 0)
+    if (m_zustand.gewaehlterPort != 0)
         m_pins.closePort();
     m_fenster.portHaken = 0;
     if (m_pins.openPort(n) == 0) {
@@ -66,7 +80,7 @@ void TMaschine::COM11Click(qint32 n)
         return;
     }
     m_fenster.portHaken = n;
-    gewaehlterPort = quint16(n);
+    m_zustand.gewaehlterPort = quint16(n);
     m_fenster.portSichtbar = true;
     m_fenster.interruptMenuAktiv = true;
     m_fenster.uploadAktiv = true;
@@ -82,14 +96,14 @@ void TMaschine::COMaus1Click()
     m_fenster.portSichtbar = false;
     m_fenster.interruptMenuAktiv = false;
     m_fenster.interruptWahl = TInterruptWahl::Kein;
-    irGesperrt = true;
+    m_zustand.irGesperrt = true;
     m_fenster.uploadAktiv = false;
     setLabel2(QString());
 }
 
 void TMaschine::programmEnde()
 {
-    if (gewaehlterPort == 0)
+    if (m_zustand.gewaehlterPort == 0)
         return;
     for (int nr = 0; nr < 3; ++nr)
         m_pins.schreibeA(nr, port(0));
@@ -103,7 +117,7 @@ bool TMaschine::FormClose()
     // Closing from the event processing of an upload ends the upload after its current
     // cell, as CLR does; otherwise the loop would go on for minutes after the window
     // has gone, holding the program alive.
-    uploadEnde = true;
+    m_zustand.uploadEnde = true;
     programmEnde();
     return true;
 }
