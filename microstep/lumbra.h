@@ -120,9 +120,9 @@ public:
     // A tick of the clock: the trigger while the clock runs; dropped when the clock is
     // off or a pause is in progress.
     void tick();
-    // "Reset": the reset up to its pause of 300 ms, then micro-step 0.
+    // "Reset" (the button, the menu item and its tool button): the reset up to its pause
+    // of 300 ms, then micro-step 0.
     void ResetBtnClick();
-    void Reset1Click() { ResetBtnClick(); }
     // "Start": the clock on; tool bar, "Mikroschritt", "Reset" and "Start" disabled.
     void StartBtnClick();
     // "Stopp": the clock off; those four enabled again.

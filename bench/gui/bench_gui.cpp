@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QWindow>
 
 #include <cstdio>
@@ -83,8 +84,8 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         QElapsedTimer uhr;
         uhr.start();
-        // As RUN in the window: the window drives the run in slices from its event loop.
-        m.RunBtnClick();
+        // The key RUN: the window drives the run in slices from its event loop.
+        form.findChild<QPushButton *>(QStringLiteral("RunBtn"))->click();
         while (m.arbeitet())
             QCoreApplication::processEvents();
         const double sekunden = uhr.nsecsElapsed() / 1e9;

@@ -6,7 +6,6 @@
 // QT_QPA_PLATFORM=xcb xvfb-run -a bench_lumbra_gui). It also lets the real clock run at
 // 20 ticks per second for three seconds and counts the micro-steps it executed.
 // Goals: visible window under 0.5 s; under 5 ms per tick (the clock's 50 ms leave room).
-#include "benutzeraktion.h"
 #include "datenpfadansicht.h"
 #include "form1.h"
 #include "lumbraprogramm.h"
@@ -74,7 +73,8 @@ int main(int argc, char *argv[])
         l.speicher().speichern(quint16(a), zaehlschleife[a]);
     l.speicher().speichern(10, QStringLiteral("00.000"));
     l.speicher().speichern(11, QStringLiteral("00.001"));
-    benutzeraktion(dialoge, [&] { l.ResetBtnClick(); });
+    // The button "Reset": the window ends its pause.
+    form.ansicht()->aktion(lumbraAktion("RESET"));
     while (l.pausiert())
         QCoreApplication::processEvents();
     l.TaktrateChange(20);
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < ticks; ++i) {
         QElapsedTimer uhr;
         uhr.start();
-        ansicht->aktion([&] { l.tick(); });
+        ansicht->aktion(lumbraAktion("TAKT"));
         QCoreApplication::sendPostedEvents();
         const qint64 vorMalen = uhr.nsecsElapsed();
         ansicht->repaint();
@@ -105,7 +105,8 @@ int main(int argc, char *argv[])
                 anteil(nurMalen, 0.5));
 
     // The real clock at 20 ticks per second for three seconds, with the event loop.
-    benutzeraktion(dialoge, [&] { l.ResetBtnClick(); });
+    // The button "Reset": the window ends its pause.
+    form.ansicht()->aktion(lumbraAktion("RESET"));
     while (l.pausiert())
         QCoreApplication::processEvents();
     int ausgefuehrt = 0;

@@ -1,16 +1,39 @@
 #include "infodialog.h"
 
+#include "programmsymbol.h"
 #include "schriften.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 const char *const okText = QT_TRANSLATE_NOOP("TInfoDialog", "OK");
+
+TInfoAngaben angabenAus(const TInfoTexte &texte, const TProgrammSymbol &symbol)
+{
+    auto t = [&texte](const char *quelle) { return QCoreApplication::translate(texte.kontext, quelle); };
+    TInfoAngaben a;
+    a.titel = t(texte.titel);
+    a.produkt = t(texte.produkt);
+    a.version = t(texte.versionUnbekannt);
+    a.zusatz = t(texte.zusatz);
+    a.kommentar = t(texte.kommentar);
+    a.symbol = programmSymbolBild(symbol, 64);
+    a.versionVorlage = t(texte.version);
+    return a;
+}
+} // namespace
+
+TInfoDialog::TInfoDialog(const TInfoTexte &texte, const TProgrammSymbol &symbol, const QString &name, QWidget *parent)
+    : TInfoDialog(angabenAus(texte, symbol), parent)
+{
+    setObjectName(name);
 }
 
-TInfoDialog::TInfoDialog(const TInfoAngaben &angaben, QWidget *parent) : QDialog(parent)
+TInfoDialog::TInfoDialog(const TInfoAngaben &angaben, QWidget *parent)
+    : QDialog(parent), m_versionVorlage(angaben.versionVorlage)
 {
     setWindowTitle(angaben.titel);
     setFixedSize(227, 213);
@@ -65,4 +88,9 @@ TInfoDialog::TInfoDialog(const TInfoAngaben &angaben, QWidget *parent) : QDialog
 void TInfoDialog::setVersion(const QString &text)
 {
     Version->setText(text);
+}
+
+void TInfoDialog::versionZeigen(const QString &version)
+{
+    setVersion(m_versionVorlage.arg(version));
 }

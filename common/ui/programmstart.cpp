@@ -1,7 +1,7 @@
 #include "programmstart.h"
 
 #include "befehlszeile.h"
-#include "dffileinfo.h"
+#include "programmdatei.h"
 #include "qtdialoge.h"
 #include "uebersetzungen.h"
 
@@ -15,9 +15,7 @@ namespace {
 void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationName(angaben.name);
-    TDFFileInfo info;
-    info.SetFileName(QCoreApplication::applicationFilePath());
-    QCoreApplication::setApplicationVersion(info.FileVersion());
+    QCoreApplication::setApplicationVersion(programmVersion(QCoreApplication::applicationFilePath()));
     qtTexteLaden(app);
     programmTexteLaden(app, angaben.dateiname);
     parser.setApplicationDescription(QCoreApplication::translate("main", angaben.beschreibung));

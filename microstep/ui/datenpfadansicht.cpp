@@ -97,19 +97,17 @@ struct TTorEintrag
     QPoint beschriftungOrt;
     bool senkrecht;         // the bus runs through the button from top to bottom
     THinweisElement hinweis;
-    void (TLumbra::*klick)();
+    const char *aktion;     // its name in lumbra's action table
 };
 
 const TTorEintrag torEintraege[] = {
-    {TTor::ET, "ETBtn", nullptr, {216, 56, 41, 41}, "ET", {216, 98}, false, THinweisElement::ETBtn, &TLumbra::ETBtnClick},
-    {TTor::AT, "ATBtn", nullptr, {216, 160, 41, 41}, "AT", {216, 202}, false, THinweisElement::ATBtn, &TLumbra::ATBtnClick},
-    {TTor::PT, "PTBtn", nullptr, {424, 160, 41, 41}, "PT", {424, 202}, false, THinweisElement::PTBtn, &TLumbra::PTBtnClick},
-    {TTor::IT, "ITBtn", nullptr, {424, 232, 41, 41}, "IT", {424, 274}, false, THinweisElement::ITBtn, &TLumbra::ITBtnClick},
-    {TTor::ErgT, "ErgTBtn", nullptr, {104, 408, 41, 41}, "ErgT", {148, 432}, true, THinweisElement::ErgTBtn,
-     &TLumbra::ErgTBtnClick},
-    {TTor::Read, "ReadBtn", "Read", {576, 96, 38, 30}, nullptr, {}, true, THinweisElement::ReadBtn, &TLumbra::ReadBtnClick},
-    {TTor::Write, "WriteBtn", "Write", {616, 96, 41, 30}, nullptr, {}, true, THinweisElement::WriteBtn,
-     &TLumbra::WriteBtnClick},
+    {TTor::ET, "ETBtn", nullptr, {216, 56, 41, 41}, "ET", {216, 98}, false, THinweisElement::ETBtn, "ET"},
+    {TTor::AT, "ATBtn", nullptr, {216, 160, 41, 41}, "AT", {216, 202}, false, THinweisElement::ATBtn, "AT"},
+    {TTor::PT, "PTBtn", nullptr, {424, 160, 41, 41}, "PT", {424, 202}, false, THinweisElement::PTBtn, "PT"},
+    {TTor::IT, "ITBtn", nullptr, {424, 232, 41, 41}, "IT", {424, 274}, false, THinweisElement::ITBtn, "IT"},
+    {TTor::ErgT, "ErgTBtn", nullptr, {104, 408, 41, 41}, "ErgT", {148, 432}, true, THinweisElement::ErgTBtn, "ERGT"},
+    {TTor::Read, "ReadBtn", "Read", {576, 96, 38, 30}, nullptr, {}, true, THinweisElement::ReadBtn, "READ"},
+    {TTor::Write, "WriteBtn", "Write", {616, 96, 41, 30}, nullptr, {}, true, THinweisElement::WriteBtn, "WRITE"},
 };
 
 struct TRegisterOrt
@@ -118,15 +116,15 @@ struct TRegisterOrt
     const char *name;
     QRect ort;
     THinweisElement hinweis;
-    void (TLumbra::*klick)();
+    const char *aktion;     // a left click; PC's right button is PCPLUS
 };
 
 const TRegisterOrt registerOrte[] = {
-    {TRegister::Akku, "Akku", {112, 104, 89, 49}, THinweisElement::Akku, &TLumbra::AkkuClick},
-    {TRegister::Erg, "Erg", {80, 344, 89, 49}, THinweisElement::Erg, &TLumbra::ErgClick},
-    {TRegister::PC, "PC", {312, 156, 89, 49}, THinweisElement::PC, &TLumbra::PCClick},
-    {TRegister::IR, "IR", {312, 228, 89, 49}, THinweisElement::IR, &TLumbra::IRClick},
-    {TRegister::Anz, "Anz", {688, 128, 89, 49}, THinweisElement::Anz, &TLumbra::AnzClick},
+    {TRegister::Akku, "Akku", {112, 104, 89, 49}, THinweisElement::Akku, "AKKU"},
+    {TRegister::Erg, "Erg", {80, 344, 89, 49}, THinweisElement::Erg, "ERG"},
+    {TRegister::PC, "PC", {312, 156, 89, 49}, THinweisElement::PC, "PC"},
+    {TRegister::IR, "IR", {312, 228, 89, 49}, THinweisElement::IR, "IR"},
+    {TRegister::Anz, "Anz", {688, 128, 89, 49}, THinweisElement::Anz, "ANZ"},
 };
 
 // Courier New's stand-in.
@@ -255,7 +253,7 @@ TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget
     // A tick inside a pause is dropped, not held back: the clock ticks again.
     connect(m_takt, &QTimer::timeout, this, [this] {
         if (!l.pausiert())
-            aktion([this] { l.tick(); });
+            aktion(lumbraAktion("TAKT"));
     });
     connect(&l, &TLumbra::anzeigeGeaendert, this, &TDatenpfadAnsicht::anzeigeVormerken);
     connect(&l, &TLumbra::fensterGeaendert, this, &TDatenpfadAnsicht::fensterZeigen);
@@ -291,8 +289,7 @@ void TDatenpfadAnsicht::datenpfadBauen()
         }
         // The button has moved already; the core decides and zeigen() moves it back
         // when the click was not taken.
-        const auto klick = k.klick;
-        connect(knopf, &QAbstractButton::clicked, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
+        connect(knopf, &QAbstractButton::clicked, this, [this, a = lumbraAktion(k.aktion)] { aktion(a); });
         hinweisSetzen(knopf, k.hinweis);
         m_tore[int(k.tor)] = knopf;
     }
@@ -301,11 +298,13 @@ void TDatenpfadAnsicht::datenpfadBauen()
         auto *panel = new TRegisterPanel(l.datenpfad().reg(r.reg), this);
         panel->setObjectName(QLatin1String(r.name));
         panel->setGeometry(r.ort);
-        const auto klick = r.klick;
-        connect(panel, &TRegisterPanel::geklickt, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
+        connect(panel, &TRegisterPanel::geklickt, this, [this, a = lumbraAktion(r.aktion)] { aktion(a); });
         if (r.reg == TRegister::PC) {
+            // A press with the right button held counts PC up; any other press is the
+            // beginning of a click, which its release completes.
             connect(panel, &TRegisterPanel::maustasteGedrueckt, this, [this](Qt::MouseButtons gehalten) {
-                aktion([this, gehalten] { l.PCMouseDown(gehalten.testFlag(Qt::RightButton)); });
+                if (gehalten.testFlag(Qt::RightButton))
+                    aktion(lumbraAktion("PCPLUS"));
             });
         }
         hinweisSetzen(panel, r.hinweis);
@@ -398,21 +397,19 @@ void TDatenpfadAnsicht::steuerwerkBauen()
         const char *text;
         QRect ort;
         THinweisElement hinweis;
-        void (TLumbra::*klick)();
+        const char *aktion;
     };
     const TKnopf knoepfe[] = {
-        {EinzelschrittBtn, "EinzelschrittBtn", "Mikroschritt", {248, 384, 121, 33}, THinweisElement::Mikroschritt,
-         &TLumbra::EinzelschrittBtnClick},
-        {ResetBtn, "ResetBtn", "Reset", {384, 384, 121, 33}, THinweisElement::Reset, &TLumbra::ResetBtnClick},
-        {StartBtn, "StartBtn", "Start", {248, 424, 121, 33}, THinweisElement::Start, &TLumbra::StartBtnClick},
-        {StopBtn, "StopBtn", "Stopp", {384, 424, 121, 33}, THinweisElement::Stopp, &TLumbra::StopBtnClick},
+        {EinzelschrittBtn, "EinzelschrittBtn", "Mikroschritt", {248, 384, 121, 33}, THinweisElement::Mikroschritt, "STEP"},
+        {ResetBtn, "ResetBtn", "Reset", {384, 384, 121, 33}, THinweisElement::Reset, "RESET"},
+        {StartBtn, "StartBtn", "Start", {248, 424, 121, 33}, THinweisElement::Start, "START"},
+        {StopBtn, "StopBtn", "Stopp", {384, 424, 121, 33}, THinweisElement::Stopp, "STOPP"},
     };
     for (const TKnopf &k : knoepfe) {
         k.knopf = new QPushButton(QLatin1String(k.text), this);
         k.knopf->setObjectName(QLatin1String(k.name));
         k.knopf->setGeometry(k.ort);
-        const auto klick = k.klick;
-        connect(k.knopf, &QPushButton::clicked, this, [this, klick] { aktion([this, klick] { (l.*klick)(); }); });
+        connect(k.knopf, &QPushButton::clicked, this, [this, a = lumbraAktion(k.aktion)] { aktion(a); });
         hinweisSetzen(k.knopf, k.hinweis);
     }
 
@@ -422,7 +419,7 @@ void TDatenpfadAnsicht::steuerwerkBauen()
     Taktrate->setRange(1, 20);
     Taktrate->setSingleStep(1);
     Taktrate->setPageStep(1);
-    connect(Taktrate, &QScrollBar::valueChanged, this, [this](int rate) { aktion([this, rate] { l.TaktrateChange(rate); }); });
+    connect(Taktrate, &QScrollBar::valueChanged, this, [this](int rate) { aktion(lumbraAktion("TAKTRATE", rate)); });
 }
 
 QSize TDatenpfadAnsicht::sizeHint() const
@@ -442,10 +439,10 @@ void TDatenpfadAnsicht::setRamTabelle(QWidget *tabelle)
     tabelle->show();
 }
 
-void TDatenpfadAnsicht::aktion(const std::function<void()> &handler)
+void TDatenpfadAnsicht::aktion(const TLumbraAktion &aktion)
 {
-    auto ausfuehren = [this, handler] {
-        benutzeraktion(m_dialoge, handler);
+    auto ausfuehren = [this, aktion] {
+        benutzeraktion(m_dialoge, [this, &aktion] { lumbraAktionAusfuehren(l, aktion); });
         if (nachAktion)
             nachAktion();
         zeigen();
@@ -529,8 +526,7 @@ void TDatenpfadAnsicht::fensterZeigen()
 
 void TDatenpfadAnsicht::aluGewaehlt(int zeile)
 {
-    const quint16 operation = zeile < 0 ? quint16(AluKeine) : quint16(zeile + 1);
-    aktion([this, operation] { l.ALUBoxClick(operation); });
+    aktion(lumbraAktion("ALU", zeile < 0 ? int(AluKeine) : zeile + 1));
 }
 
 void TDatenpfadAnsicht::hinweis(THinweisElement element)

@@ -2,10 +2,12 @@
 // buttons, the five register panels, the ALU with its list, the display and the control
 // unit with its counter, micro-step code, buttons and clock rate. It holds no rule of
 // the machine: it shows TLumbra's state on its change notifications and hands every user
-// action to TLumbra through one boundary; the clock's timer follows TLumbra's clock.
+// action to TLumbra by its name in lumbra's action table, through one boundary; the
+// clock's timer follows TLumbra's clock, and each of its ticks is the action TAKT.
 #pragma once
 
 #include "lumbra.h"
+#include "lumbraaktionen.h"
 
 #include <QHash>
 #include <QPair>
@@ -51,10 +53,11 @@ public:
     // tick of TLumbra.
     const QTimer &takt() const { return *m_takt; }
 
-    // One user action: run handler at the boundary that shows a failure in a box, then
-    // nachAktion, then show the state at once; through einreihen when it is set (the
-    // window's queue, which holds an action back while lumbra is inside a step).
-    void aktion(const std::function<void()> &handler);
+    // One user action, named as in lumbra's action table: run at the boundary that shows
+    // a failure in a box, then nachAktion, then show the state at once; through einreihen
+    // when it is set (the window's queue, which holds an action back while lumbra is
+    // inside a step).
+    void aktion(const TLumbraAktion &aktion);
     std::function<void(std::function<void()>)> einreihen;
     // Run after every user action of the view (the window shows the RAM table's
     // pending cells there).

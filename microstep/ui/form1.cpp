@@ -2,10 +2,12 @@
 
 #include "benutzeraktion.h"
 #include "dialoge.h"
+#include "fensterschale.h"
 #include "lumbrafenstertexte.h"
 #include "hilfe.h"
 #include "infodialog.h"
 #include "lumbra.h"
+#include "lumbraaktionen.h"
 #include "mcdlg.h"
 #include "ramtabelle.h"
 #include "schriften.h"
@@ -17,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -41,9 +42,7 @@ QString t(const char *quelle)
 
 QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
 {
-    QAction *a = menue->addAction(t(text));
-    a->setObjectName(QLatin1String(name));
-    return a;
+    return ::menuePunkt(menue, "TForm1", name, text);
 }
 
 } // namespace
@@ -51,7 +50,8 @@ QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
 TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
                TAdressOeffner dokumentOeffnen, QWidget *parent)
     : QMainWindow(parent), m_lumbra(lumbra), m_dialoge(dialoge), m_programmPfad(programmPfad),
-      m_dokumentOeffnen(std::move(dokumentOeffnen))
+      m_dokumentOeffnen(std::move(dokumentOeffnen)),
+      m_schliessen(dialoge, [this] { return m_lumbra.FormCloseQuery(); }, [this] { return m_lumbra.FormClose(); })
 {
     setObjectName(QStringLiteral("Form1"));
     // A system menu and a minimise box, but no maximise box: the layout has one size.
@@ -81,7 +81,7 @@ TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
     m_pause->setTimerType(Qt::PreciseTimer);
     connect(m_pause, &QTimer::timeout, this, &TForm1::pauseBeenden);
     m_schlange.frei = [this] { return !m_lumbra.pausiert(); };
-    m_ansicht->einreihen = [this](std::function<void()> a) { aktion(std::move(a)); };
+    m_ansicht->einreihen = [this](std::function<void()> a) { spaeter(std::move(a)); };
 
     zustandZeigen();
     anzeigeZeigen();
@@ -120,18 +120,20 @@ void TForm1::fensterBauen()
 
     connect(RAMGrid, &TRamTabelle::zeileGewaehlt, this, [this](int zeile) {
         if (!m_tabelleFolgt)
-            aktion([this, zeile] { m_lumbra.zeileWaehlen(zeile); });
+            aktion(lumbraAktion("SELECT", zeile));
     });
     // Every change typed in place is stored through the core as it is typed, which counts
     // the RAM as edited (and drops it while a micro-step is in progress). The window
     // follows once afterwards, as after every change of the core.
     RAMGrid->modell()->textEintragen = [this](int zeile, const QString &text) {
-        benutzeraktion(m_dialoge, [&] { m_lumbra.RAMGridSetEditText(zeile, text); });
+        benutzeraktion(m_dialoge, [&] { lumbraAktionAusfuehren(m_lumbra, lumbraAktion("EDIT", zeile, text)); });
     };
-    connect(RAMGrid, &TRamTabelle::verlassen, this, [this] { aktion([this] { m_lumbra.RAMGridExit(); }); });
+    connect(RAMGrid, &TRamTabelle::verlassen, this, [this] { aktion(lumbraAktion("VERLASSEN")); });
     // Enter: the core checks the cells and moves its row on; the table moves its own
     // row right after this, so it is not made to follow here (it would move twice).
-    RAMGrid->enterGetippt = [this] { benutzeraktion(m_dialoge, [this] { m_lumbra.RAMGridKeyPress(QLatin1Char('\r')); }); };
+    RAMGrid->enterGetippt = [this] {
+        benutzeraktion(m_dialoge, [this] { lumbraAktionAusfuehren(m_lumbra, lumbraAktion("ENTER")); });
+    };
     // While a pause is in progress, clicks and keys into the table are dropped.
     RAMGrid->klickErlaubt = [this] { return !m_lumbra.pausiert(); };
     RAMGrid->installEventFilter(this);
@@ -163,25 +165,21 @@ void TForm1::menuesBauen()
     datei->setObjectName(QStringLiteral("Datei1"));
     QAction *oeffnenPunkt = menuePunkt(datei, "ffnen1", oeffnen);
     oeffnenPunkt->setShortcut(QKeySequence::Open);
-    connect(oeffnenPunkt, &QAction::triggered, this,
-            [this] { aktion([this] { m_lumbra.ffnen1Click(); }); });
+    verbinden(oeffnenPunkt, "OEFFNEN");
     QAction *speichernPunkt = menuePunkt(datei, "Speichern1", speichern);
     speichernPunkt->setShortcut(QKeySequence::Save);
-    connect(speichernPunkt, &QAction::triggered, this,
-            [this] { aktion([this] { m_lumbra.Speichern1Click(); }); });
-    connect(menuePunkt(datei, "Speichernunter1", speichernUnter), &QAction::triggered, this,
-            [this] { aktion([this] { m_lumbra.Speichernunter1Click(); }); });
+    verbinden(speichernPunkt, "SPEICHERN");
+    verbinden(menuePunkt(datei, "Speichernunter1", speichernUnter), "SPEICHERNUNTER");
     datei->addSeparator();
     connect(menuePunkt(datei, "Beenden1", beenden), &QAction::triggered, this, &QWidget::close);
 
     QMenu *bearbeitenMenue = leiste->addMenu(t(bearbeiten));
     bearbeitenMenue->setObjectName(QStringLiteral("Bearbeiten1"));
     Programmstarten1 = menuePunkt(bearbeitenMenue, "Programmstarten1", programmStarten);
-    connect(Programmstarten1, &QAction::triggered, this, [this] { aktion([this] { m_lumbra.Programmstarten1Click(); }); });
-    connect(menuePunkt(bearbeitenMenue, "Programmbeenden1", programmBeenden), &QAction::triggered, this,
-            [this] { aktion([this] { m_lumbra.Programmbeenden1Click(); }); });
+    verbinden(Programmstarten1, "PROGRAMMSTARTEN");
+    verbinden(menuePunkt(bearbeitenMenue, "Programmbeenden1", programmBeenden), "PROGRAMMBEENDEN");
     Reset1 = menuePunkt(bearbeitenMenue, "Reset1", reset);
-    connect(Reset1, &QAction::triggered, this, [this] { aktion([this] { m_lumbra.Reset1Click(); }); });
+    verbinden(Reset1, "RESET");
     bearbeitenMenue->addSeparator();
     connect(menuePunkt(bearbeitenMenue, "Mikrocodebearbeiten1", mikrocodeBearbeiten), &QAction::triggered, this,
             &TForm1::Mikrocodebearbeiten1Click);
@@ -206,25 +204,27 @@ void TForm1::werkzeugleisteBauen()
     ToolBar2->raise();
 
     int nummer = 0;
-    auto knopf = [this, &nummer](TWerkzeugBild bild, const char *hinweis, auto &&handler) {
+    auto knopf = [this, &nummer](TWerkzeugBild bild, const char *hinweis) {
         QAction *a = ToolBar2->addAction(werkzeugBild(bild), t(hinweis));
         a->setObjectName(QStringLiteral("ToolButton%1").arg(++nummer));
         a->setToolTip(t(hinweis));
-        connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    knopf(TWerkzeugBild::Oeffnen, hinweisOeffnen, [this] { aktion([this] { m_lumbra.ffnen1Click(); }); });
-    knopf(TWerkzeugBild::Speichern, hinweisSpeichern, [this] { aktion([this] { m_lumbra.Speichern1Click(); }); });
-    knopf(TWerkzeugBild::SpeichernUnter, hinweisSpeichernUnter,
-          [this] { aktion([this] { m_lumbra.Speichernunter1Click(); }); });
+    // The buttons do what the menu items do: the same actions and handlers.
+    verbinden(knopf(TWerkzeugBild::Oeffnen, hinweisOeffnen), "OEFFNEN");
+    verbinden(knopf(TWerkzeugBild::Speichern, hinweisSpeichern), "SPEICHERN");
+    verbinden(knopf(TWerkzeugBild::SpeichernUnter, hinweisSpeichernUnter), "SPEICHERNUNTER");
     // Closes the window, unlike the menu item "Programm beenden", which stops the clock.
-    knopf(TWerkzeugBild::Beenden, hinweisBeenden, [this] { close(); });
+    connect(knopf(TWerkzeugBild::Beenden, hinweisBeenden), &QAction::triggered, this, &QWidget::close);
     ToolBar2->addSeparator();
-    m_resetKnopf = knopf(TWerkzeugBild::Reset, hinweisReset, [this] { aktion([this] { m_lumbra.Reset1Click(); }); });
-    knopf(TWerkzeugBild::Mikrocode, hinweisMikrocode, [this] { Mikrocodebearbeiten1Click(); });
+    m_resetKnopf = knopf(TWerkzeugBild::Reset, hinweisReset);
+    verbinden(m_resetKnopf, "RESET");
+    connect(knopf(TWerkzeugBild::Mikrocode, hinweisMikrocode), &QAction::triggered, this,
+            &TForm1::Mikrocodebearbeiten1Click);
     ToolBar2->addSeparator();
-    knopf(TWerkzeugBild::Hilfe, hinweisHilfe, [this] { HilfezumModellrechner1Click(); });
-    knopf(TWerkzeugBild::Tutorium, hinweisTutorium, [this] { Tutorium1Click(); });
+    connect(knopf(TWerkzeugBild::Hilfe, hinweisHilfe), &QAction::triggered, this,
+            &TForm1::HilfezumModellrechner1Click);
+    connect(knopf(TWerkzeugBild::Tutorium, hinweisTutorium), &QAction::triggered, this, &TForm1::Tutorium1Click);
 }
 
 void TForm1::groesseSetzen()
@@ -244,10 +244,7 @@ void TForm1::showEvent(QShowEvent *ereignis)
     if (m_gezeigt)
         return;
     m_gezeigt = true;
-    if (QScreen *bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    mittigStellen(*this);
     // The start-up runs once the window is on the screen and painted (or after a second
     // at most), so that the window shows during its pause.
     m_ansicht->installEventFilter(this);
@@ -264,12 +261,22 @@ void TForm1::starten()
     ausfuehren([this] { m_lumbra.FormActivate(); });
     // After the start-up, not during its pause: it waits in the queue.
     if (!m_startDatei.isEmpty())
-        aktion([this] { m_lumbra.dateiOeffnen(m_startDatei); });
+        spaeter([this] { m_lumbra.dateiOeffnen(m_startDatei); });
 }
 
-void TForm1::aktion(std::function<void()> handler)
+void TForm1::aktion(const TLumbraAktion &aktion)
+{
+    spaeter([this, aktion] { lumbraAktionAusfuehren(m_lumbra, aktion); });
+}
+
+void TForm1::spaeter(std::function<void()> handler)
 {
     m_schlange.einreihen([this, handler = std::move(handler)] { ausfuehren(handler); });
+}
+
+void TForm1::verbinden(QAction *punkt, const char *name)
+{
+    connect(punkt, &QAction::triggered, this, [this, a = lumbraAktion(name)] { aktion(a); });
 }
 
 void TForm1::ausfuehren(const std::function<void()> &handler)
@@ -354,37 +361,22 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TForm1::closeEvent(QCloseEvent *ereignis)
 {
-    if (m_geschlossen) {
-        ereignis->accept();
+    // Refused while the clock runs or a pause lasts; then the question about edited cells.
+    if (!m_schliessen.entscheiden(*ereignis))
         return;
-    }
-    bool erlaubt = true;
-    benutzeraktion(m_dialoge, [this, &erlaubt] { erlaubt = m_lumbra.FormCloseQuery(); });
-    if (!erlaubt) {
-        ereignis->ignore();
-        return;
-    }
-    // The save question may keep the window open ("Abbrechen", or "Ja" without a save).
-    bool schliessen = false;
-    benutzeraktion(m_dialoge, [this, &schliessen] { schliessen = m_lumbra.FormClose(); });
-    if (!schliessen) {
-        ereignis->ignore();
-        return;
-    }
-    m_geschlossen = true;
     if (m_mcDlg)
         m_mcDlg->close();
     if (m_infobox)
         m_infobox->close();
-    ereignis->accept();
 }
 
 void TForm1::Mikrocodebearbeiten1Click()
 {
     if (!m_mcDlg)
         return;
-    const bool ok = modalZeigen(*m_mcDlg) == QDialog::Accepted;
-    aktion([this, ok] { m_lumbra.Mikrocodebearbeiten(ok); });
+    // Cancelled, the editor changes nothing; its OK hands the table to the sequencer.
+    if (modalZeigen(*m_mcDlg) == QDialog::Accepted)
+        aktion(lumbraAktion("MIKROCODE"));
 }
 
 void TForm1::HilfezumModellrechner1Click()
@@ -393,17 +385,18 @@ void TForm1::HilfezumModellrechner1Click()
                          [this](const QString &pfad) { return m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
 }
 
+// The menu item's name is "Tutorium1" here and "utorium1" in quarzo, as each program's
+// window names it; both open the one tutorial of the kit.
 void TForm1::Tutorium1Click()
 {
-    // The tutorial is the simulator's; its last chapter follows lumbra.
-    hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), t(tutoriumFehlt),
-                         [this](const QString &pfad) { return m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
+    tutoriumOeffnen(m_dialoge, m_programmPfad, t(tutoriumFehlt),
+                    [this](const QString &pfad) { return m_dokumentOeffnen(QUrl::fromLocalFile(pfad)); });
 }
 
 void TForm1::Info1Click()
 {
     if (!m_infobox)
         return;
-    m_infobox->setVersion(QCoreApplication::translate("TAboutBox", version).arg(m_lumbra.version()));
+    m_infobox->versionZeigen(m_lumbra.version());
     modalZeigen(*m_infobox);
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "aktionsschlange.h"
+#include "fensterschale.h"
 #include "hilfe.h"
+#include "lumbraaktionen.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -69,9 +71,15 @@ private:
     void werkzeugleisteBauen();
     void groesseSetzen();
     void starten();
-    // One user action: runs now, or, while lumbra is inside a pause, once the pause has
-    // ended (actions that come meanwhile run then in their order).
-    void aktion(std::function<void()> handler);
+    // One user action, named as in lumbra's action table: runs now, or, while lumbra is
+    // inside a pause, once the pause has ended (actions that come meanwhile run then in
+    // their order).
+    void aktion(const TLumbraAktion &aktion);
+    // Any handler through the same queue (the view's actions, the file from the command
+    // line).
+    void spaeter(std::function<void()> handler);
+    // A menu item or tool button runs the action of that name.
+    void verbinden(QAction *punkt, const char *name);
     // Runs a user action now at the boundary that shows a failure in a box; afterwards
     // the table and the second status panel show the core's state.
     void ausfuehren(const std::function<void()> &handler);
@@ -94,7 +102,7 @@ private:
     bool m_gezeigt = false;
     bool m_gestartet = false;
     QString m_startDatei;
-    bool m_geschlossen = false;
+    TSchliessen m_schliessen;
     bool m_anzeigeVorgemerkt = false;
     // Set while the table follows the data path's row, so that the move is not taken
     // for the user's selection.

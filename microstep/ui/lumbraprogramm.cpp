@@ -1,32 +1,18 @@
 #include "lumbraprogramm.h"
 
 #include "datenordner.h"
-#include "dffileinfo.h"
 #include "lumbrafenstertexte.h"
 #include "form1.h"
 #include "infodialog.h"
 #include "mcdlg.h"
+#include "programmdatei.h"
 #include "programmsymbol.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
-using namespace LumbraFensterTexte;
-
-namespace {
-
-QString t(const char *quelle)
+TLumbraProgramm::TLumbraProgramm(const TLumbraUmgebung &u) : lumbra(u.dialoge, u.zeit), m_programmDatei(u.programmDatei)
 {
-    return QCoreApplication::translate("TAboutBox", quelle);
-}
-
-} // namespace
-
-TLumbraProgramm::TLumbraProgramm(const TLumbraUmgebung &u)
-    : lumbra(u.dialoge, u.zeit), m_programmDatei(u.programmDatei), m_fileInfo1(std::make_unique<TDFFileInfo>())
-{
-    const QString programmPfad = QFileInfo(m_programmDatei).absolutePath() + QLatin1Char('/');
+    const QString programmPfad = ::programmPfad(m_programmDatei);
     lumbra.mikrocodeDatei = QDir(datenOrdner(programmPfad)).filePath(QString::fromLatin1(Mikrocode::dateiName));
     lumbra.versionLesen = [this] { return versionLesen(); };
 
@@ -36,15 +22,10 @@ TLumbraProgramm::TLumbraProgramm(const TLumbraUmgebung &u)
     m_mcDlg = new TmcDlg(lumbra, programmPfad, u.dokumentOeffnen, m_form.get());
     m_form->setMikrocodeDialog(m_mcDlg);
 
-    TInfoAngaben info;
-    info.titel = t(infoTitel);
-    info.produkt = t(produkt);
-    info.version = t(versionUnbekannt);
-    info.zusatz = t(lernsystem);
-    info.kommentar = t(kommentar);
-    info.symbol = programmSymbolBild(lumbraSymbol, 64);
-    m_infobox = new TInfoDialog(info, m_form.get());
-    m_infobox->setObjectName(QStringLiteral("AboutBox"));
+    namespace T = LumbraFensterTexte;
+    m_infobox = new TInfoDialog({"TAboutBox", T::infoTitel, T::produkt, T::version, T::versionUnbekannt, T::lernsystem,
+                                 T::kommentar},
+                                lumbraSymbol, QStringLiteral("AboutBox"), m_form.get());
     m_form->setInfoDialog(m_infobox);
 }
 
@@ -53,6 +34,5 @@ TLumbraProgramm::~TLumbraProgramm() = default;
 QString TLumbraProgramm::versionLesen()
 {
     // A program file without a version block gives an empty version text.
-    m_fileInfo1->SetFileName(m_programmDatei);
-    return m_fileInfo1->FileVersion();
+    return programmVersion(m_programmDatei);
 }

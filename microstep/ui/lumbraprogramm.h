@@ -14,7 +14,6 @@
 
 class IDialoge;
 class IZeitbasis;
-class TDFFileInfo;
 class TForm1;
 class TInfoDialog;
 class TmcDlg;
@@ -47,7 +46,6 @@ public:
 
 private:
     QString m_programmDatei;
-    std::unique_ptr<TDFFileInfo> m_fileInfo1;
     std::unique_ptr<TForm1> m_form;
     TmcDlg *m_mcDlg = nullptr;          // owned by the main window
     TInfoDialog *m_infobox = nullptr;   // owned by the main window

@@ -3,6 +3,7 @@
 #include "aktionen.h"
 #include "benutzeraktion.h"
 #include "dialoge.h"
+#include "fensterschale.h"
 #include "fenstertexte.h"
 #include "hilfe.h"
 #include "infodialog.h"
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -61,9 +61,7 @@ const TSteuertaste steuertasten[] = {
 
 QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
 {
-    QAction *a = menue->addAction(QCoreApplication::translate("TMainForm", text));
-    a->setObjectName(QLatin1String(name));
-    return a;
+    return ::menuePunkt(menue, "TMainForm", name, text);
 }
 
 } // namespace
@@ -71,7 +69,8 @@ QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
 TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
                      TDokumentOeffner dokumentOeffnen, QWidget *parent)
     : QMainWindow(parent), m(maschine), m_dialoge(dialoge), m_programmPfad(programmPfad),
-      m_dokumentOeffnen(std::move(dokumentOeffnen))
+      m_dokumentOeffnen(std::move(dokumentOeffnen)),
+      m_schliessen(dialoge, [this] { return m.schliessenErlaubt(); }, [this] { return m.FormClose(); })
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(programmSymbol(quarzoSymbol));
@@ -99,15 +98,10 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
 
     // The three windows are created at start: this one, then the Info dialog (the
     // program adds the assembler window).
-    TInfoAngaben info;
-    info.titel = QCoreApplication::translate("Tinfobox", FensterTexte::infoTitel);
-    info.produkt = QCoreApplication::translate("Tinfobox", FensterTexte::produkt);
-    info.version = QCoreApplication::translate("Tinfobox", FensterTexte::versionUnbekannt);
-    info.zusatz = QCoreApplication::translate("Tinfobox", FensterTexte::lernsystem);
-    info.kommentar = QCoreApplication::translate("Tinfobox", FensterTexte::kommentar);
-    info.symbol = programmSymbolBild(quarzoSymbol, 64);
-    m_infobox = new TInfoDialog(info, this);
-    m_infobox->setObjectName(QStringLiteral("infobox"));
+    namespace T = FensterTexte;
+    m_infobox = new TInfoDialog({"Tinfobox", T::infoTitel, T::produkt, T::version, T::versionUnbekannt, T::lernsystem,
+                                 T::kommentar},
+                                quarzoSymbol, QStringLiteral("infobox"), this);
 
     anzeigen(m.anzeige());
     zustandZeigen();
@@ -478,10 +472,7 @@ void TMainForm::showEvent(QShowEvent *ereignis)
     // The reset runs once, when the window first comes up; returning from dialogs does
     // not run it again ("Neu" does).
     ausfuehren([this] { m.FormActivate(); });
-    if (QScreen *bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        move(frei.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    mittigStellen(*this);
     // The file from the command line follows once the window is up, so that a box about
     // it stands on the window.
     if (!m_startDatei.isEmpty())
@@ -490,33 +481,15 @@ void TMainForm::showEvent(QShowEvent *ereignis)
 
 void TMainForm::closeEvent(QCloseEvent *ereignis)
 {
-    if (m_geschlossen) {
-        ereignis->accept();
-        return;
-    }
     // Inside an instruction the window cannot answer yet: the close is tried again once
     // the instruction has ended (and then refused while a program runs).
-    if (m.imBefehl()) {
+    if (!m_schliessen.geschlossen() && m.imBefehl()) {
         aktion([this] { close(); });
         ereignis->ignore();
         return;
     }
-    bool erlaubt = true;
-    benutzeraktion(m_dialoge, [this, &erlaubt] { erlaubt = m.schliessenErlaubt(); });
-    if (!erlaubt) {
-        ereignis->ignore();
-        return;
-    }
-    // The save question may keep the window open ("Abbrechen", or "Ja" without a save).
-    bool schliessen = false;
-    benutzeraktion(m_dialoge, [this, &schliessen] { schliessen = m.FormClose(); });
-    if (!schliessen) {
-        ereignis->ignore();
-        return;
-    }
-    m_geschlossen = true;
-    m_infobox->close();
-    ereignis->accept();
+    if (m_schliessen.entscheiden(*ereignis))
+        m_infobox->close();
 }
 
 // The help items and the Info dialog are user actions like the keys: they wait for an
@@ -529,19 +502,17 @@ void TMainForm::Hilfe2Click()
     });
 }
 
+// The menu item's name is "utorium1" here and "Tutorium1" in lumbra, as each program's
+// window names it; both open the one tutorial of the kit.
 void TMainForm::utorium1Click()
 {
-    aktion([this] {
-        hilfeDokumentOeffnen(m_dialoge, m_programmPfad, QStringLiteral("Quarzo.pdf"), tr(FensterTexte::tutoriumFehlt),
-                             m_dokumentOeffnen);
-    });
+    aktion([this] { tutoriumOeffnen(m_dialoge, m_programmPfad, tr(FensterTexte::tutoriumFehlt), m_dokumentOeffnen); });
 }
 
 void TMainForm::Info1Click()
 {
     aktion([this] {
-        m_infobox->setVersion(
-            QCoreApplication::translate("Tinfobox", FensterTexte::version).arg(m.zustand().versionText));
+        m_infobox->versionZeigen(m.zustand().versionText);
         modalZeigen(*m_infobox);
     });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "aktionsschlange.h"
+#include "fensterschale.h"
 #include "hilfe.h"
 
 #include <QMainWindow>
@@ -96,7 +97,7 @@ private:
     TDokumentOeffner m_dokumentOeffnen;
     bool m_aktiviert = false;
     QString m_startDatei;
-    bool m_geschlossen = false;
+    TSchliessen m_schliessen;
 
     // How long one slice of a RUN may take before the event loop runs again.
     static constexpr double scheibeMs = 5.0;

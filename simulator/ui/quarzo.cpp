@@ -4,23 +4,19 @@
 #include "companel.h"
 #include "dialoge.h"
 #include "mainform.h"
+#include "programmdatei.h"
 #include "trainerfenster.h"
 #include "virtuellertrainer.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-
-#include "dffileinfo.h"
 
 TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
     : Com1(u.leitungen, u.zeit), maschine(Com1, u.dialoge), upload(maschine.uploadAnschluss()),
       m_programmDatei(u.programmDatei)
 {
-    m_fileInfo1 = std::make_unique<TDFFileInfo>();
     maschine.versionLesen = [this] { return versionLesen(); };
 
-    // programmPfad: the program's folder with its trailing separator.
-    const QString programmPfad = QFileInfo(m_programmDatei).absolutePath() + QLatin1Char('/');
+    const QString programmPfad = ::programmPfad(m_programmDatei);
     m_form = std::make_unique<TMainForm>(maschine, u.dialoge, programmPfad, u.dokumentOeffnen);
     m_form->setComPanel(new TComPanel(Com1));
 
@@ -69,6 +65,5 @@ QString TQuarzo::versionLesen()
 {
     // Read afresh at every reset; a program file without a version block gives an
     // empty version text.
-    m_fileInfo1->SetFileName(m_programmDatei);
-    return m_fileInfo1->FileVersion();
+    return programmVersion(m_programmDatei);
 }

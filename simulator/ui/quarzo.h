@@ -17,7 +17,6 @@
 class IDialoge;
 class ISerielleLeitungen;
 class IZeitbasis;
-class TDFFileInfo;
 class TMainForm;
 class Tasmform;
 class TTrainerFenster;
@@ -60,7 +59,6 @@ private:
     void trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit);
 
     QString m_programmDatei;
-    std::unique_ptr<TDFFileInfo> m_fileInfo1;
     std::unique_ptr<TMainForm> m_form;
     Tasmform *m_asmform = nullptr; // owned by the main window
     TVirtuellerTrainer *m_trainer = nullptr;

@@ -62,6 +62,9 @@ private slots:
     void hinweise();
     void aktionenLesen_data();
     void aktionenLesen();
+    void fensterAktionenNichtAufDerBefehlszeile_data();
+    void fensterAktionenNichtAufDerBefehlszeile();
+    void befehlszeileBietetNurIhreNamen();
 
 private:
     QString pfad(const QString &name) { return m_dir->filePath(name); }
@@ -350,6 +353,56 @@ void TstLumbra::aktionenLesen()
     QCOMPARE(a->name, name);
     QCOMPARE(a->zahl, zahl);
     QCOMPARE(a->text, text);
+}
+
+void TstLumbra::fensterAktionenNichtAufDerBefehlszeile_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("gueltig"); // read as the window's action
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("zahl");
+    for (const char *name : {"START", "STOPP", "TAKT", "PROGRAMMSTARTEN", "PROGRAMMBEENDEN", "OEFFNEN", "SPEICHERN",
+                             "SPEICHERNUNTER", "VERLASSEN", "MIKROCODE"})
+        QTest::newRow(name) << name << true << name << 1;
+    QTest::newRow("TAKTRATE:1") << "TAKTRATE:1" << true << "TAKTRATE" << 1;
+    QTest::newRow("TAKTRATE:20") << "TAKTRATE:20" << true << "TAKTRATE" << 20;
+    QTest::newRow("TAKTRATE:0") << "TAKTRATE:0" << false << "" << 0;
+    QTest::newRow("TAKTRATE:21") << "TAKTRATE:21" << false << "" << 0;
+    QTest::newRow("TAKTRATE ohne Zahl") << "TAKTRATE" << false << "" << 0;
+    QTest::newRow("START:1") << "START:1" << false << "" << 0;
+}
+
+// The window's own actions (the clock, the files, the table's focus, the editor) are read
+// by name for the window, but tk3 micro does not take them.
+void TstLumbra::fensterAktionenNichtAufDerBefehlszeile()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, gueltig);
+    QFETCH(QString, name);
+    QFETCH(int, zahl);
+    QVERIFY(!lumbraAktionLesen(argument));
+    const auto a = lumbraAktionLesen(argument, true);
+    QCOMPARE(a.has_value(), gueltig);
+    if (!a)
+        return;
+    QCOMPARE(a->name, name);
+    QCOMPARE(a->zahl, zahl);
+}
+
+// tk3 micro's names are its documented ones, so that an action added for the window does
+// not turn up on its command line.
+void TstLumbra::befehlszeileBietetNurIhreNamen()
+{
+    QStringList namen;
+    for (const TLumbraAktionsEintrag &e : lumbraAktionen()) {
+        if (e.befehlszeile)
+            namen << QLatin1String(e.name);
+    }
+    namen.sort();
+    QStringList dokumentiert{"STEP", "RESET", "ET", "AT", "PT", "IT", "ERGT", "READ", "WRITE", "AKKU", "ERG",
+                             "PC", "IR", "ANZ", "PCPLUS", "ALU", "SELECT", "EDIT", "ENTER"};
+    dokumentiert.sort();
+    QCOMPARE(namen, dokumentiert);
 }
 
 QTEST_GUILESS_MAIN(TstLumbra)

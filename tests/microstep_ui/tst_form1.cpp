@@ -1,7 +1,9 @@
 // lumbra's main window offscreen: its shape, that every menu item and tool button reaches
-// the core, that the tool bar and menu items follow the clock and the microcode, the
-// start-up order, the RAM table's wiring in both directions, closing, help and Info.
-// The core's own rules are tested without a window in tests/microstep.
+// the core, that every control of the window and its data path runs its named action,
+// that the tool bar and menu items follow the clock and the microcode, the start-up
+// order, the RAM table's wiring in both directions, closing, help and Info. The core's
+// own rules are tested without a window in tests/microstep.
+#include "../microstep/lumbrafixture.h"
 #include "datenpfadansicht.h"
 #include "infodialog.h"
 #include "lumbrafensterfixture.h"
@@ -14,9 +16,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QScreen>
 #include <QToolButton>
@@ -77,6 +81,98 @@ void ramDateiSchreiben(const QString &pfad, const QStringList &woerter)
         d.write((n < woerter.size() ? woerter[n] : QStringLiteral("00.000")).toLatin1() + "\r\n");
 }
 
+// What a user action may change in lumbra, with the boxes and file dialogs it showed:
+// two lumbras that show the same did the same. (The hint is left out: the mouse that
+// clicks in the window moves over other elements.)
+QStringList kernZustand(const TLumbra &l, const TSkriptDialoge &dialoge)
+{
+    const TDatenpfad &dp = l.datenpfad();
+    const TSteuerwerk &sw = l.steuerwerk();
+    const TLumbraFenster &fe = l.fenster();
+    QString tore, laden;
+    for (int t = 0; t < anzahlTore; ++t)
+        tore += dp.tor(TTor(t)) ? QLatin1Char('1') : QLatin1Char('0');
+    QStringList register_;
+    for (int r = 0; r < 5; ++r) {
+        laden += dp.reg(TRegister(r)).laden() ? QLatin1Char('1') : QLatin1Char('0');
+        register_ << QString::number(dp.reg(TRegister(r)).registerInhalt());
+    }
+    QStringList meldungen;
+    for (const TMeldung &m : dialoge.gezeigt)
+        meldungen << m.text;
+    auto ja = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {
+        QStringLiteral("mpc=%1 %2 %3").arg(sw.mpcZaehler()).arg(sw.mpcText(), sw.mikroCodeText()),
+        QStringLiteral("register=") + register_.join(QLatin1Char(' ')),
+        QStringLiteral("busse=%1 %2 %3 %4").arg(dp.externerBus).arg(dp.internerBus).arg(dp.ramAdresse).arg(dp.zeile()),
+        QStringLiteral("alu=%1 %2 %3").arg(dp.aluOperation).arg(dp.aluErgebnis).arg(dp.flag),
+        QStringLiteral("tore=") + tore,
+        QStringLiteral("laden=") + laden,
+        QStringLiteral("anzeige=") + dp.displayText(),
+        QStringLiteral("status=") + dp.statusText(),
+        QStringLiteral("titel=") + fe.titel,
+        QStringLiteral("takt=%1 %2 %3").arg(ja(fe.taktLaeuft)).arg(fe.taktrate).arg(fe.taktIntervall),
+        QStringLiteral("aktiv=") + ja(fe.werkzeugleisteAktiv) + ja(fe.mikroschrittAktiv) + ja(fe.startAktiv)
+            + ja(fe.resetAktiv) + ja(fe.resetMenueAktiv) + ja(fe.programmStartenAktiv) + ja(fe.mikrocodeDa),
+        QStringLiteral("pause=") + ja(l.pausiert()),
+        QStringLiteral("geaendert=") + ja(l.ram().geaendert()),
+        QStringLiteral("zellen=") + l.speicher().zellen().join(QLatin1Char(',')),
+        QStringLiteral("dateidialoge=%1").arg(dialoge.dateiDialoge.size()),
+        QStringLiteral("meldungen=") + meldungen.join(QLatin1Char('|')),
+    };
+}
+
+// The handlers of the controls, as the system's description names them.
+void handlerAufrufen(TLumbra &l, const QString &handler)
+{
+    static const QHash<QString, std::function<void(TLumbra &)>> handlerTabelle{
+        {QStringLiteral("ETBtnClick"), [](TLumbra &l) { l.ETBtnClick(); }},
+        {QStringLiteral("ATBtnClick"), [](TLumbra &l) { l.ATBtnClick(); }},
+        {QStringLiteral("PTBtnClick"), [](TLumbra &l) { l.PTBtnClick(); }},
+        {QStringLiteral("ITBtnClick"), [](TLumbra &l) { l.ITBtnClick(); }},
+        {QStringLiteral("ErgTBtnClick"), [](TLumbra &l) { l.ErgTBtnClick(); }},
+        {QStringLiteral("ReadBtnClick"), [](TLumbra &l) { l.ReadBtnClick(); }},
+        {QStringLiteral("WriteBtnClick"), [](TLumbra &l) { l.WriteBtnClick(); }},
+        {QStringLiteral("AkkuClick"), [](TLumbra &l) { l.AkkuClick(); }},
+        {QStringLiteral("ErgClick"), [](TLumbra &l) { l.ErgClick(); }},
+        {QStringLiteral("PCClick"), [](TLumbra &l) { l.PCClick(); }},
+        {QStringLiteral("IRClick"), [](TLumbra &l) { l.IRClick(); }},
+        {QStringLiteral("AnzClick"), [](TLumbra &l) { l.AnzClick(); }},
+        {QStringLiteral("PCMouseDown(rechts)"), [](TLumbra &l) { l.PCMouseDown(true); }},
+        {QStringLiteral("ALUBoxClick(3)"), [](TLumbra &l) { l.ALUBoxClick(3); }},
+        {QStringLiteral("EinzelschrittBtnClick"), [](TLumbra &l) { l.EinzelschrittBtnClick(); }},
+        {QStringLiteral("ResetBtnClick"), [](TLumbra &l) { l.ResetBtnClick(); }},
+        {QStringLiteral("StartBtnClick"), [](TLumbra &l) { l.StartBtnClick(); }},
+        {QStringLiteral("StopBtnClick"), [](TLumbra &l) { l.StopBtnClick(); }},
+        {QStringLiteral("TaktrateChange(7)"), [](TLumbra &l) { l.TaktrateChange(7); }},
+        {QStringLiteral("Takt"), [](TLumbra &l) { l.tick(); }},
+        {QStringLiteral("ffnen1Click"), [](TLumbra &l) { l.ffnen1Click(); }},
+        {QStringLiteral("Speichern1Click"), [](TLumbra &l) { l.Speichern1Click(); }},
+        {QStringLiteral("Speichernunter1Click"), [](TLumbra &l) { l.Speichernunter1Click(); }},
+        {QStringLiteral("Programmstarten1Click"), [](TLumbra &l) { l.Programmstarten1Click(); }},
+        {QStringLiteral("Programmbeenden1Click"), [](TLumbra &l) { l.Programmbeenden1Click(); }},
+    };
+    const auto h = handlerTabelle.constFind(handler);
+    if (h == handlerTabelle.constEnd())
+        qFatal("no handler %s", qPrintable(handler));
+    (*h)(l);
+}
+
+// lumbra without a window, started as the window's lumbra is, in a folder of its own for
+// its files.
+struct TKern
+{
+    QTemporaryDir ordner;
+    TLumbraFixture f{testMikrocode(), false};
+
+    TKern()
+    {
+        f.l.versionLesen = [] { return QStringLiteral("1.0.2.0"); };
+        f.l.FormActivate();
+    }
+    QStringList zustand() const { return kernZustand(f.l, f.dialoge); }
+};
+
 } // namespace
 
 class TstForm1 : public QObject
@@ -92,6 +188,8 @@ private slots:
     void werkzeugleiste();
     void menuePunkteUndKnoepfe_data();
     void menuePunkteUndKnoepfe();
+    void steuerelementeNachNamen_data();
+    void steuerelementeNachNamen();
     void taktSchaltetWerkzeugleiste_data();
     void taktSchaltetWerkzeugleiste();
     void ohneMikrocode();
@@ -377,6 +475,123 @@ void TstForm1::menuePunkteUndKnoepfe()
         QVERIFY(treffer != ist.end());
         QCOMPARE(*treffer, e);
     }
+}
+
+void TstForm1::steuerelementeNachNamen_data()
+{
+    QTest::addColumn<QString>("element");   // object name in the window
+    QTest::addColumn<QString>("art");       // how the user works it
+    QTest::addColumn<QString>("vorher");    // actions run before, by name
+    QTest::addColumn<QStringList>("dateien"); // the file dialogs' answers, in order
+    QTest::addColumn<QString>("aktion");    // its action by name
+    QTest::addColumn<QString>("handler");   // what the description says it runs
+    const struct
+    {
+        const char *element, *aktion, *handler;
+    } tore[] = {{"ETBtn", "ET", "ETBtnClick"},       {"ATBtn", "AT", "ATBtnClick"},
+                {"PTBtn", "PT", "PTBtnClick"},       {"ITBtn", "IT", "ITBtnClick"},
+                {"ErgTBtn", "ERGT", "ErgTBtnClick"}, {"ReadBtn", "READ", "ReadBtnClick"},
+                {"WriteBtn", "WRITE", "WriteBtnClick"}},
+      register_[] = {{"Akku", "AKKU", "AkkuClick"}, {"Erg", "ERG", "ErgClick"}, {"PC", "PC", "PCClick"},
+                     {"IR", "IR", "IRClick"},       {"Anz", "ANZ", "AnzClick"}};
+    for (const auto &t : tore)
+        QTest::newRow(t.element) << t.element << "knopf" << "" << QStringList() << t.aktion << t.handler;
+    for (const auto &r : register_)
+        QTest::newRow(r.element) << r.element << "register" << "" << QStringList() << r.aktion << r.handler;
+    QTest::newRow("PC rechts") << "PC" << "rechts" << "" << QStringList() << "PCPLUS" << "PCMouseDown(rechts)";
+    QTest::newRow("ALU SUB") << "ALUBox" << "alu" << "" << QStringList() << "ALU:3" << "ALUBoxClick(3)";
+    QTest::newRow("Mikroschritt") << "EinzelschrittBtn" << "knopf" << "" << QStringList() << "STEP"
+                                  << "EinzelschrittBtnClick";
+    QTest::newRow("Reset") << "ResetBtn" << "knopf" << "STEP" << QStringList() << "RESET" << "ResetBtnClick";
+    QTest::newRow("Start") << "StartBtn" << "knopf" << "" << QStringList() << "START" << "StartBtnClick";
+    QTest::newRow("Stopp") << "StopBtn" << "knopf" << "START" << QStringList() << "STOPP" << "StopBtnClick";
+    QTest::newRow("Taktrate") << "Taktrate" << "rate" << "" << QStringList() << "TAKTRATE:7" << "TaktrateChange(7)";
+    QTest::newRow("Takt") << "Takt" << "takt" << "START" << QStringList() << "TAKT" << "Takt";
+    // The menu items and tool buttons. After "Öffnen" and an edit, "Speichern" writes
+    // back without a dialog and "Speichern unter..." asks.
+    const QStringList eine{"a.obj"};
+    const QStringList zwei{"a.obj", "b.obj"};
+    for (const char *e : {"ffnen1", "ToolButton1"})
+        QTest::newRow(e) << e << "menue" << "" << eine << "OEFFNEN" << "ffnen1Click";
+    for (const char *e : {"Speichern1", "ToolButton2"})
+        QTest::newRow(e) << e << "menue" << "OEFFNEN EDIT:5=01.000" << zwei << "SPEICHERN" << "Speichern1Click";
+    for (const char *e : {"Speichernunter1", "ToolButton3"})
+        QTest::newRow(e) << e << "menue" << "OEFFNEN EDIT:5=01.000" << zwei << "SPEICHERNUNTER"
+                         << "Speichernunter1Click";
+    QTest::newRow("Programmstarten1") << "Programmstarten1" << "menue" << "" << QStringList() << "PROGRAMMSTARTEN"
+                                      << "Programmstarten1Click";
+    QTest::newRow("Programmbeenden1") << "Programmbeenden1" << "menue" << "PROGRAMMSTARTEN" << QStringList()
+                                      << "PROGRAMMBEENDEN" << "Programmbeenden1Click";
+    for (const char *e : {"Reset1", "ToolButton5"})
+        QTest::newRow(e) << e << "menue" << "STEP" << QStringList() << "RESET" << "ResetBtnClick";
+}
+
+// Every button, register, list, scroll bar, menu item and tool button of the window that
+// works on the machine runs its action by name, and that action does what the control's
+// handler does: the window's lumbra ends like a lumbra without window that ran the action
+// by name, and like one whose handler was called.
+void TstForm1::steuerelementeNachNamen()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, art);
+    QFETCH(QString, vorher);
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, aktion);
+    QFETCH(QString, handler);
+    TFenster f;
+    TKern nachName, nachHandler;
+    const QStringList woerter{"05.017", "07.010", "02.000", "01.000"};
+    ramDateiSchreiben(f.datei(QStringLiteral("a.obj")), woerter);
+    for (TKern *k : {&nachName, &nachHandler}) {
+        ramDateiSchreiben(k->ordner.filePath(QStringLiteral("a.obj")), woerter);
+        for (const QString &d : dateien)
+            k->f.dialoge.dateiAntworten << k->ordner.filePath(d);
+    }
+    for (const QString &d : dateien)
+        f.dialoge.dateiAntworten << f.datei(d);
+    // An instruction in cell 0 whose micro-steps change what is seen (code 1: PC + 1).
+    for (TLumbra *l : {&f.l(), &nachName.f.l, &nachHandler.f.l})
+        l->speicher().speichern(0, QStringLiteral("01.000"));
+
+    // The same state on all three, the window's reached through its own queue.
+    for (const QString &name : vorher.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto a = lumbraAktionLesen(name, true);
+        QVERIFY(a);
+        f.form().ansicht()->aktion(*a);
+        f.pauseAbwarten();
+        for (TKern *k : {&nachName, &nachHandler})
+            k->f.aktion([&] { lumbraAktionAusfuehren(k->f.l, *a); });
+    }
+    const QStringList anfang = nachName.zustand();
+    QCOMPARE(kernZustand(f.l(), f.dialoge), anfang);
+
+    if (art == QLatin1String("knopf")) {
+        QTest::mouseClick(f.kind<QAbstractButton>(qPrintable(element)), Qt::LeftButton);
+    } else if (art == QLatin1String("register") || art == QLatin1String("rechts")) {
+        QWidget *panel = f.kind(qPrintable(element));
+        QTest::mouseClick(panel, art == QLatin1String("rechts") ? Qt::RightButton : Qt::LeftButton, {},
+                          panel->rect().center());
+    } else if (art == QLatin1String("alu")) {
+        auto *liste = f.kind<QListWidget>("ALUBox");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
+    } else if (art == QLatin1String("rate")) {
+        f.kind<QScrollBar>(qPrintable(element))->setValue(7);
+    } else if (art == QLatin1String("takt")) {
+        // The clock's timer ticks once (a second at rate 1).
+        QVERIFY(QTest::qWaitFor([&] { return kernZustand(f.l(), f.dialoge) != anfang; }, 3000));
+    } else {
+        f.ausloesen(element);
+    }
+    f.pauseAbwarten();
+
+    const auto a = lumbraAktionLesen(aktion, true);
+    QVERIFY(a);
+    nachName.f.aktion([&] { lumbraAktionAusfuehren(nachName.f.l, *a); });
+    nachHandler.f.aktion([&] { handlerAufrufen(nachHandler.f.l, handler); });
+    const QStringList ist = kernZustand(f.l(), f.dialoge);
+    QVERIFY2(ist != anfang, "the control changed nothing that can be seen");
+    QCOMPARE(ist, nachName.zustand());
+    QCOMPARE(ist, nachHandler.zustand());
 }
 
 void TstForm1::taktSchaltetWerkzeugleiste_data()

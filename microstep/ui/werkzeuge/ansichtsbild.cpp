@@ -3,11 +3,13 @@
 //   lumbra_ansichtsbild BILD.png [MIKROCODE]
 // BILD-start.png shows the view right after start-up; BILD.png after the word 05.017 in
 // cell 0 was fetched and dispatched, Erg switched on and off again, ADD chosen, gate ET
-// opened, the Akku loading it and PC counted up twice by the right button. Run it under a virtual display or offscreen.
+// opened, the Akku loading it and PC counted up twice by the right button. Run it under
+// a virtual display or offscreen; every step runs from the event loop.
 #include "datenpfadansicht.h"
+#include "skriptdialoge.h"
 #include "lumbra.h"
 #include "ramtabelle.h"
-#include "skriptdialoge.h"
+#include "werkzeugschritte.h"
 #include "zeitbasis.h"
 
 #include <QAbstractButton>
@@ -15,28 +17,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QWindow>
 
 #include <cstdio>
-
-namespace {
-
-void warten()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-}
-
-bool speichern(QWidget &w, const QString &datei)
-{
-    warten();
-    if (w.grab().save(datei))
-        return true;
-    std::fprintf(stderr, "lumbra_ansichtsbild: %s nicht geschrieben\n", qPrintable(datei));
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -63,17 +45,9 @@ int main(int argc, char *argv[])
     ansicht.setRamTabelle(tabelle);
     QObject::connect(&lumbra.datenpfad(), &TDatenpfad::geaendert, tabelle,
                      [&] { tabelle->zeileWaehlen(lumbra.datenpfad().zeile()); });
-    ansicht.show();
-    while (!ansicht.windowHandle() || !ansicht.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-    lumbra.FormActivate();
-
     const QFileInfo bild(args.at(1));
     const QString start = bild.absolutePath() + QLatin1Char('/') + bild.completeBaseName() + QStringLiteral("-start.png");
-    if (!speichern(ansicht, start))
-        return 1;
 
-    lumbra.speicher().speichern(0, QStringLiteral("05.017"));
     // Buttons are clicked; register panels get the left button pressed and released.
     auto klick = [&](const char *name, Qt::MouseButton taste = Qt::LeftButton) {
         QWidget *w = ansicht.findChild<QWidget *>(QLatin1String(name));
@@ -88,16 +62,25 @@ int main(int argc, char *argv[])
             QCoreApplication::sendEvent(w, &e);
         }
     };
-    klick("EinzelschrittBtn");
-    klick("EinzelschrittBtn");
-    klick("Erg");
-    klick("Erg");
-    ansicht.findChild<QListWidget *>(QStringLiteral("ALUBox"))->setCurrentRow(0);
-    klick("ETBtn");
-    klick("Akku");
-    klick("PC", Qt::RightButton);
-    klick("PC", Qt::RightButton);
-    for (const TMeldung &m : dialoge.gezeigt)
-        std::fprintf(stderr, "Meldung: %s\n", qPrintable(m.text));
-    return speichern(ansicht, args.at(1)) ? 0 : 1;
+
+    TWerkzeugSchritte schritte(QStringLiteral("lumbra_ansichtsbild"));
+    ansicht.show();
+    schritte.wennGezeigt(ansicht, [&] { lumbra.FormActivate(); });
+    schritte.dann([&] { schritte.bildSpeichern(ansicht, start); });
+    schritte.dann([&] {
+        lumbra.speicher().speichern(0, QStringLiteral("05.017"));
+        klick("EinzelschrittBtn");
+        klick("EinzelschrittBtn");
+        klick("Erg");
+        klick("Erg");
+        ansicht.findChild<QListWidget *>(QStringLiteral("ALUBox"))->setCurrentRow(0);
+        klick("ETBtn");
+        klick("Akku");
+        klick("PC", Qt::RightButton);
+        klick("PC", Qt::RightButton);
+        for (const TMeldung &m : dialoge.gezeigt)
+            std::fprintf(stderr, "Meldung: %s\n", qPrintable(m.text));
+    });
+    schritte.dann([&] { schritte.bildSpeichern(ansicht, args.at(1)); });
+    return schritte.ausfuehren();
 }

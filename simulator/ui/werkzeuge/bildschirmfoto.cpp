@@ -4,18 +4,22 @@
 // With further names of menus (Datei1, Bearbeiten1, Schnittstelle1, Interrupttyp1, Hilfe1)
 // or of the Info dialog (infobox) each is opened and saved beside the picture as
 // BILD-NAME.png, to check captions; the name "symbol" saves the window's icon.
+// The keys and menu items are pressed as the user presses them, and the window drives
+// the run; every step runs from the event loop. The tool prints what the display shows.
+#include "skriptdialoge.h"
+#include "simulierteleitungen.h"
 #include "mainform.h"
 #include "quarzo.h"
-#include "simulierteleitungen.h"
-#include "skriptdialoge.h"
+#include "werkzeugschritte.h"
 #include "zeitbasis.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
-#include <QWindow>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -23,7 +27,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarzo"));
-    if (app.arguments().size() < 2) {
+    const QStringList argumente = app.arguments();
+    if (argumente.size() < 2) {
         std::fprintf(stderr, "Aufruf: quarzo_bildschirmfoto BILD.png [MENÜ...]\n");
         return 2;
     }
@@ -32,45 +37,47 @@ int main(int argc, char *argv[])
     TSkriptDialoge dialoge;
     TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), [](const QString &) {}});
     TMainForm &form = quarzo.form();
-    form.show();
-    while (!form.windowHandle() || !form.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-
     TMaschine &m = quarzo.maschine;
-    const QStringList programm = {"04.005", "07.010", "02.000", "01.000"};
-    for (int a = 0; a < programm.size(); ++a)
-        m.speichern(quint16(a), programm[a]);
-    m.speichern(10, QStringLiteral("00.003"));
-    m.RAManzeigen1Click();
-    m.COM11Click(1);
-    m.InterruptHLClick();
-    m.RunBtnClick();
-    m.ACCBtnClick();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    if (!form.grab().save(app.arguments().at(1))) {
-        std::fprintf(stderr, "quarzo_bildschirmfoto: %s nicht geschrieben\n", qPrintable(app.arguments().at(1)));
-        return 1;
-    }
-    const QFileInfo bild(app.arguments().at(1));
-    for (const QString &name : app.arguments().mid(2)) {
+    auto taste = [&form](const char *name) { form.findChild<QPushButton *>(QLatin1String(name))->click(); };
+    auto menuePunkt = [&form](const char *name) { form.findChild<QAction *>(QLatin1String(name))->trigger(); };
+
+    TWerkzeugSchritte schritte(QStringLiteral("quarzo_bildschirmfoto"));
+    form.show();
+    schritte.wennGezeigt(form, [&] {
+        const QStringList programm = {"04.005", "07.010", "02.000", "01.000"};
+        for (int a = 0; a < programm.size(); ++a)
+            m.speichern(quint16(a), programm[a]);
+        m.speichern(10, QStringLiteral("00.003"));
+        menuePunkt("RAManzeigen1");
+        menuePunkt("COM11");
+        menuePunkt("InterruptHL");
+        taste("RunBtn");
+    });
+    schritte.dann([&] { taste("ACCBtn"); }, [&m] { return !m.arbeitet(); });
+    schritte.dann([&] {
+        schritte.bildSpeichern(form, argumente.at(1));
+        std::printf("Anzeige %s\n", qPrintable(m.anzeige()));
+    });
+
+    const QFileInfo bild(argumente.at(1));
+    for (const QString &name : argumente.mid(2)) {
         const QString datei =
             bild.absolutePath() + QLatin1Char('/') + bild.completeBaseName() + QLatin1Char('-') + name + QStringLiteral(".png");
         if (name == QLatin1String("symbol")) {
-            form.windowIcon().pixmap(64).save(datei);
+            schritte.dann([&form, datei] { form.windowIcon().pixmap(64).save(datei); });
         } else if (auto *menue = form.findChild<QMenu *>(name)) {
-            menue->popup(form.mapToGlobal(QPoint(0, 0)));
-            for (int i = 0; i < 20; ++i)
-                QCoreApplication::processEvents();
-            menue->grab().save(datei);
-            menue->hide();
+            schritte.dann([&form, menue] { menue->popup(form.mapToGlobal(QPoint(0, 0))); });
+            schritte.wennGezeigt(*menue, [&schritte, menue, datei] {
+                schritte.bildSpeichern(*menue, datei);
+                menue->hide();
+            });
         } else if (auto *dialog = form.findChild<QDialog *>(name)) {
-            dialog->show();
-            for (int i = 0; i < 20; ++i)
-                QCoreApplication::processEvents();
-            dialog->grab().save(datei);
-            dialog->hide();
+            schritte.dann([dialog] { dialog->show(); });
+            schritte.wennGezeigt(*dialog, [&schritte, dialog, datei] {
+                schritte.bildSpeichern(*dialog, datei);
+                dialog->hide();
+            });
         }
     }
-    return 0;
+    return schritte.ausfuehren();
 }

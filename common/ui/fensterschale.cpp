@@ -1,0 +1,62 @@
+#include "fensterschale.h"
+
+#include "benutzeraktion.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+
+QAction *menuePunkt(QMenu *menue, const char *kontext, const char *name, const char *text)
+{
+    QAction *a = menue->addAction(QCoreApplication::translate(kontext, text));
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+void mittigStellen(QWidget &fenster)
+{
+    QScreen *bildschirm = fenster.screen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QRect rahmen = fenster.frameGeometry();
+    fenster.move(frei.center() - QPoint(rahmen.width() / 2, rahmen.height() / 2));
+}
+
+void tutoriumOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,
+                     const TDokumentOeffner &oeffnen)
+{
+    hilfeDokumentOeffnen(dialoge, programmPfad, QStringLiteral("Quarzo.pdf"), fehltMeldung, oeffnen);
+}
+
+TSchliessen::TSchliessen(IDialoge &dialoge, std::function<bool()> erlaubt, std::function<bool()> sichernFragen)
+    : m_dialoge(dialoge), m_erlaubt(std::move(erlaubt)), m_sichernFragen(std::move(sichernFragen))
+{
+}
+
+bool TSchliessen::entscheiden(QCloseEvent &ereignis)
+{
+    if (m_geschlossen) {
+        ereignis.accept();
+        return false;
+    }
+    bool erlaubt = true;
+    benutzeraktion(m_dialoge, [this, &erlaubt] { erlaubt = m_erlaubt(); });
+    if (!erlaubt) {
+        ereignis.ignore();
+        return false;
+    }
+    // The save question may keep the window open ("Abbrechen", or "Ja" without a save).
+    bool schliessen = false;
+    benutzeraktion(m_dialoge, [this, &schliessen] { schliessen = m_sichernFragen(); });
+    if (!schliessen) {
+        ereignis.ignore();
+        return false;
+    }
+    m_geschlossen = true;
+    ereignis.accept();
+    return true;
+}
