@@ -60,3 +60,9 @@ bool TSchliessen::entscheiden(QCloseEvent &ereignis)
     ereignis.accept();
     return true;
 }
+
+void kinderStilllegen(QWidget &fenster)
+{
+    for (QObject *kind : fenster.findChildren<QObject *>())
+        kind->blockSignals(true);
+}

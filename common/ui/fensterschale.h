@@ -19,6 +19,11 @@ QAction *menuePunkt(QMenu *menue, const char *kontext, const char *name, const c
 // Puts the window in the middle of its screen's free area, its frame included.
 void mittigStellen(QWidget &fenster);
 
+// For a window's destructor: its children live on until QWidget's destructor deletes them,
+// after the window's own part is gone; a signal they send on their way (a list's current
+// row, an editor's last commit) must not reach the window any more.
+void kinderStilllegen(QWidget &fenster);
+
 // The tutorial of both programs, Quarzo.pdf in "Hilfe" (its last chapter follows lumbra);
 // fehltMeldung is the window's box when it is missing.
 void tutoriumOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,

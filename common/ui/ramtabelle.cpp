@@ -419,6 +419,15 @@ void TRamTabelle::setBefehleZeigen(bool zeigen)
     horizontalHeader()->setStretchLastSection(strecken);
 }
 
+void TRamTabelle::abkoppeln()
+{
+    zeichenGetippt = nullptr;
+    enterGetippt = nullptr;
+    klickErlaubt = nullptr;
+    m_modell->textEintragen = nullptr;
+    m_modell->haltepunkt = nullptr;
+}
+
 void TRamTabelle::contextMenuEvent(QContextMenuEvent *ereignis)
 {
     const QModelIndex index = indexAt(ereignis->pos());

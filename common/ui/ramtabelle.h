@@ -160,6 +160,9 @@ public:
     void zeileWaehlen(int zeile);
     int gewaehlteZeile() const;
 
+    // Drops every hook and the model's (the window that set them is going).
+    void abkoppeln();
+
     // Any key with a character, Tab excepted (it moves the focus on).
     static bool istZeichenTaste(const QKeyEvent *taste);
 

@@ -1,9 +1,9 @@
 #include "datenpfadansicht.h"
 
-#include "mikrocodeformat.h"
-
 #include "benutzeraktion.h"
 #include "dialoge.h"
+#include "fensterschale.h"
+#include "mikrocodeformat.h"
 #include "registerpanel.h"
 #include "schriften.h"
 
@@ -236,6 +236,11 @@ private:
 };
 
 } // namespace
+
+TDatenpfadAnsicht::~TDatenpfadAnsicht()
+{
+    kinderStilllegen(*this);
+}
 
 TDatenpfadAnsicht::TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent)
     : QWidget(parent), l(lumbra), m_dialoge(dialoge), m_takt(new QTimer(this))

@@ -40,6 +40,7 @@ public:
 
     // dialoge shows the box of an action that failed.
     TDatenpfadAnsicht(TLumbra &lumbra, IDialoge &dialoge, QWidget *parent = nullptr);
+    ~TDatenpfadAnsicht() override;
 
     QSize sizeHint() const override;
 

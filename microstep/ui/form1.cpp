@@ -87,7 +87,11 @@ TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
     anzeigeZeigen();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    RAMGrid->abkoppeln();
+    kinderStilllegen(*this);
+}
 
 void TForm1::fensterBauen()
 {

@@ -124,7 +124,11 @@ void TMainForm::anzeigen(const QString &text)
     Edit1->setCursorPosition(0);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    RAMGrid->abkoppeln();
+    kinderStilllegen(*this);
+}
 
 int TMainForm::breiteOhneTabelle() const
 {
