@@ -45,6 +45,15 @@ void TAssembler::meldung(const QString &t)
     m_meldungen.append(t);
 }
 
+void TAssembler::fehlerMelden(const QString &t, qint32 zeile)
+{
+    meldung(t);
+    fehler = true;
+    // A line past the source's end (a section that never ended) is its last line.
+    if (m_fehlerZeile < 0 && zeile >= 0)
+        m_fehlerZeile = qMin<qint32>(zeile, qMax<qint32>(0, qint32(m_quelltext.size()) - 1));
+}
+
 QString TAssembler::HoleZeile(quint16 index)
 {
     if (index >= m_quelltext.size()) {
@@ -79,6 +88,7 @@ void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
     if (HoleZeile(zeilenIndex) != (var ? kopfVar : kopfKonst))
         return;
     quint16 &anzahl = var ? anzahlVar : anzahlKonst;
+    const quint16 kopf = zeilenIndex;
 
     ++zeilenIndex;
     QString zeile = HoleZeile(zeilenIndex);
@@ -88,8 +98,7 @@ void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
             if (anzahl >= tabellenGroesse) {
                 // The table is full: the section ends here, as after a value that does
                 // not convert, so nothing is written beyond the table.
-                meldung(text(var ? AsmTexte::zuVieleVariablen : AsmTexte::zuVieleKonstanten).arg(name));
-                fehler = true;
+                fehlerMelden(text(var ? AsmTexte::zuVieleVariablen : AsmTexte::zuVieleKonstanten).arg(name), zeilenIndex);
                 break;
             }
             ++anzahl;
@@ -101,8 +110,7 @@ void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
             try {
                 wert = sucheWert(zeile);
             } catch (const TKonvertierungsFehler &) {
-                meldung(text(var ? AsmTexte::fehlerVariable : AsmTexte::fehlerKonstante).arg(name));
-                fehler = true;
+                fehlerMelden(text(var ? AsmTexte::fehlerVariable : AsmTexte::fehlerKonstante).arg(name), zeilenIndex);
                 break;
             }
             if (var)
@@ -110,27 +118,23 @@ void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
             else
                 konstanten[anzahl - 1].wert = quint16(wert);
             if (!imWortbereich(wert)) {
-                meldung(text(var ? AsmTexte::wertVariableBereich : AsmTexte::wertKonstanteBereich).arg(name));
-                fehler = true;
+                fehlerMelden(text(var ? AsmTexte::wertVariableBereich : AsmTexte::wertKonstanteBereich).arg(name), zeilenIndex);
             }
             if (var) {
                 for (int i = 0; i < anzahl - 1; ++i) {
                     if (variablen[i].name == name) {
-                        meldung(text(AsmTexte::variableDoppelt).arg(name));
-                        fehler = true;
+                        fehlerMelden(text(AsmTexte::variableDoppelt).arg(name), zeilenIndex);
                     }
                 }
             } else {
                 for (int i = 0; i < anzahl - 1; ++i) {
                     if (konstanten[i].name == name) {
-                        meldung(text(AsmTexte::konstanteDoppelt).arg(name));
-                        fehler = true;
+                        fehlerMelden(text(AsmTexte::konstanteDoppelt).arg(name), zeilenIndex);
                     }
                 }
                 for (int i = 0; i < anzahlVar; ++i) {
                     if (variablen[i].name == name) {
-                        meldung(text(AsmTexte::konstanteAlsVariable).arg(name));
-                        fehler = true;
+                        fehlerMelden(text(AsmTexte::konstanteAlsVariable).arg(name), zeilenIndex);
                     }
                 }
             }
@@ -139,8 +143,7 @@ void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
         zeile = HoleZeile(zeilenIndex);
     }
     if (dokumentEnde) {
-        meldung(text(var ? AsmTexte::endeVariablen : AsmTexte::endeKonstanten));
-        fehler = true;
+        fehlerMelden(text(var ? AsmTexte::endeVariablen : AsmTexte::endeKonstanten), kopf);
     }
     ++zeilenIndex; // past the closing "ende"
 }
@@ -157,9 +160,9 @@ void TAssembler::reserviereSpeicher()
 
 void TAssembler::sucheMarken()
 {
+    const quint16 kopf = zeilenIndex;
     if (HoleZeile(zeilenIndex) != kopfProgr) {
-        meldung(text(AsmTexte::keinProgramm));
-        fehler = true;
+        fehlerMelden(text(AsmTexte::keinProgramm), zeilenIndex);
     } else {
         ++zeilenIndex;
         QString zeile = HoleZeile(zeilenIndex);
@@ -168,8 +171,7 @@ void TAssembler::sucheMarken()
                 const QString marke = holeMarke(zeile);
                 if (!marke.isEmpty()) {
                     if (anzahlMarken >= tabellenGroesse) {
-                        meldung(text(AsmTexte::zuVieleMarken).arg(marke, QString::number(zeilenIndex + 1)));
-                        fehler = true;
+                        fehlerMelden(text(AsmTexte::zuVieleMarken).arg(marke, QString::number(zeilenIndex + 1)), zeilenIndex);
                     } else {
                         ++anzahlMarken;
                         marken[anzahlMarken - 1] = {marke, programmLaenge};
@@ -178,24 +180,18 @@ void TAssembler::sucheMarken()
                 // Lines beyond cell 127 are counted and reported, not stored.
                 if (programmLaenge < zellen)
                     programm[programmLaenge] = {holeBefehl(zeile), zeilenIndex};
-                if (programmLaenge > letzteFreieZelle) {
-                    fehler = true;
-                    meldung(text(AsmTexte::programmZuGross));
-                }
+                if (programmLaenge > letzteFreieZelle)
+                    fehlerMelden(text(AsmTexte::programmZuGross), zeilenIndex);
                 ++programmLaenge;
             }
             ++zeilenIndex;
             zeile = HoleZeile(zeilenIndex);
         }
-        if (dokumentEnde) {
-            meldung(text(AsmTexte::endeProgramm));
-            fehler = true;
-        }
+        if (dokumentEnde)
+            fehlerMelden(text(AsmTexte::endeProgramm), kopf);
     }
-    if (programmLaenge == 0) {
-        fehler = true;
-        meldung(text(AsmTexte::programmLeer));
-    }
+    if (programmLaenge == 0)
+        fehlerMelden(text(AsmTexte::programmLeer), kopf);
 }
 
 quint16 TAssembler::operandersetzen(const QString &name) const
@@ -229,22 +225,19 @@ void TAssembler::uebersetze()
 
         const quint16 opcode = befehlErsetzen(mnemonic);
         if (opcode == unbekannterBefehl) {
-            meldung(text(AsmTexte::falscherBefehl).arg(mnemonic, zeilenNr));
-            fehler = true;
+            fehlerMelden(text(AsmTexte::falscherBefehl).arg(mnemonic, zeilenNr), p.zeile);
         }
         quint16 operand = 0;
         qint32 zahl = 0;
         if (asmZahl(operandText, zahl)) {
             operand = quint16(zahl);
             if (!imWortbereich(zahl)) {
-                meldung(text(AsmTexte::operandBereich).arg(operandText, zeilenNr));
-                fehler = true;
+                fehlerMelden(text(AsmTexte::operandBereich).arg(operandText, zeilenNr), p.zeile);
             }
         } else {
             operand = operandersetzen(operandText);
             if (operand == 1000) {
-                meldung(text(AsmTexte::falscherOperand).arg(operandText, zeilenNr));
-                fehler = true;
+                fehlerMelden(text(AsmTexte::falscherOperand).arg(operandText, zeilenNr), p.zeile);
             }
         }
         maschinencode[i] = fix2(opcode) + QLatin1Char('.') + fix3(operand);
@@ -258,6 +251,7 @@ bool TAssembler::assemblieren(IDialoge &dialoge)
         return false;
     }
     m_meldungen.clear();
+    m_fehlerZeile = -1;
     meldung(text(AsmTexte::erfolgreich));
     for (QString &wort : maschinencode)
         wort = QStringLiteral("00.000");
@@ -269,8 +263,7 @@ bool TAssembler::assemblieren(IDialoge &dialoge)
 
     if (m_quelltext.size() > hoechsteZeilen) {
         // The 16-bit line index cannot address such a source.
-        meldung(text(AsmTexte::quelltextZuLang));
-        fehler = true;
+        fehlerMelden(text(AsmTexte::quelltextZuLang), -1);
         return false;
     }
 

@@ -61,6 +61,9 @@ public:
     // The status panel: its current text and every text the last run put there.
     const QString &status() const { return m_status; }
     const QStringList &meldungen() const { return m_meldungen; }
+    // The source line (0-based) of the first fault the last run found, -1 when it found
+    // none with a line. A section that never ended names its header line.
+    qint32 fehlerZeile() const { return m_fehlerZeile; }
 
     // ---- line handling ------------------------------------------------------------------
     QString HoleZeile(quint16 index);
@@ -97,6 +100,8 @@ public:
 
 private:
     void meldung(const QString &text);
+    // A fault: its message, fehler set, and its line remembered when it is the first.
+    void fehlerMelden(const QString &text, qint32 zeile);
     // The common loop of sucheVar and sucheConst.
     enum class TAbschnitt { Variablen, Konstanten };
     void sucheDeklarationen(TAbschnitt abschnitt);
@@ -105,4 +110,5 @@ private:
     QStringList m_listing;
     QString m_status;
     QStringList m_meldungen;
+    qint32 m_fehlerZeile = -1;
 };

@@ -41,6 +41,7 @@ constexpr std::array tabelle{
     TAktion{"SPEICHERN", [](TMaschine &m) { m.Speichern1Click(); }, false},
     TAktion{"SPEICHERNUNTER", [](TMaschine &m) { m.Speichernunter1Click(); }, false},
     TAktion{"RAMANZEIGEN", [](TMaschine &m) { m.RAManzeigen1Click(); }, false},
+    TAktion{"BEFEHLEANZEIGEN", [](TMaschine &m) { m.BefehleAnzeigen1Click(); }, false},
     TAktion{"RAMLOESCHEN", [](TMaschine &m) { m.RAMLschen1Click(); }, true},
     TAktion{"TTL", [](TMaschine &m) { m.pegelWaehlen(TPegel::TTL); }, true},
     TAktion{"RS232", [](TMaschine &m) { m.pegelWaehlen(TPegel::RS232); }, true},

@@ -26,6 +26,7 @@ struct TFensterZustand
 {
     QString titel;                      // "Quarzo 1.3.4.0 [neu]"
     bool ramSichtbar = false;           // tick of "RAM anzeigen"
+    bool befehleSichtbar = false;       // tick of "Befehle anzeigen": the instructions' column
     qint32 portHaken = 0;               // the ticked item "COM n", 0 for none
     bool portSichtbar = false;          // Com1 and ComTypGroup shown
     bool interruptMenuAktiv = false;    // "Interrupttyp" enabled
@@ -139,6 +140,8 @@ public:
     void Neu1Click();
     void RAMLschen1Click();
     void RAManzeigen1Click();
+    // "Ansicht" → "Befehle anzeigen": the RAM table's column of instructions.
+    void BefehleAnzeigen1Click();
     // The radio group "RS232"/"TTL".
     void pegelWaehlen(TPegel pegel);
     void keinInterrupt1Click();

@@ -1,4 +1,4 @@
-// What the menus "Datei" and "Bearbeiten" do to the machine: the reset (at start-up and
+// What the menus "Datei", "Bearbeiten" and "Ansicht" do to the machine: the reset (at start-up and
 // after "Neu"), "RAM löschen", "RAM anzeigen", the port items with the level's radio
 // group, the upload's hold on the machine, and closing the program. The file items are
 // the RAM document's; "Interrupttyp" belongs to the run control.
@@ -49,6 +49,12 @@ void TMaschine::RAMLschen1Click()
 void TMaschine::RAManzeigen1Click()
 {
     m_fenster.ramSichtbar = !m_fenster.ramSichtbar;
+    fensterMelden();
+}
+
+void TMaschine::BefehleAnzeigen1Click()
+{
+    m_fenster.befehleSichtbar = !m_fenster.befehleSichtbar;
     fensterMelden();
 }
 

@@ -181,6 +181,13 @@ void Tasmform::assemBtnClick()
     DestEdit->setPlainText(m_assembler.listing().join(QLatin1Char('\n')));
     DestEdit->moveCursor(QTextCursor::Start);
     DestEdit->verticalScrollBar()->setValue(0);
+    // The first fault is shown where it is: its line selected and scrolled into view,
+    // the caret there, so the panel names its number.
+    if (m_assembler.fehlerZeile() >= 0) {
+        SourceEdit->zeileWaehlen(m_assembler.fehlerZeile());
+        SourceEdit->setFocus();
+        ZeigeZeile();
+    }
 }
 
 void Tasmform::UebernehmenBtnClick()

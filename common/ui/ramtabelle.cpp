@@ -387,6 +387,21 @@ void TRamTabelle::currentChanged(const QModelIndex &aktuell, const QModelIndex &
         emit zeileGewaehlt(aktuell.row());
 }
 
+bool TRamTabelle::event(QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+        auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const bool schlicht = !(taste->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+        // Escape types nothing; it closes an open editor, and is then claimed as every key.
+        const bool tippt = istZeichenTaste(taste) && taste->key() != Qt::Key_Escape;
+        if (schlicht && (state() == EditingState || tippt)) {
+            taste->accept();
+            return true;
+        }
+    }
+    return QTableView::event(ereignis);
+}
+
 void TRamTabelle::keyPressEvent(QKeyEvent *taste)
 {
     if (istZeichenTaste(taste))

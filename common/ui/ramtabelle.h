@@ -177,6 +177,9 @@ signals:
     void verlassen();
 
 protected:
+    // Keys typed into the table or a cell are the table's: a window's shortcut on a
+    // plain key (one that types, or any key while a cell is edited) does not take them.
+    bool event(QEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *taste) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent *ereignis) override;

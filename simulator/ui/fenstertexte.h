@@ -27,6 +27,8 @@ inline constexpr const char *keinInterrupt = QT_TRANSLATE_NOOP("TMainForm", "kei
 inline constexpr const char *interruptHL = QT_TRANSLATE_NOOP("TMainForm", "Interrupt H->L");
 inline constexpr const char *interruptLH = QT_TRANSLATE_NOOP("TMainForm", "Interrupt L->H");
 inline constexpr const char *upload = QT_TRANSLATE_NOOP("TMainForm", "Upload");
+inline constexpr const char *ansicht = QT_TRANSLATE_NOOP("TMainForm", "Ansicht");
+inline constexpr const char *befehleAnzeigen = QT_TRANSLATE_NOOP("TMainForm", "Befehle anzeigen");
 inline constexpr const char *hilfeMenu = QT_TRANSLATE_NOOP("TMainForm", "Hilfe");
 inline constexpr const char *hilfe = QT_TRANSLATE_NOOP("TMainForm", "Hilfe");
 inline constexpr const char *tutorium = QT_TRANSLATE_NOOP("TMainForm", "Tutorium");
@@ -44,9 +46,19 @@ inline constexpr const char *hinweisPc = QT_TRANSLATE_NOOP("TMainForm", "Program
 inline constexpr const char *hinweisOut = QT_TRANSLATE_NOOP("TMainForm", "Inhalt der aktuellen Speicherzelle anzeigen");
 inline constexpr const char *hinweisInp = QT_TRANSLATE_NOOP("TMainForm", "Anzeige in aktueller Speicherzelle ablegen");
 
+// The computer keyboard's keys for the keypad, as a key's hint names them: the hint and
+// the key ("Einzelschritt (Tastatur: Leertaste)"), or the key alone for a digit.
+inline constexpr const char *hinweisMitTaste = QT_TRANSLATE_NOOP("TMainForm", "%1 (Tastatur: %2)");
+inline constexpr const char *hinweisNurTaste = QT_TRANSLATE_NOOP("TMainForm", "Tastatur: %1");
+inline constexpr const char *tasteLeer = QT_TRANSLATE_NOOP("TMainForm", "Leertaste");
+inline constexpr const char *tasteEntf = QT_TRANSLATE_NOOP("TMainForm", "Entf");
+inline constexpr const char *tasteEsc = QT_TRANSLATE_NOOP("TMainForm", "Esc");
+inline constexpr const char *tasteF5 = QT_TRANSLATE_NOOP("TMainForm", "F5");
+
 // The RAM table's headers
 inline constexpr const char *adresse = QT_TRANSLATE_NOOP("TMainForm", "Adresse");
 inline constexpr const char *inhalt = QT_TRANSLATE_NOOP("TMainForm", "Inhalt");
+inline constexpr const char *befehl = QT_TRANSLATE_NOOP("TMainForm", "Befehl");
 
 // The logo beside the display
 inline constexpr const char *logo = QT_TRANSLATE_NOOP("TMainForm", " Quarzo ");

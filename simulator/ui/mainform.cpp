@@ -11,11 +11,14 @@
 #include "pins.h"
 #include "programmsymbol.h"
 #include "ramtabelle.h"
+#include "rueckuebersetzung.h"
 #include "schriften.h"
+#include "tastatur.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +67,19 @@ QAction *menuePunkt(QMenu *menue, const char *name, const char *text)
     return ::menuePunkt(menue, "TMainForm", name, text);
 }
 
+// The instructions' column as wide as its widest text (every mnemonic with three
+// operand digits, and the header) needs in the table's font, with a cell's margins.
+int befehlsBreite(const QFont &schrift, const QString &kopf)
+{
+    const QFontMetrics masse(schrift);
+    int breite = masse.horizontalAdvance(kopf);
+    for (int opcode = 0; opcode < 100; ++opcode) {
+        const QString text = befehlsText(QStringLiteral("%1.888").arg(opcode, 2, 10, QLatin1Char('0')));
+        breite = qMax(breite, masse.horizontalAdvance(text));
+    }
+    return breite + 16;
+}
+
 } // namespace
 
 TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
@@ -79,6 +95,7 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     fensterBauen();
     tastenBauen();
     menuesBauen();
+    new TTastatur(*this);
 
     connect(&m, &TMaschine::anzeigeGeaendert, this, &TMainForm::anzeigen);
     connect(&m, &TMaschine::fensterGeaendert, this, &TMainForm::zustandZeigen);
@@ -242,6 +259,9 @@ void TMainForm::fensterBauen()
     tabellenForm.adressBreite = 88;
     tabellenForm.inhaltBreite = 0;
     tabellenForm.zeilenzahl = [this] { return m.zustand().letzteAdresse + 1; };
+    tabellenForm.befehlsText = befehlsText;
+    tabellenForm.kopfBefehl = tr(FensterTexte::befehl);
+    tabellenForm.befehlBreite = befehlsBreite(schriftArial(16, true), tabellenForm.kopfBefehl);
     RAMGrid = new TRamTabelle(m.speicher(), tabellenForm, m_flaeche);
     RAMGrid->setObjectName(QStringLiteral("RAMGrid"));
     RAMGrid->setGeometry(488, 24, 209, 345);
@@ -352,6 +372,12 @@ void TMainForm::menuesBauen()
     Upload1 = menuePunkt(bearbeiten, "Upload1", FensterTexte::upload);
     connect(Upload1, &QAction::triggered, this, &TMainForm::Upload1Click);
 
+    QMenu *ansicht = leiste->addMenu(tr(FensterTexte::ansicht));
+    ansicht->setObjectName(QStringLiteral("Ansicht1"));
+    BefehleAnzeigen1 = menuePunkt(ansicht, "BefehleAnzeigen1", FensterTexte::befehleAnzeigen);
+    BefehleAnzeigen1->setCheckable(true);
+    verbinden(BefehleAnzeigen1, QStringLiteral("BEFEHLEANZEIGEN"));
+
     QMenu *hilfe = leiste->addMenu(tr(FensterTexte::hilfeMenu));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
     connect(menuePunkt(hilfe, "Hilfe2", FensterTexte::hilfe), &QAction::triggered, this, &TMainForm::Hilfe2Click);
@@ -384,7 +410,13 @@ void TMainForm::ausfuehren(const std::function<void()> &handler)
     // Cells written during the action are shown now, not at the table's next frame, so
     // the table is current after a step, STOP, a file or "RAM löschen".
     RAMGrid->modell()->ausstehendeZeigen();
+    pcMarkeZeigen();
     laufPlanen(0.0);
+}
+
+void TMainForm::pcMarkeZeigen()
+{
+    RAMGrid->modell()->setMarke(m.zustand().pc);
 }
 
 void TMainForm::laufPlanen(double bisMs)
@@ -416,6 +448,8 @@ void TMainForm::antreiben()
     ++m_aktionsTiefe;
     benutzeraktion(m_dialoge, [&] { s = m.scheibe(scheibeMs); });
     --m_aktionsTiefe;
+    // The mark follows the program counter from slice to slice, and is where it stopped.
+    pcMarkeZeigen();
     // Input that waited for the end of an instruction runs now, in its order.
     m_schlange.abarbeiten();
     if (m_aktionsTiefe == 0)
@@ -445,6 +479,11 @@ void TMainForm::zustandZeigen()
 {
     const TFensterZustand &z = m.fenster();
     setWindowTitle(z.titel);
+    // The instructions' column widens the table, the area and the window by its width,
+    // and cleared they return to the widths they had.
+    RAMGrid->setBefehleZeigen(z.befehleSichtbar);
+    m_flaeche->setFixedSize(flaechenBreite + (z.befehleSichtbar ? RAMGrid->befehlBreite() : 0), flaechenHoehe);
+    BefehleAnzeigen1->setChecked(z.befehleSichtbar);
     const int breite = z.ramSichtbar ? breiteMitTabelle() : breiteOhneTabelle();
     const int hoehe = flaechenHoehe + menuBar()->sizeHint().height();
     if (width() != breite || height() != hoehe)

@@ -60,6 +60,10 @@ public:
     int breiteOhneTabelle() const;
     int breiteMitTabelle() const;
 
+    // The RAM table marks the cell the program counter points at: after every user
+    // action, and after every slice of a run (and so where a run stopped).
+    void pcMarkeZeigen();
+
 protected:
     void showEvent(QShowEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
@@ -120,6 +124,7 @@ private:
     TInfoDialog *m_infobox = nullptr;
 
     QAction *RAManzeigen1 = nullptr;
+    QAction *BefehleAnzeigen1 = nullptr;
     QAction *m_comItems[4] = {};
     QMenu *Interrupttyp1 = nullptr;
     QAction *keinInterrupt1 = nullptr;

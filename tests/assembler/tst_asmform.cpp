@@ -78,6 +78,8 @@ private slots:
     void uebernehmenGesperrt();
     void hilfe();
     void zeigeZeile();
+    void fehlerzeileGewaehlt();
+    void zeilennummern();
     void layout();
     void bleibtNachSchliessen();
     void riesigeMeldung();
@@ -396,6 +398,77 @@ void TstAsmForm::zeigeZeile()
     QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 2"));
     u.form.assemBtnClick();
     QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 2"));
+}
+
+// After a failed run the line of the first fault is selected, in view, and the panel
+// names it; a successful run leaves the caret and the view as they were.
+void TstAsmForm::fehlerzeileGewaehlt()
+{
+    TUmgebung u;
+    u.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&u.form));
+    QString quelle = QStringLiteral("progr:\n");
+    for (int i = 0; i < 150; ++i)
+        quelle += QStringLiteral("// Kommentar %1\n").arg(i);
+    // Line 153 has the first fault, line 155 the last one (which the panel names).
+    quelle += QStringLiteral("hlt\nspu weiter\nhlt\nab\nende\n");
+    u.quelle(quelle);
+    QPlainTextEdit *editor = u.form.SourceEdit;
+    QCOMPARE(editor->verticalScrollBar()->value(), 0);
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 155"));
+    const QTextCursor c = editor->textCursor();
+    QCOMPARE(c.selectedText(), QStringLiteral("spu weiter"));
+    QCOMPARE(c.block().blockNumber(), 152);
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 153"));
+    QVERIFY(editor->viewport()->rect().contains(editor->cursorRect()));
+    QVERIFY(editor->verticalScrollBar()->value() > 0);
+
+    // Mended, the run succeeds and selects nothing.
+    u.quelle(QStringLiteral("progr:\nhlt\nende\n"));
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
+    QVERIFY(!editor->textCursor().hasSelection());
+    QCOMPARE(editor->textCursor().position(), 0);
+}
+
+// The gutter numbers the lines beside the text: as wide as the highest number's digits.
+void TstAsmForm::zeilennummern()
+{
+    TUmgebung u;
+    u.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&u.form));
+    TQuelltextEditor *editor = u.form.SourceEdit;
+    auto *rinne = editor->findChild<QWidget *>(QStringLiteral("Zeilennummern"));
+    QVERIFY(rinne);
+    auto zeilen = [](int anzahl) {
+        QStringList z;
+        for (int i = 0; i < anzahl; ++i)
+            z.append(QStringLiteral("hlt"));
+        return z.join(QLatin1Char('\n'));
+    };
+    QList<int> breiten;
+    for (int anzahl : {1, 9, 10, 99, 100, 1000}) {
+        u.quelle(zeilen(anzahl));
+        QCOMPARE(rinne->width(), editor->zeilennummernBreite());
+        // The text starts right of the gutter.
+        QCOMPARE(editor->viewport()->x(), rinne->geometry().right() + 1);
+        breiten.append(rinne->width());
+    }
+    QCOMPARE(breiten[0], breiten[1]);
+    QVERIFY(breiten[2] > breiten[1]);
+    QCOMPARE(breiten[2], breiten[3]);
+    QVERIFY(breiten[4] > breiten[3]);
+    QVERIFY(breiten[5] > breiten[4]);
+    // Each digit takes a digit's width: the widths step evenly.
+    QCOMPARE(breiten[4] - breiten[2], breiten[2] - breiten[1]);
+
+    // The numbers are painted: the gutter's picture differs between two numbers of lines
+    // of the same digit count.
+    u.quelle(zeilen(1));
+    const QImage eins = rinne->grab().toImage();
+    u.quelle(zeilen(2));
+    QVERIFY(rinne->grab().toImage() != eins);
 }
 
 void TstAsmForm::layout()

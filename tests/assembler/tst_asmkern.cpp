@@ -24,6 +24,7 @@ struct TErgebnis
     QStringList meldungen;
     QStringList code;
     QStringList boxen;
+    qint32 fehlerZeile;
 };
 
 TErgebnis assemblieren(const QStringList &zeilen)
@@ -35,6 +36,7 @@ TErgebnis assemblieren(const QStringList &zeilen)
     e.ok = a.assemblieren(d);
     e.meldungen = a.meldungen();
     e.code = a.maschinencode;
+    e.fehlerZeile = a.fehlerZeile();
     for (const TMeldung &m : d.gezeigt)
         e.boxen.append(m.text);
     // The listing exists exactly after a successful run.
@@ -78,6 +80,8 @@ private slots:
     void rueckuebersetzungWirdWiederDasWort();
     void meldungen_data();
     void meldungen();
+    void fehlerZeile_data();
+    void fehlerZeile();
     void uebersetzung_data();
     void uebersetzung();
     void kopfzeilen_data();
@@ -327,6 +331,38 @@ void TstAsmKern::meldungen()
     QCOMPARE(e.meldungen, erwartet);
     QCOMPARE(e.ok, erwartet.size() == 1);
     QVERIFY(e.boxen.isEmpty());
+}
+
+void TstAsmKern::fehlerZeile_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::addColumn<int>("zeile"); // 1-based, as the editor's gutter counts; 0: none
+
+    QTest::newRow("erfolgreich") << "progr:\nhlt\nende\n" << 0;
+    QTest::newRow("zweite Variable doppelt, dritte auch")
+        << "// Kopf\nvar:\nx=1\nx=2\nx=3\nende\nprogr:\nhlt\nende\n" << 4;
+    QTest::newRow("Variable ohne Wert") << "var:\na=1\n\nwert=\nende\nprogr:\nhlt\nende\n" << 4;
+    QTest::newRow("Konstante wie Variable") << "var:\nk=1\nende\nkonst:\n\nk=1\nende\nprogr:\nhlt\nende\n" << 6;
+    QTest::newRow("Variablenende fehlt: ihr Kopf") << "\nvar:\na=1\nb=2\n" << 2;
+    QTest::newRow("Programmende fehlt: sein Kopf") << "var:\na\nende\nprogr:\nhlt\nhlt\n" << 4;
+    QTest::newRow("kein progr: die Zeile an seiner Stelle") << "var:\na\nende\n\nhlt\nende\n" << 5;
+    QTest::newRow("kein progr bis zum Ende: die letzte Zeile") << "var:\na\nende\n" << 3;
+    QTest::newRow("progr sofort ende") << "\nprogr:\nende\n" << 2;
+    QTest::newRow("erste zu große Programmzeile")
+        << "var:\na\nb\nc\nende\nprogr:\n" + n(127, "hlt") + "ende\n" << 7 + 125;
+    QTest::newRow("erster von mehreren Übersetzungsfehlern")
+        << "progr:\nhlt\nxyz q\nlda\nhlt\nabc\nende\n" << 3;
+    QTest::newRow("Operand erst nach Befehlen") << "progr:\nhlt\n\n// x\nlda y\nende\n" << 5;
+}
+
+// The window selects the line of a failed run's first fault.
+void TstAsmKern::fehlerZeile()
+{
+    QFETCH(QString, quelle);
+    QFETCH(int, zeile);
+    const TErgebnis e = assemblieren(quelle);
+    QCOMPARE(e.ok, zeile == 0);
+    QCOMPARE(e.fehlerZeile + 1, zeile);
 }
 
 // Each row states the whole outcome of its run: every text of the status panel and the

@@ -11,12 +11,14 @@
 #include "mainform.h"
 #include "quarzo.h"
 #include "ramdatei.h"
+#include "ramtabelle.h"
 #include "skriptdialoge.h"
 #include "skriptleitungen.h"
 #include "versionsblockschreiber.h"
 #include "zeitbasis.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +181,14 @@ private slots:
     void menues_data();
     void menues();
     void ramAnzeigenZweimal();
+    void befehleAnzeigen();
+    void pcMarke_data();
+    void pcMarke();
+    void pcMarkeFolgtDemLauf();
+    void tastatur_data();
+    void tastatur();
+    void tastaturBedient();
+    void tastaturNichtBeimTippen();
     void ramTabelleZeigtDenSpeicher();
     void tabelleNachJederAktionAktuell_data();
     void tabelleNachJederAktionAktuell();
@@ -245,21 +255,22 @@ void TstMainForm::tastenfeld_data()
     QTest::addColumn<QString>("beschriftung");
     QTest::addColumn<QString>("hinweis");
     QTest::addColumn<QRect>("ort");
-    QTest::newRow("0") << "Btn0" << "0" << "" << QRect(16, 16, 33, 25);
+    // Each hint names the computer keyboard's key too.
+    QTest::newRow("0") << "Btn0" << "0" << "Tastatur: 0" << QRect(16, 16, 33, 25);
     for (int k = 1; k <= 9; ++k)
-        QTest::addRow("%d", k) << QStringLiteral("Btn%1").arg(k) << QString::number(k) << ""
-                               << QRect(56 + 40 * (k - 1), 16, 33, 25);
-    QTest::newRow("STEP") << "StepBtn" << "STEP" << "Einzelschritt" << QRect(48, 64, 73, 41);
-    QTest::newRow("STOP") << "StopBtn" << "STOP" << "Programmunterbrechung" << QRect(136, 64, 73, 41);
-    QTest::newRow("RUN") << "RunBtn" << "RUN" << "Programmstart" << QRect(224, 64, 73, 41);
+        QTest::addRow("%d", k) << QStringLiteral("Btn%1").arg(k) << QString::number(k)
+                               << QStringLiteral("Tastatur: %1").arg(k) << QRect(56 + 40 * (k - 1), 16, 33, 25);
+    QTest::newRow("STEP") << "StepBtn" << "STEP" << "Einzelschritt (Tastatur: Leertaste)" << QRect(48, 64, 73, 41);
+    QTest::newRow("STOP") << "StopBtn" << "STOP" << "Programmunterbrechung (Tastatur: Esc)" << QRect(136, 64, 73, 41);
+    QTest::newRow("RUN") << "RunBtn" << "RUN" << "Programmstart (Tastatur: F5)" << QRect(224, 64, 73, 41);
     QTest::newRow("RAMS") << "CASBtn" << "RAMS" << "RAM speichern" << QRect(312, 64, 73, 41);
-    QTest::newRow("CLR") << "CLRBtn" << "CLR" << "Alles löschen" << QRect(88, 120, 73, 41);
-    QTest::newRow("ACC") << "ACCBtn" << "ACC" << "Zeige Akkuinhalt" << QRect(176, 120, 73, 41);
+    QTest::newRow("CLR") << "CLRBtn" << "CLR" << "Alles löschen (Tastatur: Entf)" << QRect(88, 120, 73, 41);
+    QTest::newRow("ACC") << "ACCBtn" << "ACC" << "Zeige Akkuinhalt (Tastatur: A)" << QRect(176, 120, 73, 41);
     QTest::newRow("RAML") << "CALBtn" << "RAML" << "RAM laden" << QRect(264, 120, 73, 41);
-    QTest::newRow("PC") << "PCBtn" << "PC" << "Programmzähler festlegen" << QRect(88, 176, 73, 41);
-    QTest::newRow("OUT") << "OUTBtn" << "OUT" << "Inhalt der aktuellen Speicherzelle anzeigen"
+    QTest::newRow("PC") << "PCBtn" << "PC" << "Programmzähler festlegen (Tastatur: P)" << QRect(88, 176, 73, 41);
+    QTest::newRow("OUT") << "OUTBtn" << "OUT" << "Inhalt der aktuellen Speicherzelle anzeigen (Tastatur: O)"
                          << QRect(176, 176, 73, 41);
-    QTest::newRow("INP") << "INPBtn" << "INP" << "Anzeige in aktueller Speicherzelle ablegen"
+    QTest::newRow("INP") << "INPBtn" << "INP" << "Anzeige in aktueller Speicherzelle ablegen (Tastatur: I)"
                          << QRect(264, 176, 73, 41);
 }
 
@@ -281,7 +292,7 @@ void TstMainForm::menues_data()
 {
     QTest::addColumn<QString>("menue");
     QTest::addColumn<QStringList>("punkte");
-    QTest::newRow("Leiste") << "MainMenu1" << QStringList{"Datei", "Bearbeiten", "Hilfe"};
+    QTest::newRow("Leiste") << "MainMenu1" << QStringList{"Datei", "Bearbeiten", "Ansicht", "Hilfe"};
     QTest::newRow("Datei") << "Datei1"
                            << QStringList{"Neu", "Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
     QTest::newRow("Bearbeiten") << "Bearbeiten1"
@@ -291,6 +302,7 @@ void TstMainForm::menues_data()
                                    << QStringList{"COM 1", "COM 2", "COM 3", "COM 4", "COM aus"};
     QTest::newRow("Interrupttyp") << "Interrupttyp1"
                                   << QStringList{"kein Interrupt", "Interrupt H->L", "Interrupt L->H"};
+    QTest::newRow("Ansicht") << "Ansicht1" << QStringList{"Befehle anzeigen"};
     QTest::newRow("Hilfe") << "Hilfe1" << QStringList{"Hilfe", "Tutorium", "-", "Info"};
 }
 
@@ -320,6 +332,71 @@ void TstMainForm::ramAnzeigenZweimal()
     QCOMPARE(f.form().width(), 489);
     QVERIFY(!f.kind("RAMGrid")->isVisible());
     QVERIFY(!f.menue("RAManzeigen1")->isChecked());
+}
+
+// "Befehle anzeigen" adds the column of instructions to the RAM table; the window grows
+// by just its width and, cleared, returns to the very width it had, table shown or not.
+void TstMainForm::befehleAnzeigen()
+{
+    TFenster f;
+    f.m().speicher().alleSetzen({"05.017", "03.500", "00.003", "01.000", "17.002"});
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QAbstractItemModelTester pruefer(tabelle->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAction *befehle = f.menue("BefehleAnzeigen1");
+    QVERIFY(befehle->isCheckable());
+    QVERIFY(!befehle->isChecked());
+    QCOMPARE(tabelle->model()->columnCount(), 2);
+
+    f.menue("RAManzeigen1")->trigger();
+    const QRect tabelleVorher = tabelle->geometry();
+    const int inhaltVorher = tabelle->columnWidth(1);
+    befehle->trigger();
+    QVERIFY(befehle->isChecked());
+    const int spalte = tabelle->columnWidth(2);
+    QCOMPARE(f.form().width(), 730 + spalte);
+    QCOMPARE(tabelle->geometry(), tabelleVorher.adjusted(0, 0, spalte, 0));
+    QCOMPARE(tabelle->columnWidth(1), inhaltVorher);
+    QCOMPARE(f.form().width(), f.form().breiteMitTabelle());
+    // The whole table is inside the window, every column inside the table.
+    QVERIFY(f.kind("flaeche")->width() >= tabelle->geometry().right());
+    QVERIFY(tabelle->columnViewportPosition(2) + spalte <= tabelle->viewport()->width());
+
+    QAbstractItemModel *modell = tabelle->model();
+    QCOMPARE(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Befehl"));
+    const QStringList erwartet{"lda 017", "vzg 500", "", "hlt", "cpa 002"};
+    for (int z = 0; z < erwartet.size(); ++z)
+        QCOMPARE(modell->index(z, 2).data().toString(), erwartet[z]);
+    QVERIFY(!(modell->flags(modell->index(0, 2)) & Qt::ItemIsEditable));
+    // Wide enough for the widest instruction in the table's font.
+    const QFontMetrics masse(tabelle->font());
+    for (const char *text : {"vzg 500", "cpa 002", "rpc 888", "Befehl"})
+        QVERIFY2(masse.horizontalAdvance(QLatin1String(text)) + 8 <= spalte, text);
+    // The column follows the cells.
+    f.ziffern(QStringLiteral("002"));
+    f.taste("PCBtn");
+    f.ziffern(QStringLiteral("09001"));
+    f.taste("INPBtn");
+    QCOMPARE(modell->index(2, 2).data().toString(), QStringLiteral("spu 001"));
+
+    // Hidden with the table, the column leaves the window as narrow as without it.
+    f.menue("RAManzeigen1")->trigger();
+    QCOMPARE(f.form().width(), 489);
+    f.menue("RAManzeigen1")->trigger();
+    QCOMPARE(f.form().width(), 730 + spalte);
+
+    befehle->trigger();
+    QVERIFY(!befehle->isChecked());
+    QCOMPARE(modell->columnCount(), 2);
+    QCOMPARE(f.form().width(), 730);
+    QCOMPARE(tabelle->geometry(), tabelleVorher);
+    QCOMPARE(tabelle->columnWidth(1), inhaltVorher);
+    QCOMPARE(f.kind("flaeche")->width(), 731);
+    // Ticked while the table is hidden: nothing to see until the table comes.
+    f.menue("RAManzeigen1")->trigger();
+    befehle->trigger();
+    QCOMPARE(f.form().width(), 489);
+    f.menue("RAManzeigen1")->trigger();
+    QCOMPARE(f.form().width(), 730 + spalte);
 }
 
 void TstMainForm::ramTabelleZeigtDenSpeicher()
@@ -430,6 +507,218 @@ void TstMainForm::enterInDerTabelle()
     QTest::keyClick(tabelle, Qt::Key_Return);
     QCOMPARE(tabelle->currentIndex().row(), 127);
     QVERIFY(f.m().ram().geaendert());
+}
+
+void TstMainForm::pcMarke_data()
+{
+    QTest::addColumn<QStringList>("programm");
+    QTest::addColumn<QStringList>("schritte"); // keys, menu items, "laufen", "Grenze", "STOP im Lauf"
+    QTest::addColumn<int>("marke");
+    const QStringList drei{"04.001", "04.002", "01.000"}; // ako 1, ako 2, hlt
+    QTest::newRow("STEP") << drei << QStringList{"StepBtn"} << 1;
+    QTest::newRow("zweimal STEP") << drei << QStringList{"StepBtn", "StepBtn"} << 2;
+    QTest::newRow("STEP über vzg") << QStringList{"03.050", "01.000"} << QStringList{"StepBtn", "laufen"} << 1;
+    QTest::newRow("RUN bis hlt") << drei << QStringList{"RunBtn", "laufen"} << 2; // on the hlt
+    QTest::newRow("RUN bis zum Fehler") << QStringList{"04.001", "09.200"} << QStringList{"RunBtn", "laufen"} << 1;
+    QTest::newRow("RUN bis zur Grenze") << QStringList{"04.001", "04.002", "09.000"}
+                                        << QStringList{"Grenze", "RunBtn", "laufen"} << 2;
+    QTest::newRow("STOP im Lauf") << QStringList{"04.001", "03.050", "09.000"} << QStringList{"RunBtn", "STOP im Lauf"} << 2;
+    QTest::newRow("PC-Taste") << drei << QStringList{"Btn0", "Btn1", "Btn7", "PCBtn"} << 17;
+    QTest::newRow("CLR") << drei << QStringList{"StepBtn", "CLRBtn"} << 0;
+    QTest::newRow("Neu") << drei << QStringList{"StepBtn", "StepBtn", "Neu1"} << 0;
+    QTest::newRow("Öffnen") << drei << QStringList{"StepBtn", "ffnen1"} << 1;
+}
+
+// The row of the cell the program counter points at carries the mark after every key or
+// menu item and wherever a run stopped; the user's selection stays where it was.
+void TstMainForm::pcMarke()
+{
+    QFETCH(QStringList, programm);
+    QFETCH(QStringList, schritte);
+    QFETCH(int, marke);
+    TFenster f;
+    f.m().speicher().alleSetzen(programm);
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    QCOMPARE(tabelle->modell()->marke(), 0);
+    QCOMPARE(tabelle->model()->index(0, 0).data().toString(), QStringLiteral("\u25B6 000"));
+    tabelle->zeileWaehlen(7);
+    const QModelIndexList auswahl = tabelle->selectionModel()->selectedIndexes();
+    const QString pfad = f.datei(QStringLiteral("m.obj"));
+    ramDateiSchreiben(pfad, woerter(128, QStringLiteral("01.000")));
+    f.dialoge.dateiAntworten = {pfad};
+    f.dialoge.antworten = {KnopfNein};
+
+    for (const QString &schritt : schritte) {
+        if (schritt == QLatin1String("laufen")) {
+            f.laufen();
+        } else if (schritt == QLatin1String("Grenze")) {
+            f.m().laufGrenze = 1001;
+        } else if (schritt == QLatin1String("STOP im Lauf")) {
+            // STOP inside the second run through the vzg.
+            int verzoegerungen = 0;
+            f.laufen([&] {
+                if (f.m().imBefehl() && ++verzoegerungen == 2)
+                    f.taste("StopBtn");
+            });
+        } else if (f.form().findChild<QPushButton *>(schritt)) {
+            f.taste(qPrintable(schritt));
+        } else {
+            f.menue(qPrintable(schritt))->trigger();
+        }
+    }
+    QVERIFY(f.m().zustand().gestoppt);
+    QCOMPARE(int(f.m().zustand().pc), marke);
+    QCOMPARE(tabelle->modell()->marke(), marke);
+    QVERIFY(tabelle->model()->index(marke, 0).data().toString().startsWith(QStringLiteral("\u25B6 ")));
+    QVERIFY(tabelle->model()->index(marke, 0).data(Qt::FontRole).value<QFont>().bold());
+    for (int z = 0; z < 128; ++z) {
+        if (z != marke)
+            QVERIFY(!tabelle->model()->index(z, 0).data().toString().startsWith(QStringLiteral("\u25B6")));
+    }
+    QCOMPARE(tabelle->gewaehlteZeile(), 7);
+    QCOMPARE(tabelle->selectionModel()->selectedIndexes(), auswahl);
+}
+
+// While a run goes on, the mark follows the program counter from slice to slice.
+void TstMainForm::pcMarkeFolgtDemLauf()
+{
+    TFenster f;
+    // ako 1, then a vzg at 1 and at 3: each ends a slice of the window's driver.
+    f.m().speicher().alleSetzen({"04.001", "03.020", "04.002", "03.020", "09.000"});
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    f.m().laufGrenze = 40;
+    QSet<int> gesehen;
+    f.taste("RunBtn");
+    f.laufen([&] {
+        // Between two slices, the mark is where the program counter is.
+        QCOMPARE(tabelle->modell()->marke(), int(f.m().zustand().pc));
+        gesehen.insert(tabelle->modell()->marke());
+    });
+    QVERIFY(gesehen.contains(1) && gesehen.contains(3));
+}
+
+void TstMainForm::tastatur_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifikator");
+    QTest::addColumn<QString>("knopf");
+    for (int z = 0; z <= 9; ++z) {
+        QTest::addRow("%d", z) << int(Qt::Key_0 + z) << int(Qt::NoModifier) << QStringLiteral("Btn%1").arg(z);
+        QTest::addRow("%d im Ziffernblock", z) << int(Qt::Key_0 + z) << int(Qt::KeypadModifier)
+                                               << QStringLiteral("Btn%1").arg(z);
+    }
+    QTest::newRow("P") << int(Qt::Key_P) << int(Qt::NoModifier) << "PCBtn";
+    QTest::newRow("O") << int(Qt::Key_O) << int(Qt::NoModifier) << "OUTBtn";
+    QTest::newRow("I") << int(Qt::Key_I) << int(Qt::NoModifier) << "INPBtn";
+    QTest::newRow("A") << int(Qt::Key_A) << int(Qt::NoModifier) << "ACCBtn";
+    QTest::newRow("Entf") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "CLRBtn";
+    QTest::newRow("Leertaste") << int(Qt::Key_Space) << int(Qt::NoModifier) << "StepBtn";
+    QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << "RunBtn";
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "StopBtn";
+}
+
+// Each key of the computer keyboard presses its key of the keypad, once, wherever the
+// focus is in the window (the PC key has it at start, and Space would click that key),
+// and the key shows pressed for a moment.
+void TstMainForm::tastatur()
+{
+    QFETCH(int, taste);
+    QFETCH(int, modifikator);
+    QFETCH(QString, knopf);
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QCOMPARE(f.form().focusWidget(), f.kind("PCBtn"));
+    QList<QPushButton *> knoepfe = f.kind("Panel1")->findChildren<QPushButton *>();
+    QList<std::shared_ptr<QSignalSpy>> geklickt;
+    for (QPushButton *k : knoepfe)
+        geklickt.append(std::make_shared<QSignalSpy>(k, &QAbstractButton::clicked));
+    auto *gedrueckt = f.kind<QPushButton>(qPrintable(knopf));
+
+    QTest::keyClick(f.form().focusWidget(), Qt::Key(taste), Qt::KeyboardModifiers(modifikator));
+    for (int i = 0; i < knoepfe.size(); ++i)
+        QCOMPARE(geklickt[i]->size(), knoepfe[i] == gedrueckt ? 1 : 0);
+    QVERIFY(gedrueckt->isDown());
+    QTRY_VERIFY(!gedrueckt->isDown());
+}
+
+// Typed on the keyboard, the first program of the tutorial goes in and runs as with the
+// mouse.
+void TstMainForm::tastaturBedient()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    auto tippen = [&f](const QString &folge) {
+        for (QChar z : folge) {
+            QWidget *fokus = f.form().focusWidget() ? f.form().focusWidget() : &f.form();
+            if (z == QLatin1Char(' '))
+                QTest::keyClick(fokus, Qt::Key_Space);
+            else
+                QTest::keyClick(fokus, z.toLatin1());
+        }
+    };
+    tippen(QStringLiteral("000p04005i07010i02000i01000i010p00003i"));
+    QCOMPARE(f.m().speicher().zellen().mid(0, 4), (QStringList{"04.005", "07.010", "02.000", "01.000"}));
+    QCOMPARE(f.m().speicher().zelle(10), QStringLiteral("00.003"));
+    tippen(QStringLiteral("000p  a"));
+    QCOMPARE(f.anzeige(), QStringLiteral("A00.008"));
+    QTest::keyClick(f.form().focusWidget(), Qt::Key_Delete);
+    QCOMPARE(f.anzeige(), QStringLiteral("      ."));
+    QCOMPARE(f.m().zustand().pc, quint16(0));
+    QTest::keyClick(f.form().focusWidget(), Qt::Key_F5);
+    f.laufen();
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .004"));
+    tippen(QStringLiteral("001o"));
+    QCOMPARE(f.anzeige(), QStringLiteral("C07.010"));
+}
+
+// Keys typed into the RAM table or one of its cells stay there: a character opens the
+// cell's editor as before, and no key at all acts on the keypad while a cell is edited.
+// F5 and Esc, which type nothing, act from the table once no cell is edited.
+void TstMainForm::tastaturNichtBeimTippen()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QList<QPushButton *> knoepfe = f.kind("Panel1")->findChildren<QPushButton *>();
+    int klicks = 0;
+    for (QPushButton *k : knoepfe)
+        QObject::connect(k, &QAbstractButton::clicked, &f.form(), [&klicks] { ++klicks; });
+
+    tabelle->setFocus();
+    QLineEdit *editor = inZelleTippen(*tabelle, 4, QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    for (int taste : {int(Qt::Key_0), int(Qt::Key_P), int(Qt::Key_A), int(Qt::Key_Space), int(Qt::Key_Delete),
+                      int(Qt::Key_F5)})
+        QTest::keyClick(editor, Qt::Key(taste));
+    QCOMPARE(klicks, 0);
+    QCOMPARE(editor->text(), QStringLiteral("10pa "));
+    QCOMPARE(f.m().speicher().zelle(4), QStringLiteral("10pa "));
+    QVERIFY(f.m().zustand().gestoppt);
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .000"));
+    // Esc closes the editor, and is no STOP.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(klicks, 0);
+    QTRY_VERIFY(!tabelle->indexWidget(tabelle->model()->index(4, 1)));
+    QVERIFY(tabelle->hasFocus());
+
+    // In the table without an editor a digit opens the editor as it always did.
+    f.m().speicher().alleSetzen({"04.005", "01.000"});
+    tabelle->setCurrentIndex(tabelle->model()->index(9, 1));
+    QTest::keyClick(tabelle, Qt::Key_7);
+    QCOMPARE(klicks, 0);
+    QCOMPARE(f.m().speicher().zelle(9), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(tabelle->hasFocus());
+    // F5 types nothing: from the table it starts the program.
+    QTest::keyClick(tabelle, Qt::Key_F5);
+    QCOMPARE(klicks, 1);
+    f.laufen();
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .002"));
 }
 
 void TstMainForm::dateiMenueUndTasten_data()
