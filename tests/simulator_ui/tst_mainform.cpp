@@ -719,6 +719,11 @@ void TstMainForm::tastaturNichtBeimTippen()
     QCOMPARE(klicks, 1);
     f.laufen();
     QCOMPARE(f.anzeige(), QStringLiteral("P   .002"));
+    // Tab leaves the table; the keys are the keypad's again.
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    QVERIFY(!tabelle->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(klicks, 2);
 }
 
 void TstMainForm::dateiMenueUndTasten_data()
