@@ -1,7 +1,8 @@
 // Prints figures for quarzo's window: the time from start to the shown window, and the
 // RUN loop's speed with the window shown and the event loop running between two slices
 // of about 5 ms (as the program does it), for a few programs, one of them writing memory
-// while the RAM table is shown. Runs offscreen unless QT_QPA_PLATFORM says otherwise
+// while the RAM table is shown (with the program counter's mark, and once with the
+// column of instructions). Runs offscreen unless QT_QPA_PLATFORM says otherwise
 // (under a virtual display: QT_QPA_PLATFORM=xcb xvfb-run -a bench_gui). Goal: at least
 // 1 million instructions per second in every case.
 #include "mainform.h"
@@ -24,6 +25,7 @@ struct TProgramm
     const char *name;
     QStringList woerter; // from address 0
     bool tabelleZeigen;
+    bool befehleZeigen = false; // "Befehle anzeigen": the table's column of instructions
 };
 
 // Counts a cell from 0 to 200 and over again: loads, adds, stores, compares, jumps.
@@ -70,6 +72,7 @@ int main(int argc, char *argv[])
         {"Zählschleife, Tabelle verborgen", zaehlschleife, false},
         {"Zählschleife mit anz in jeder Runde", mitAnzeige(), false},
         {"Zählschleife, Tabelle sichtbar", zaehlschleife, true},
+        {"Zählschleife, Tabelle mit Befehlen", zaehlschleife, true, true},
     };
     TMaschine &m = quarzo.maschine;
     constexpr qint64 befehle = 3'000'000;
@@ -79,6 +82,8 @@ int main(int argc, char *argv[])
         m.FormActivate();
         if (p.tabelleZeigen != m.fenster().ramSichtbar)
             m.RAManzeigen1Click();
+        if (p.befehleZeigen != m.fenster().befehleSichtbar)
+            m.BefehleAnzeigen1Click();
         for (int a = 0; a < p.woerter.size(); ++a)
             m.speichern(quint16(a), p.woerter[a]);
         QCoreApplication::processEvents();
