@@ -68,6 +68,9 @@ struct TElement
 
 QList<TElement> elemente(const TSatz &s)
 {
+    // The layout works lazily and leaves blocks behind a change unplaced: lay it all out anew.
+    s.dokument.markContentsDirty(0, s.dokument.characterCount());
+    s.dokument.pageCount();
     QList<TElement> liste;
     QTextFrame *wurzel = s.dokument.rootFrame();
     for (auto it = wurzel->begin(); !it.atEnd(); ++it) {
@@ -304,6 +307,10 @@ int main(int argc, char *argv[])
     }
 
     const int seiten = dokument.pageCount();
+    if (qEnvironmentVariableIsSet("TUTORIUM_PDF_PROTOKOLL"))
+        for (const TElement &e : elemente(satz))
+            std::fprintf(stderr, "%8.1f %8.1f %s\n", e.flaeche.top(), e.flaeche.bottom(),
+                         qPrintable(e.rahmen ? QStringLiteral("[Tabelle]") : e.block.text().left(50)));
     QPainter maler(&pdf);
     QFont fuss = schrift;
     fuss.setPointSize(9);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -34,7 +35,10 @@ static QString langeSeite(const QString &titel, const QString &vorher, const QSt
     QString html = QStringLiteral("<html><head><title>%1</title></head><body><p>%2</p>").arg(titel, vorher);
     for (int i = 0; i < 200; ++i)
         html += QStringLiteral("<p>Absatz %1</p>").arg(i);
-    return html + QStringLiteral("<h2 id=\"%1\">Abschnitt %1</h2><p>Ende</p></body></html>").arg(abschnitt);
+    html += QStringLiteral("<h2 id=\"%1\">Abschnitt %1</h2>").arg(abschnitt);
+    for (int i = 0; i < 200; ++i)
+        html += QStringLiteral("<p>Danach %1</p>").arg(i);
+    return html + QStringLiteral("</body></html>");
 }
 
 void TstHilfefenster::initTestCase()
