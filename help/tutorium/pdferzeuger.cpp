@@ -66,11 +66,16 @@ struct TElement
     QRectF flaeche;
 };
 
+// The layout works lazily and leaves blocks behind a change unplaced: lays it all out anew.
+void ganzSetzen(QTextDocument &dokument)
+{
+    dokument.markContentsDirty(0, dokument.characterCount());
+    dokument.pageCount();
+}
+
 QList<TElement> elemente(const TSatz &s)
 {
-    // The layout works lazily and leaves blocks behind a change unplaced: lay it all out anew.
-    s.dokument.markContentsDirty(0, s.dokument.characterCount());
-    s.dokument.pageCount();
+    ganzSetzen(s.dokument);
     QList<TElement> liste;
     QTextFrame *wurzel = s.dokument.rootFrame();
     for (auto it = wurzel->begin(); !it.atEnd(); ++it) {
@@ -183,6 +188,7 @@ bool seitenBessern(TSatz &s)
 // before it. false when there is none left.
 bool codeZusammenhalten(QTextDocument &dokument)
 {
+    ganzSetzen(dokument);
     for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
         if (istListing(b))
             continue;
