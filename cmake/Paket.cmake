@@ -98,7 +98,9 @@ foreach(programm ${handbuch_programme})
     COMMENT "Handbuchseite ${programm}(1)"
     VERBATIM)
   list(APPEND paketdateien ${paketordner}/man1/${programm}.1.gz)
-  install(FILES ${paketordner}/man1/${programm}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+    # The programs speak German whatever the locale, and so do their pages: they are the
+  # pages of the programs, in man1, where every reader's man finds them.
+  install(FILES ${paketordner}/man1/${programm}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 add_custom_target(paketdokumente ALL DEPENDS ${paketdateien})
 install(FILES ${paketordner}/copyright ${paketordner}/changelog.gz DESTINATION ${TK3_INSTALL_DOKU})
