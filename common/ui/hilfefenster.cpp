@@ -84,6 +84,14 @@ THilfefenster &THilfefenster::programmweit()
 bool imHilfefensterZeigen(const QUrl &adresse)
 {
     THilfefenster &fenster = THilfefenster::programmweit();
+    // A modal dialog (lumbra's microcode editor with its "Hilfe") blocks every window but
+    // its own: the help becomes its window while it is open, so the reader can scroll it.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (fenster.parentWidget() != modal) {
+        const QRect lage = fenster.geometry();
+        fenster.setParent(modal, Qt::Window);
+        fenster.setGeometry(lage);
+    }
     fenster.zeigen(adresse);
     fenster.show();
     fenster.raise();
