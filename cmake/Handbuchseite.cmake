@@ -2,7 +2,7 @@
 # always names the options the program really has; the page is never edited by hand.
 #   cmake -DPROGRAMM=<binary> -DNAME=quarzo -DZIEL=<dir>/quarzo.1.gz -DVERSION=1.3.4.0
 #         -DDATUM=2026-12-17 -DDATEN=/usr/share/tk3 -DGZIP=/bin/gzip [-DUNTERBEFEHLE="keys;asm"]
-#         [-DSIEHE="lumbra;tk3"] -P Handbuchseite.cmake
+#         [-DSIEHE="lumbra;tk3"] [-DBESCHREIBUNG="text for NAME"] -P Handbuchseite.cmake
 # The help's first lines are the usage and the description, then sections ("Optionen:",
 # "Argumente:", or a sub-command's own) whose lines "  -x, --name  text" become tagged
 # paragraphs; any other line is text. Each sub-command's --help follows as a section.
@@ -57,7 +57,7 @@ function(abschnitte text titel aus)
       roff("${CMAKE_MATCH_1}" kopf)
       string(APPEND ergebnis ".PP\n\\fI${kopf}:\\fR\n")
       set(im_punkt OFF)
-    elseif(zeile MATCHES "^  ([^ ]+(, [^ ]+)?( <[^>]*>)?)  +(.*)$")
+    elseif(zeile MATCHES "^  ([^ ]+(, [^ ]+)?( <[^>]*>| [A-Z][^ ]*)*)  +(.*)$")
       set(name "${CMAKE_MATCH_1}")
       set(rest "${CMAKE_MATCH_4}")
       if(name MATCHES "^-")
@@ -82,9 +82,12 @@ function(abschnitte text titel aus)
 endfunction()
 
 hilfe_lesen("" haupt)
-# The description: the line after the usage.
+# The description: BESCHREIBUNG when given, else the line after the usage.
 string(REGEX MATCH "^[^\n]*\n([^\n]*)" _ "${haupt}")
 set(beschreibung "${CMAKE_MATCH_1}")
+if(BESCHREIBUNG)
+  set(beschreibung "${BESCHREIBUNG}")
+endif()
 roff("${beschreibung}" beschreibung_roff)
 string(TOUPPER "${NAME}" gross)
 

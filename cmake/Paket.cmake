@@ -85,14 +85,17 @@ foreach(programm ${handbuch_programme})
   set(andere ${handbuch_programme})
   list(REMOVE_ITEM andere ${programm})
   set(unterbefehle "")
+  set(beschreibung "")
   if(programm STREQUAL "tk3")
+    # tk3's help begins with its usage lines, not with a description.
     set(unterbefehle "keys;asm;upload;micro")
+    set(beschreibung "Kommandozeilenwerkzeug des TK3-Lernpakets")
   endif()
   add_custom_command(OUTPUT ${paketordner}/man1/${programm}.1.gz
     COMMAND ${CMAKE_COMMAND} -DPROGRAMM=$<TARGET_FILE:${programm}> -DNAME=${programm}
             -DZIEL=${paketordner}/man1/${programm}.1.gz -DVERSION=${PROJECT_VERSION}
             -DDATUM=${TK3_AUSGABEDATUM} -DDATEN=${CMAKE_INSTALL_FULL_DATADIR}/tk3 -DGZIP=${TK3_GZIP}
-            "-DUNTERBEFEHLE=${unterbefehle}" "-DSIEHE=${andere}"
+            "-DUNTERBEFEHLE=${unterbefehle}" "-DSIEHE=${andere}" "-DBESCHREIBUNG=${beschreibung}"
             -P ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake
     DEPENDS ${programm} ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake
     COMMENT "Handbuchseite ${programm}(1)"
