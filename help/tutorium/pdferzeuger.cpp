@@ -4,7 +4,8 @@
 // the running text is never broken inside (the line breaks before it), a listing stays on
 // one page and fits its grey block, a table or a picture with its caption is not split,
 // a heading or a line that ends in ":" stays with what follows, and no paragraph leaves a
-// single line behind at the foot of a page or at the top of the next.
+// single line behind at the foot of a page or at the top of the next. With the environment
+// variable TUTORIUM_PDF_PROTOKOLL set it prints where each block of the text landed.
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
