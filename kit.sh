@@ -3,6 +3,8 @@
 #   ./kit.sh start [PROGRAMM] [options]  install what is missing, build, start quarzo
 #                                      (or lumbra: ./kit.sh start lumbra)
 #   ./kit.sh test                      install what is missing, build, run every test
+#   ./kit.sh paket                     install what is missing, build the Debian package
+#                                      build/tk3-lernpaket_<version>_<arch>.deb
 #   ./kit.sh bench                     build and run the benchmarks (they print figures)
 # Packages are installed with apt-get (as root, or through sudo) only when missing.
 set -euo pipefail
@@ -10,8 +12,11 @@ cd "$(dirname "$0")"
 
 PAKETE=(cmake make g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
         qt6-l10n-tools fonts-liberation2)
-# Only for the tests: the validators of the launchers and the metainfo.
-TEST_PAKETE=(desktop-file-utils appstream)
+# Only for the tests: the validators of the launchers and the metainfo, lintian for the
+# Debian package, pdftotext for the tutorial's page layout.
+TEST_PAKETE=(desktop-file-utils appstream lintian poppler-utils)
+# For the package: dpkg-shlibdeps finds the libraries it depends on.
+PAKET_PAKETE=(dpkg-dev)
 BUILD=${TK3_BUILD:-build}
 
 pakete_installieren() {
@@ -27,9 +32,12 @@ pakete_installieren() {
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
 }
 
+# Configures and builds the targets named, or everything.
 bauen() {
   cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TK3_CMAKE_OPTIONEN:-}
-  cmake --build "$BUILD" -j "$(nproc)"
+  local ziele=()
+  [ $# -gt 0 ] && ziele=(--target "$@")
+  cmake --build "$BUILD" -j "$(nproc)" "${ziele[@]}"
 }
 
 aktion=${1:-start}
@@ -42,7 +50,10 @@ case "$aktion" in
       quarzo|lumbra) programm=$1; shift ;;
     esac
     pakete_installieren
-    bauen
+    # Only the program with its documents: no tests, fuzz targets or benchmarks.
+    ziele=("$programm" hilfe tutorium beispiele)
+    [ "$programm" = lumbra ] && ziele+=(mikrocode_dat)
+    bauen "${ziele[@]}"
     if [ -x "$BUILD/bin/$programm" ]; then
       exec "$BUILD/bin/$programm" "$@"
     fi
@@ -54,6 +65,12 @@ case "$aktion" in
     cd "$BUILD"
     exec ctest --output-on-failure -j "$(nproc)"
     ;;
+  paket)
+    pakete_installieren "${PAKET_PAKETE[@]}"
+    bauen auslieferung
+    (cd "$BUILD" && cpack -G DEB)
+    ls "$BUILD"/*.deb
+    ;;
   bench)
     pakete_installieren
     bauen
@@ -64,7 +81,7 @@ case "$aktion" in
     done
     ;;
   *)
-    echo "Aufruf: $0 start [quarzo|lumbra]|test|bench" >&2
+    echo "Aufruf: $0 start [quarzo|lumbra]|test|paket|bench" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,5 @@
-// Beispiel 2: Zählt von 5 auf 0 herunter, mit einer halben Sekunde Pause je Schritt.
-// Zeigt die Verzögerung vzg mit einer Konstanten als Operand.
+// Beispiel 2: ZÃ¤hlt von 5 auf 0 herunter, mit einer halben Sekunde Pause je Schritt.
+// Zeigt die VerzÃ¶gerung vzg mit einer Konstanten als Operand.
 // Start: RUN. Die Anzeige zeigt A00.005 bis A00.000, am Ende P   .009.
 
 var:

@@ -1,12 +1,12 @@
-// Beispiel 5: Zählt Interrupts an Eingang E1, während das Hauptprogramm A0 blinken lässt.
+// Beispiel 5: ZÃ¤hlt Interrupts an Eingang E1, wÃ¤hrend das Hauptprogramm A0 blinken lÃ¤sst.
 // Ein Interrupt springt immer nach Adresse 0; dort steht deshalb die Interrupt-Routine.
-// rpc sichert die Rücksprungadresse, ret schaltet die Interrupts wieder ein und springt zurück.
-// Start: Schnittstelle öffnen, Interrupttyp wählen, PC auf 008 stellen (Tasten 0 0 8 PC), RUN.
-// Nach drei oder mehr Interrupts hält das Programm an (Anzeige P   .019); auch wenn bei
-// schnellen Pulsen zwei Interrupts in eine Runde fallen und der Zähler die 3 überspringt.
+// rpc sichert die RÃ¼cksprungadresse, ret schaltet die Interrupts wieder ein und springt zurÃ¼ck.
+// Start: Schnittstelle Ã¶ffnen, Interrupttyp wÃ¤hlen, PC auf 008 stellen (Tasten 0 0 8 PC), RUN.
+// Nach drei oder mehr Interrupts hÃ¤lt das Programm an (Anzeige P   .019); auch wenn bei
+// schnellen Pulsen zwei Interrupts in eine Runde fallen und der ZÃ¤hler die 3 Ã¼berspringt.
 
 var:
-    rueck            // 127: Rücksprungadresse
+    rueck            // 127: RÃ¼cksprungadresse
     akku             // 126: gesicherter Akku des Hauptprogramms
     zaehler          // 125: Anzahl der Interrupts
     eins = 1         // 124
@@ -19,14 +19,14 @@ konst:
 ende
 
 progr:
-isr:    rpc rueck        // 0: Rücksprungadresse sichern
+isr:    rpc rueck        // 0: RÃ¼cksprungadresse sichern
         abs akku         // Akku sichern
         lda zaehler
         add eins
         abs zaehler
         anz              // Anzahl anzeigen
-        lda akku         // Akku zurückholen
-        ret rueck        // 7: Interrupts wieder ein, zurück ins Hauptprogramm
+        lda akku         // Akku zurÃ¼ckholen
+        ret rueck        // 7: Interrupts wieder ein, zurÃ¼ck ins Hauptprogramm
 
 start:  ako 1            // 8: Hauptprogramm
         cpa a0           // A0 ein

@@ -1,12 +1,12 @@
 // Beispiel 4: Kopiert eine Tabelle von vier Zahlen mit indirekter Adressierung.
-// lia l‰dt den Wert aus der Zelle, deren Adresse in der Variablen steht;
+// lia l√§dt den Wert aus der Zelle, deren Adresse in der Variablen steht;
 // ais speichert den Akku in die Zelle, deren Adresse in der Variablen steht.
-// Variablen liegen von Zelle 127 an abw‰rts, also auch die beiden Tabellen.
+// Variablen liegen von Zelle 127 an abw√§rts, also auch die beiden Tabellen.
 // Start: RUN. Danach stehen in den Zellen 119 bis 116 die Werte 11, 22, 33, 44.
 
 var:
-    quelle           // 127: Adresse des n‰chsten Quellwerts
-    ziel             // 126: Adresse der n‰chsten Zielzelle
+    quelle           // 127: Adresse des n√§chsten Quellwerts
+    ziel             // 126: Adresse der n√§chsten Zielzelle
     schluss          // 125: Adresse des letzten Quellwerts
     eins = 1         // 124
     a1 = 11          // 123: Quelltabelle
@@ -31,7 +31,7 @@ kopiere: lia quelle      // Akku := Wert der Zelle, auf die quelle zeigt
          lda quelle
          vgl schluss     // war das der letzte Wert?
          spb fertig
-         sub eins        // beide Zeiger eine Zelle weiter (abw‰rts)
+         sub eins        // beide Zeiger eine Zelle weiter (abw√§rts)
          abs quelle
          lda ziel
          sub eins

@@ -1,4 +1,4 @@
-// Beispiel 3: Schreibt die größere von zwei Zahlen in die Variable max.
+// Beispiel 3: Schreibt die grÃ¶ÃŸere von zwei Zahlen in die Variable max.
 // Zeigt den Vergleich vgr und den bedingten Sprung spb.
 // Start: RUN. Danach steht in Zelle 125 (max) 00.042.
 
@@ -10,7 +10,7 @@ ende
 
 progr:
            lda a
-           vgr b          // Flag := 1, wenn a größer als b ist
+           vgr b          // Flag := 1, wenn a grÃ¶ÃŸer als b ist
            spb aGroesser  // dann a nehmen
            lda b          // sonst b
            abs max

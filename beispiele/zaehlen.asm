@@ -1,19 +1,19 @@
-// Beispiel 1: Zählt von 1 bis 10 und zeigt jeden Zählerstand an.
+// Beispiel 1: ZÃ¤hlt von 1 bis 10 und zeigt jeden ZÃ¤hlerstand an.
 // Start: RUN. Die Anzeige zeigt nacheinander A00.001 bis A00.010, am Ende P   .008.
 
 var:
-    zaehler          // Zelle 127: der Zählerstand, beginnt bei 0
+    zaehler          // Zelle 127: der ZÃ¤hlerstand, beginnt bei 0
     eins   = 1       // Zelle 126
     grenze = 10      // Zelle 125
 ende
 
 progr:
-weiter: lda zaehler  // Zählerstand holen
-        add eins     // um eins erhöhen
-        abs zaehler  // und zurückschreiben
+weiter: lda zaehler  // ZÃ¤hlerstand holen
+        add eins     // um eins erhÃ¶hen
+        abs zaehler  // und zurÃ¼ckschreiben
         anz          // anzeigen
         vgl grenze   // schon 10?
         spb fertig   // ja: fertig
-        spu weiter   // nein: weiterzählen
+        spu weiter   // nein: weiterzÃ¤hlen
 fertig: hlt
 ende

@@ -17,7 +17,8 @@ if(LUMBRA)
 endif()
 set(erwartet bin/tk3 share/tk3/mikrocode.dat
   share/tk3/Hilfe/Quarzo.htm share/tk3/Hilfe/Quarzo.pdf share/tk3/Hilfe/Assembler.htm
-  share/doc/tk3-lernpaket/LICENSE share/doc/tk3-lernpaket/CHANGELOG.md)
+  share/doc/tk3-lernpaket/LICENSE share/doc/tk3-lernpaket/CHANGELOG.md
+  share/doc/tk3-lernpaket/copyright share/doc/tk3-lernpaket/changelog.gz share/man/man1/tk3.1.gz)
 foreach(beispiel zaehlen countdown vergleich tabelle interrupt)
   list(APPEND erwartet share/tk3/Beispiele/${beispiel}.asm share/tk3/Beispiele/${beispiel}.obj)
 endforeach()
@@ -25,7 +26,7 @@ if(LUMBRA)
   list(APPEND erwartet share/tk3/Hilfe/Lumbra.htm share/tk3/Hilfe/Lumbra-Mikrocode.htm share/tk3/Hilfe/Lumbra.png)
 endif()
 foreach(programm ${programme})
-  list(APPEND erwartet bin/${programm}
+  list(APPEND erwartet bin/${programm} share/man/man1/${programm}.1.gz
     share/applications/${PRAEFIX}.${programm}.desktop share/metainfo/${PRAEFIX}.${programm}.metainfo.xml
     share/icons/hicolor/scalable/apps/${PRAEFIX}.${programm}.svg
     share/icons/hicolor/16x16/apps/${PRAEFIX}.${programm}.png

@@ -13,10 +13,10 @@ set(CPACK_PACKAGE_CONTACT "${TK3_PAKET_BETREUER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernpaket zum Mikroprozessorsystem TK3")
 set(CPACK_PACKAGE_DESCRIPTION
   "Simulator, Datenpfad und Kommandozeilenwerkzeug zum Lernrechner TK3.
-quarzo simuliert das TK3 Befehl für Befehl (Tastenfeld, Anzeige, RAM, Assembler,
-serielle Schnittstelle, Upload), lumbra zeigt seinen Datenpfad Mikroschritt für
-Mikroschritt, tk3 bedient beide von der Kommandozeile. Mit deutscher Hilfe,
-Tutorium und Beispielprogrammen.")
+quarzo simuliert das TK3 Befehl für Befehl (Tastenfeld, Anzeige, RAM,
+Assembler, serielle Schnittstelle, Upload), lumbra zeigt seinen Datenpfad
+Mikroschritt für Mikroschritt, tk3 bedient beide von der Kommandozeile.
+Mit deutscher Hilfe, Tutorium und Beispielprogrammen.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR "DEB;TGZ")
 # The programs carry their version block in their data, not in the symbols: stripping
@@ -44,5 +44,68 @@ else()
 endif()
 # Qt's own German texts (buttons, file dialog) and the opener of the help documents.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+
+# What Debian asks of every package beyond the files (lintian checks it, see tests/paket):
+# the machine-readable copyright file, made from LICENSE; the changelog, made from
+# CHANGELOG.md; a German manual page for each program, made from its --help. All are
+# generated here, never edited, and installed with the documentation.
+find_program(TK3_GZIP gzip REQUIRED)
+mark_as_advanced(TK3_GZIP)
+set(paketordner ${CMAKE_BINARY_DIR}/paket)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE lizenz)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${lizenz}")
+set(TK3_URHEBER "${CMAKE_MATCH_1}")
+# The licence text after its title and copyright line, indented as the format wants.
+string(REGEX REPLACE "^[^\n]*\n\n[^\n]*\n\n" "" lizenztext "${lizenz}")
+string(STRIP "${lizenztext}" lizenztext)
+string(REGEX REPLACE "\n\n" "\n.\n" lizenztext "${lizenztext}")
+string(REGEX REPLACE "\n" "\n " lizenztext "${lizenztext}")
+set(TK3_LIZENZTEXT " ${lizenztext}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${paketordner}/copyright @ONLY)
+
+# The date of the newest version in CHANGELOG.md dates the manual pages too.
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md neueste REGEX "^## [0-9.]+ \\(" LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([0-9-]+)\\)" _ "${neueste}")
+set(TK3_AUSGABEDATUM "${CMAKE_MATCH_1}")
+
+add_custom_command(OUTPUT ${paketordner}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -DQUELLE=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DZIEL=${paketordner}/changelog.gz
+          -DPAKET=tk3-lernpaket "-DBETREUER=${TK3_PAKET_BETREUER}" -DGZIP=${TK3_GZIP}
+          -P ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
+  COMMENT "Debian-Changelog"
+  VERBATIM)
+set(paketdateien ${paketordner}/changelog.gz)
+
+set(handbuch_programme quarzo tk3)
+if(TARGET lumbra)
+  list(INSERT handbuch_programme 1 lumbra)
+endif()
+foreach(programm ${handbuch_programme})
+  set(andere ${handbuch_programme})
+  list(REMOVE_ITEM andere ${programm})
+  set(unterbefehle "")
+  set(beschreibung "")
+  if(programm STREQUAL "tk3")
+    # tk3's help begins with its usage lines, not with a description.
+    set(unterbefehle "keys;asm;upload;micro")
+    set(beschreibung "Kommandozeilenwerkzeug des TK3-Lernpakets")
+  endif()
+  add_custom_command(OUTPUT ${paketordner}/man1/${programm}.1.gz
+    COMMAND ${CMAKE_COMMAND} -DPROGRAMM=$<TARGET_FILE:${programm}> -DNAME=${programm}
+            -DZIEL=${paketordner}/man1/${programm}.1.gz -DVERSION=${PROJECT_VERSION}
+            -DDATUM=${TK3_AUSGABEDATUM} -DDATEN=${CMAKE_INSTALL_FULL_DATADIR}/tk3 -DGZIP=${TK3_GZIP}
+            "-DUNTERBEFEHLE=${unterbefehle}" "-DSIEHE=${andere}" "-DBESCHREIBUNG=${beschreibung}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake
+    DEPENDS ${programm} ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake
+    COMMENT "Handbuchseite ${programm}(1)"
+    VERBATIM)
+  list(APPEND paketdateien ${paketordner}/man1/${programm}.1.gz)
+    # The programs speak German whatever the locale, and so do their pages: they are the
+  # pages of the programs, in man1, where every reader's man finds them.
+  install(FILES ${paketordner}/man1/${programm}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(paketdokumente ALL DEPENDS ${paketdateien})
+install(FILES ${paketordner}/copyright ${paketordner}/changelog.gz DESTINATION ${TK3_INSTALL_DOKU})
 
 include(CPack)

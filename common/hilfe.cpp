@@ -29,3 +29,20 @@ void hilfeDokumentOeffnen(IDialoge &dialoge, const QString &programmPfad, const 
     else if (!oeffnen(pfad))
         dialoge.fehler(hilfeNichtGeoeffnet(pfad));
 }
+
+bool imHilfefensterLesbar(const QUrl &adresse)
+{
+    if (!adresse.isLocalFile())
+        return false;
+    const QString endung = QFileInfo(adresse.toLocalFile()).suffix().toLower();
+    return endung == QLatin1String("htm") || endung == QLatin1String("html");
+}
+
+bool hilfeZeigen(const QUrl &adresse, bool browserEingerichtet, const TAdressOeffner &desktop,
+                 const TAdressOeffner &hilfefenster)
+{
+    const bool html = imHilfefensterLesbar(adresse);
+    if ((!html || browserEingerichtet) && desktop(adresse))
+        return true;
+    return html && hilfefenster(adresse);
+}

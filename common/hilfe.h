@@ -1,6 +1,7 @@
 // The help documents in the folder "Hilfe" of the data folder (beside the program, or
 // share/tk3 of an installed prefix): a document that exists is handed to the desktop's
-// viewer; a missing one gives the caller's message box.
+// viewer, an HTML document the desktop cannot show goes to the program's own help
+// window; a missing one gives the caller's message box.
 #pragma once
 
 #include <QString>
@@ -52,3 +53,15 @@ QString hilfePfad(const QString &programmPfad, const QString &dateiName);
 // for it, a box says so (hilfeNichtGeoeffnet) instead of nothing happening.
 void hilfeDokumentOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &dateiName,
                           const QString &fehltMeldung, const TDokumentOeffner &oeffnen);
+
+// Whether the program's own help window can show a document: the HTML help can (with its
+// links, pictures and sections); the PDF tutorial cannot and stays with the desktop.
+bool imHilfefensterLesbar(const QUrl &adresse);
+
+// Shows a help document that exists. The desktop's viewer takes it first, but an HTML
+// document only when a web browser is set up (browserEingerichtet): without one the
+// desktop hands HTML to whatever it finds, a text editor in a terminal at worst. When the
+// desktop does not take it, an HTML document goes to the program's help window
+// (hilfefenster). false when nobody showed it (a PDF without a viewer).
+bool hilfeZeigen(const QUrl &adresse, bool browserEingerichtet, const TAdressOeffner &desktop,
+                 const TAdressOeffner &hilfefenster);

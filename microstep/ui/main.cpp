@@ -1,5 +1,6 @@
 // lumbra: the TK3's data path, driven micro-step by micro-step from the microcode file.
 // Builds the program on the real time base and dialogs and shows the main window.
+#include "desktop.h"
 #include "form1.h"
 #include "lumbraprogramm.h"
 #include "programmstart.h"
@@ -8,7 +9,6 @@
 #include "zeitbasis.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     TQtDialoge dialoge;
     dialoge.setStartOrdner(beispielOrdner(QApplication::applicationDirPath()));
     TLumbraProgramm lumbra({zeit, dialoge, QApplication::applicationFilePath(),
-                            [](const QUrl &adresse) { return QDesktopServices::openUrl(adresse); }});
+                            desktopAdresseOeffnen});
     dialoge.setEltern(&lumbra.form());
     lumbra.form().startDateiSetzen(startDatei(parser));
     lumbra.form().show();

@@ -9,6 +9,11 @@
 #include "zeitbasis.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <functional>
 #include <QtTest>
 
 // One shipped example: how it is started and what its run must show and leave.
@@ -23,6 +28,11 @@ struct TBeispielLauf
     QString zellen = {};        // "adresse=wort;..." at the end
     int akkuWert = 0;           // accumulator value at the end
     double zeitMs = 0.0;        // simulated time at the end (-1: not checked)
+    bool port = false;          // port open (without interrupts), for cpe and cpa
+    // The switches E0..E3, logical values over time; empty: E1 as the square wave above.
+    std::function<bool(int nr, double zeitMs)> schalter = {};
+    QString lampen = {};        // the logical values of A0, A1, A2 at the end ("": not checked)
+    bool a1Zwischendurch = false; // A1 was lit at some time
 };
 Q_DECLARE_METATYPE(TBeispielLauf)
 
@@ -47,7 +57,19 @@ void TstBeispiele::alleAusgeliefert()
         i.chop(4);
     QCOMPARE(quellen, images);
     // Every shipped example has its row in laufen_data.
-    QCOMPARE(quellen, (QStringList{"countdown", "interrupt", "tabelle", "vergleich", "zaehlen"}));
+    QCOMPARE(quellen, (QStringList{"countdown", "interrupt", "schalter", "tabelle", "vergleich", "zaehlen"}));
+    // The sources are UTF-8 (with LF), so cat and any editor on Linux show their umlauts;
+    // the assembler reads them as it reads its own CP1252 files.
+    for (const QString &q : quellen) {
+        QFile f(ordner.filePath(q + QStringLiteral(".asm")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY2(!utf8.hasError(), qPrintable(q));
+        QVERIFY2(!bytes.contains('\r'), qPrintable(q));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]"))), qPrintable(q));
+    }
 }
 
 void TstBeispiele::laufen_data()
@@ -99,6 +121,20 @@ void TstBeispiele::laufen_data()
                          .zellen = "125=00.004",
                          .akkuWert = 4,
                          .zeitMs = -1.0};
+    // E0 on all the time, E2 for a while, E3 ends the program: the lamps follow, A1 lit
+    // while both are on; checked every 20 ms, so it ends at the first check after 290 ms.
+    QTest::newRow("schalter")
+        << TBeispielLauf{.name = "schalter",
+                         .anzeigen = "P   .013",
+                         .zellen = "127=00.001",
+                         .akkuWert = 1,
+                         .zeitMs = 300.0,
+                         .port = true,
+                         .schalter = [](int nr, double t) {
+                             return nr == 0 || (nr == 2 && t >= 100 && t < 200) || (nr == 3 && t >= 290);
+                         },
+                         .lampen = "100",
+                         .a1Zwischendurch = true};
 }
 
 void TstBeispiele::laufen()
@@ -119,14 +155,17 @@ void TstBeispiele::laufen()
     const int halb = lauf.pulsAbstandMs / 2;
     const int versatz = lauf.pulsVersatzMs;
     pins.eingangsVerlauf = [halb, versatz](int nr, double t) { return nr == 1 && int((t + versatz) / halb) % 2 == 1; };
+    // The switches as lines: with TTL (the choice at start) logical 1 is the free line.
+    if (lauf.schalter)
+        pins.eingangsVerlauf = [s = lauf.schalter](int nr, double t) { return !s(nr, t); };
     TMaschine m(pins, dialoge);
     m.FormActivate();
     QStringList gezeigt;
     connect(&m, &TMaschine::anzeigeGeaendert, this, [&](const QString &a) { gezeigt.append(a); });
-    if (lauf.interrupts) {
+    if (lauf.interrupts || lauf.port)
         m.COM11Click(1);
+    if (lauf.interrupts)
         m.InterruptLHClick();
-    }
     m.speicher().alleSetzen(assembler.maschinencode);
     for (const QChar t : lauf.tasten) {
         if (t == QLatin1Char('P'))
@@ -148,6 +187,17 @@ void TstBeispiele::laufen()
     QCOMPARE(int(m.zustand().akkuWert), lauf.akkuWert);
     if (lauf.zeitMs >= 0)
         QCOMPARE(zeit.elapsedMs(), lauf.zeitMs);
+    if (!lauf.lampen.isEmpty()) {
+        QString logisch;
+        for (const bool leitung : pins.ausgaenge)
+            logisch += leitung ? QLatin1Char('0') : QLatin1Char('1'); // TTL
+        QCOMPARE(logisch, lauf.lampen);
+    }
+    if (lauf.a1Zwischendurch) {
+        const bool an = std::any_of(pins.geschrieben.cbegin(), pins.geschrieben.cend(),
+                                    [](const TPinSchreiben &w) { return w.nr == 1 && w.wert == 0; });
+        QVERIFY2(an, "A1 was never lit");
+    }
     if (lauf.interrupts) {
         // Each interrupt saved an address of the main program, and A0 blinked.
         const int rueck = m.speicher().wertlesen(127);

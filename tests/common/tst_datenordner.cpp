@@ -17,6 +17,8 @@ private slots:
     void regel_data();
     void regel();
     void hilfeImInstalliertenOrdner();
+    void hilfeWeg_data();
+    void hilfeWeg();
 };
 
 void TstDatenordner::regel_data()
@@ -99,6 +101,53 @@ void TstDatenordner::hilfeImInstalliertenOrdner()
              QStringLiteral("Die Datei %1 kann nicht angezeigt werden: Auf diesem Rechner ist kein Programm eingerichtet, "
                             "das sie öffnet (für .htm ein Webbrowser, für .pdf ein PDF-Betrachter).")
                  .arg(QDir::toNativeSeparators(dokument)));
+}
+
+void TstDatenordner::hilfeWeg_data()
+{
+    // Who shows a help document that exists: the desktop's viewer, the program's help
+    // window, or nobody (the caller's box).
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("browser");       // a web browser is set up
+    QTest::addColumn<bool>("desktopNimmt");  // the desktop starts a viewer when asked
+    QTest::addColumn<QString>("erwartet");   // "desktop", "fenster" or ""
+    QTest::addColumn<bool>("gezeigt");
+
+    QTest::newRow("htm, Browser") << "Quarzo.htm" << true << true << "desktop" << true;
+    // Without a browser the desktop is not even asked: it would open a terminal editor.
+    QTest::newRow("htm, kein Browser") << "Quarzo.htm" << false << true << "fenster" << true;
+    QTest::newRow("htm, Desktop scheitert") << "Lumbra.htm" << true << false << "fenster" << true;
+    QTest::newRow("html") << "seite.HTML" << false << true << "fenster" << true;
+    QTest::newRow("pdf, Betrachter") << "Quarzo.pdf" << false << true << "desktop" << true;
+    QTest::newRow("pdf, kein Betrachter") << "Quarzo.pdf" << true << false << "" << false;
+}
+
+void TstDatenordner::hilfeWeg()
+{
+    QFETCH(QString, datei);
+    QFETCH(bool, browser);
+    QFETCH(bool, desktopNimmt);
+    QFETCH(QString, erwartet);
+    QFETCH(bool, gezeigt);
+    QUrl adresse = QUrl::fromLocalFile(QStringLiteral("/usr/share/tk3/Hilfe/") + datei);
+    adresse.setFragment(QStringLiteral("editor"));
+    QStringList wege;
+    QList<QUrl> adressen;
+    const TAdressOeffner desktop = [&](const QUrl &a) {
+        adressen.append(a);
+        if (desktopNimmt)
+            wege.append(QStringLiteral("desktop"));
+        return desktopNimmt;
+    };
+    const TAdressOeffner fenster = [&](const QUrl &a) {
+        adressen.append(a);
+        wege.append(QStringLiteral("fenster"));
+    };
+    QCOMPARE(hilfeZeigen(adresse, browser, desktop, fenster), gezeigt);
+    QCOMPARE(wege, erwartet.isEmpty() ? QStringList{} : QStringList{erwartet});
+    // The section travels with the document, whoever shows it.
+    for (const QUrl &a : adressen)
+        QCOMPARE(a, adresse);
 }
 
 QTEST_GUILESS_MAIN(TstDatenordner)
