@@ -113,7 +113,10 @@ QStringList kernZustand(const TLumbra &l, const TSkriptDialoge &dialoge)
         QStringLiteral("titel=") + fe.titel,
         QStringLiteral("takt=%1 %2 %3").arg(ja(fe.taktLaeuft)).arg(fe.taktrate).arg(fe.taktIntervall),
         QStringLiteral("aktiv=") + ja(fe.werkzeugleisteAktiv) + ja(fe.mikroschrittAktiv) + ja(fe.startAktiv)
-            + ja(fe.resetAktiv) + ja(fe.resetMenueAktiv) + ja(fe.programmStartenAktiv) + ja(fe.mikrocodeDa),
+            + ja(fe.resetAktiv) + ja(fe.resetMenueAktiv) + ja(fe.programmStartenAktiv) + ja(fe.mikrocodeDa)
+            + ja(fe.befehlAktiv) + ja(fe.zurueckAktiv),
+        QStringLiteral("verlauf=%1").arg(l.verlauf().anzahl()),
+        QStringLiteral("haltepunkte=%1%2").arg(ja(l.haltepunkt(0)), ja(l.haltepunkt(1))),
         QStringLiteral("pause=") + ja(l.pausiert()),
         QStringLiteral("geaendert=") + ja(l.ram().geaendert()),
         QStringLiteral("zellen=") + l.speicher().zellen().join(QLatin1Char(',')),
@@ -151,6 +154,9 @@ void handlerAufrufen(TLumbra &l, const QString &handler)
         {QStringLiteral("Speichernunter1Click"), [](TLumbra &l) { l.Speichernunter1Click(); }},
         {QStringLiteral("Programmstarten1Click"), [](TLumbra &l) { l.Programmstarten1Click(); }},
         {QStringLiteral("Programmbeenden1Click"), [](TLumbra &l) { l.Programmbeenden1Click(); }},
+        {QStringLiteral("Befehlausfuehren1Click"), [](TLumbra &l) { l.Befehlausfuehren1Click(); }},
+        {QStringLiteral("Mikroschrittzurueck1Click"), [](TLumbra &l) { l.Mikroschrittzurueck1Click(); }},
+        {QStringLiteral("haltepunktUmschalten(0)"), [](TLumbra &l) { l.haltepunktUmschalten(0); }},
     };
     const auto h = handlerTabelle.constFind(handler);
     if (h == handlerTabelle.constEnd())
@@ -358,7 +364,10 @@ void TstForm1::menues_data()
                            << QStringList{"Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
     QTest::newRow("Bearbeiten") << "Bearbeiten1" << "Bearbeiten"
                                 << QStringList{"Programm starten", "Programm beenden", "Reset", "-",
-                                               "Mikrocode bearbeiten"};
+                                               "Mikrocode bearbeiten", "-", "Befehl ausführen",
+                                               "Mikroschritt zurück"};
+    QTest::newRow("Ansicht") << "Ansicht1" << "Ansicht"
+                             << QStringList{"Buswerte anzeigen", "Aktive Wege hervorheben"};
     QTest::newRow("Hilfe") << "Hilfe1" << "Hilfe"
                            << QStringList{"Hilfe zum Modellrechner", "Tutorium", "-", "Info..."};
 }
@@ -376,7 +385,7 @@ void TstForm1::menues()
     QStringList leiste;
     for (const QAction *a : f.form().menuBar()->actions())
         leiste.append(a->text());
-    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Hilfe"}));
 }
 
 void TstForm1::werkzeugleiste()
@@ -407,6 +416,8 @@ void TstForm1::werkzeugleiste()
                            "-",
                            "ToolButton7:Hilfe",
                            "ToolButton8:Tutorium",
+                           "-",
+                           "ToolButton9:Mikroschritte bis zum nächsten Holen",
                        }));
 }
 
@@ -524,6 +535,14 @@ void TstForm1::steuerelementeNachNamen_data()
                                       << "PROGRAMMBEENDEN" << "Programmbeenden1Click";
     for (const char *e : {"Reset1", "ToolButton5"})
         QTest::newRow(e) << e << "menue" << "STEP" << QStringList() << "RESET" << "ResetBtnClick";
+    for (const char *e : {"Befehlausfuehren1", "ToolButton9"})
+        QTest::newRow(e) << e << "menue" << "" << QStringList() << "BEFEHL" << "Befehlausfuehren1Click";
+    QTest::newRow("Mikroschrittzurueck1") << "Mikroschrittzurueck1" << "menue" << "STEP ET" << QStringList() << "BACK"
+                                          << "Mikroschrittzurueck1Click";
+    QTest::newRow("Adresse 000") << "RAMGrid" << "adresse" << "" << QStringList() << "HALTEPUNKT:0"
+                                 << "haltepunktUmschalten(0)";
+    QTest::newRow("Strg+Rücktaste") << "Ctrl+Backspace" << "taste" << "STEP STEP" << QStringList() << "BACK"
+                                    << "Mikroschrittzurueck1Click";
 }
 
 // Every button, register, list, scroll bar, menu item and tool button of the window that
@@ -576,6 +595,14 @@ void TstForm1::steuerelementeNachNamen()
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
     } else if (art == QLatin1String("rate")) {
         f.kind<QScrollBar>(qPrintable(element))->setValue(7);
+    } else if (art == QLatin1String("adresse")) {
+        auto *tabelle = f.kind<QTableView>(qPrintable(element));
+        const QRect ort = tabelle->visualRect(tabelle->model()->index(0, 0));
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+    } else if (art == QLatin1String("taste")) {
+        f.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+        QTest::keySequence(&f.form(), QKeySequence(element));
     } else if (art == QLatin1String("takt")) {
         // The clock's timer ticks once (a second at rate 1).
         QVERIFY(QTest::qWaitFor([&] { return kernZustand(f.l(), f.dialoge) != anfang; }, 3000));
