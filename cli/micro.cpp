@@ -49,6 +49,10 @@ const char anhang[] =
     "  SELECT:A                              Zeile der Zelle A wählen (0 bis 127)\n"
     "  EDIT:A=TEXT                           TEXT in Zelle A eintippen\n"
     "  ENTER                                 Eingabetaste in der RAM-Tabelle\n"
+    "  BEFEHL                                \"Befehl ausführen\": Mikroschritte bis zum nächsten\n"
+    "                                        Holen (höchstens 300)\n"
+    "  BACK                                  \"Mikroschritt zurück\": der Zustand vor der letzten\n"
+    "                                        Aktion oder dem letzten Mikroschritt\n"
     "\n"
     "Rückgabewert: 0, wenn alle Aktionen liefen (auch mit Meldungen); 1, wenn der Mikrocode,\n"
     "--image oder --save scheitert; 2 bei Aufruffehlern.\n";

@@ -33,6 +33,9 @@ void TDatenpfad::setTor(TTor t, bool offen)
     if (m_tore[int(t)] == offen)
         return;
     m_tore[int(t)] = offen;
+    const quint8 bit = quint8(1u << int(t));
+    m_toreMaske = offen ? quint8(m_toreMaske | bit) : quint8(m_toreMaske & ~bit);
+    m_toreAktiv |= m_toreMaske;
     melden();
 }
 
@@ -227,8 +230,11 @@ void TDatenpfad::LeseTorSchalten(bool offen)
 void TDatenpfad::SchreibTorSchalten(bool offen)
 {
     // Written only at the moment the gate opens.
-    if (offen)
+    if (offen) {
+        if (vorZellSchreiben)
+            vorZellSchreiben(ramAdresse, m_ram.zelle(ramAdresse));
         m_ram.speichern(ramAdresse, WortText(externerBus));
+    }
     Aktualisiere();
 }
 
@@ -253,6 +259,57 @@ void TDatenpfad::SetzeAdresse(quint16 adresse)
         throw TAbbruch(text(adresseAusserhalb).arg(Dreistellig(adresse)));
     ramAdresse = adresse;
     zeileWaehlen(adresse);
+}
+
+bool TDatenpfad::busAktiv(TBus b) const
+{
+    switch (b) {
+    case TBus::Intern: return torAktiv(TTor::ET) || torAktiv(TTor::ErgT);
+    case TBus::Extern: return torAktiv(TTor::Read) || torAktiv(TTor::AT);
+    case TBus::Adresse: break;
+    }
+    return torAktiv(TTor::PT) || torAktiv(TTor::IT);
+}
+
+quint16 TDatenpfad::busWert(TBus b) const
+{
+    switch (b) {
+    case TBus::Intern: return internerBus;
+    case TBus::Extern: return externerBus;
+    case TBus::Adresse: break;
+    }
+    return ramAdresse;
+}
+
+TDatenpfad::TZustand TDatenpfad::zustand() const
+{
+    return {externerBus, internerBus, ramAdresse, aluA, aluB, aluErgebnis, flag, aluOperation,
+            m_aluGezeigt, m_flagGezeigt, m_anzGezeigt, m_toreMaske, m_toreAktiv, m_zeile,
+            {Akku.zustand(), Erg.zustand(), PC.zustand(), IR.zustand(), Anz.zustand()}, m_statusText};
+}
+
+void TDatenpfad::zustandSetzen(const TZustand &z)
+{
+    externerBus = z.externerBus;
+    internerBus = z.internerBus;
+    ramAdresse = z.ramAdresse;
+    aluA = z.aluA;
+    aluB = z.aluB;
+    aluErgebnis = z.aluErgebnis;
+    flag = z.flag;
+    aluOperation = z.aluOperation;
+    m_aluGezeigt = z.aluGezeigt;
+    m_flagGezeigt = z.flagGezeigt;
+    m_anzGezeigt = z.anzGezeigt;
+    m_toreMaske = z.tore;
+    m_toreAktiv = z.toreAktiv;
+    for (int t = 0; t < anzahlTore; ++t)
+        m_tore[t] = (z.tore >> t) & 1u;
+    m_zeile = z.zeile;
+    for (int r = 0; r < int(z.register_.size()); ++r)
+        reg(TRegister(r)).zustandSetzen(z.register_[r]);
+    m_statusText = z.statusText;
+    melden();
 }
 
 void TDatenpfad::torKlick(TTor t)

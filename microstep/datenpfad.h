@@ -20,6 +20,10 @@ constexpr int anzahlTore = 7;
 // The registers, in the order tk3 prints them.
 enum class TRegister { Akku, Erg, PC, IR, Anz };
 
+// What the window can label and colour: the internal and the external data bus and the
+// address path.
+enum class TBus { Intern, Extern, Adresse };
+
 // The operations of the ALU list; the number is the list item + 1 (0: none selected).
 // In the order of Mikrocode::aluNamen: operation k is aluNamen[k - 1].
 enum TAluOperation : quint16 { AluKeine = 0, AluADD, AluSUB, AluVGL, AluVGR, AluVKL, AluUND, AluNEG };
@@ -145,6 +149,39 @@ public:
     std::function<void()> zellenPruefen;
     std::function<void(int zelle)> zeileGewaehlt;
 
+    // ---- which paths carried a value ----------------------------------------------------
+    // A gate counts as active when it was open at any moment since wegeBeginnen (the
+    // sequencer calls it when a trigger or micro-step 0 begins, lumbra when a clicked
+    // action begins): open when it began, or opened since.
+    void wegeBeginnen() { m_toreAktiv = m_toreMaske; }
+    bool torAktiv(TTor t) const { return m_toreAktiv & (1u << int(t)); }
+    // A bus carried a value when one of its drivers was active: the internal bus through
+    // ET or ErgT, the external bus through Read or AT, the address path through PT or IT.
+    bool busAktiv(TBus b) const;
+    // The value a bus holds now: internerBus, externerBus, ramAdresse.
+    quint16 busWert(TBus b) const;
+
+    // ---- stepping back --------------------------------------------------------------------
+    // Everything of the data path that an action changes, the cells excepted: buses, ALU,
+    // flag, gates and their activity, the registers with their looks, the selected row,
+    // what the labels and the status panel show.
+    struct TZustand
+    {
+        quint16 externerBus, internerBus, ramAdresse, aluA, aluB, aluErgebnis, flag, aluOperation;
+        quint16 aluGezeigt, flagGezeigt, anzGezeigt;
+        quint8 tore, toreAktiv;
+        int zeile;
+        std::array<TSpeicherTK3::TZustand, 5> register_;
+        QString statusText;
+        bool operator==(const TZustand &) const = default;
+    };
+    TZustand zustand() const;
+    // Puts it all back as it was, without any gate action or select handler; the window
+    // hears of it once.
+    void zustandSetzen(const TZustand &z);
+    // Called with the cell and its old text just before the Write gate overwrites it.
+    std::function<void(quint16 zelle, const QString &alt)> vorZellSchreiben;
+
     // While on (counted: calls nest), geaendert() is held back and sent once when the
     // last caller switches it off or gesammelteMelden() is called. A micro-step makes
     // some twenty passes; the window needs to hear of them once.
@@ -162,6 +199,8 @@ private:
 
     TSpeicher &m_ram;
     std::array<bool, anzahlTore> m_tore {};
+    quint8 m_toreMaske = 0;  // the same as bits, 1 << TTor
+    quint8 m_toreAktiv = 0;
     int m_zeile = 0;
     // What steps 10 and 13 of the last pass showed.
     quint16 m_aluGezeigt = 0;

@@ -8,6 +8,8 @@
 #include "wortregeln.h"
 #include "zeitbasis.h"
 
+#include <QScopeGuard>
+
 using namespace LumbraTexte;
 
 TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
@@ -17,6 +19,7 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
       m_ram(dialoge),
       m_datenpfad(m_ram.speicher()),
       m_steuerwerk(m_datenpfad),
+      m_verlauf(m_datenpfad, m_steuerwerk),
       m_editor(m_mikrocode)
 {
     m_ram.titel = text(titel);
@@ -25,6 +28,9 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
     m_ram.oeffnenGiltAlsGesichert = true;
     // A file just loaded is checked cell by cell, then the machine starts afresh.
     m_ram.geladen = [this] {
+        // New cells: the marks of the old ones go.
+        m_haltepunkte.reset();
+        emit haltepunkteGeaendert();
         RAMGridExit();
         ResetBtnClick();
     };
@@ -73,6 +79,8 @@ void TLumbra::fensterMelden()
     m_fenster.resetAktiv = m_reset && da;
     m_fenster.resetMenueAktiv = da;
     m_fenster.programmStartenAktiv = da;
+    m_fenster.befehlAktiv = m_mikroschritt && da;
+    m_fenster.zurueckAktiv = !m_verlauf.leer() && !m_fenster.taktLaeuft;
     if (m_fenster == m_gemeldet)
         return;
     m_gemeldet = m_fenster;
@@ -93,8 +101,11 @@ void TLumbra::FormActivate()
     m_datenpfad.externerBus = 0;
     m_datenpfad.ramAdresse = 127;
     m_datenpfad.aluOperation = AluKeine;
-    // No file, nothing edited, "00.000" in every cell.
+    // No file, nothing edited, "00.000" in every cell, no marks, no history.
     m_ram.neu();
+    m_haltepunkte.reset();
+    emit haltepunkteGeaendert();
+    m_verlauf.leeren();
     fensterMelden();
     pauseBeginnen(2000);
 }
@@ -109,33 +120,114 @@ void TLumbra::MikrocodeLaden()
 
 // ---- data path ----------------------------------------------------------------------
 
-void TLumbra::ETBtnClick() { m_datenpfad.ETBtnClick(); }
-void TLumbra::ATBtnClick() { m_datenpfad.ATBtnClick(); }
-void TLumbra::PTBtnClick() { m_datenpfad.PTBtnClick(); }
-void TLumbra::ITBtnClick() { m_datenpfad.ITBtnClick(); }
-void TLumbra::ErgTBtnClick() { m_datenpfad.ErgTBtnClick(); }
-void TLumbra::ReadBtnClick() { m_datenpfad.ReadBtnClick(); }
-void TLumbra::WriteBtnClick() { m_datenpfad.WriteBtnClick(); }
-void TLumbra::AkkuClick() { m_datenpfad.AkkuClick(); }
-void TLumbra::ErgClick() { m_datenpfad.ErgClick(); }
-void TLumbra::PCClick() { m_datenpfad.PCClick(); }
-void TLumbra::IRClick() { m_datenpfad.IRClick(); }
-void TLumbra::AnzClick() { m_datenpfad.AnzClick(); }
-void TLumbra::PCMouseDown(bool rechteTaste) { m_datenpfad.PCMouseDown(rechteTaste); }
-void TLumbra::ALUBoxClick(quint16 operation) { m_datenpfad.ALUBoxClick(operation); }
+template<typename F>
+void TLumbra::gemerkt(F &&handlung)
+{
+    if (m_merkTiefe > 0) {
+        handlung();
+        return;
+    }
+    ++m_merkTiefe;
+    const bool warLeer = m_verlauf.leer();
+    m_verlauf.aufnehmen();
+    m_datenpfad.wegeBeginnen();
+    const auto ende = qScopeGuard([this, warLeer] {
+        m_verlauf.verwerfenWennUnveraendert();
+        --m_merkTiefe;
+        if (warLeer != m_verlauf.leer())
+            fensterMelden();
+    });
+    handlung();
+}
+
+void TLumbra::ETBtnClick() { gemerkt([this] { m_datenpfad.ETBtnClick(); }); }
+void TLumbra::ATBtnClick() { gemerkt([this] { m_datenpfad.ATBtnClick(); }); }
+void TLumbra::PTBtnClick() { gemerkt([this] { m_datenpfad.PTBtnClick(); }); }
+void TLumbra::ITBtnClick() { gemerkt([this] { m_datenpfad.ITBtnClick(); }); }
+void TLumbra::ErgTBtnClick() { gemerkt([this] { m_datenpfad.ErgTBtnClick(); }); }
+void TLumbra::ReadBtnClick() { gemerkt([this] { m_datenpfad.ReadBtnClick(); }); }
+void TLumbra::WriteBtnClick() { gemerkt([this] { m_datenpfad.WriteBtnClick(); }); }
+void TLumbra::AkkuClick() { gemerkt([this] { m_datenpfad.AkkuClick(); }); }
+void TLumbra::ErgClick() { gemerkt([this] { m_datenpfad.ErgClick(); }); }
+void TLumbra::PCClick() { gemerkt([this] { m_datenpfad.PCClick(); }); }
+void TLumbra::IRClick() { gemerkt([this] { m_datenpfad.IRClick(); }); }
+void TLumbra::AnzClick() { gemerkt([this] { m_datenpfad.AnzClick(); }); }
+void TLumbra::PCMouseDown(bool rechteTaste) { gemerkt([&] { m_datenpfad.PCMouseDown(rechteTaste); }); }
+void TLumbra::ALUBoxClick(quint16 operation) { gemerkt([&] { m_datenpfad.ALUBoxClick(operation); }); }
 
 // ---- sequencer and clock -------------------------------------------------------------
 
 void TLumbra::trigger()
 {
+    if (!m_steuerwerk.mikrocodeDa())
+        return;
+    // Every trigger is recorded on its own, also within STEP:N and "Befehl ausführen".
+    const bool warLeer = m_verlauf.leer();
+    m_verlauf.aufnehmen();
     try {
         m_steuerwerk.EinzelschrittBtnClick();
     } catch (const TAbbruch &) {
+        m_verlauf.verwerfenWennUnveraendert();
+        if (warLeer != m_verlauf.leer())
+            fensterMelden();
         // A failing trigger would fail again at every tick: the clock stops first.
         if (m_fenster.taktLaeuft)
             StopBtnClick();
         throw;
     }
+    if (warLeer)
+        fensterMelden();
+}
+
+bool TLumbra::amHaltepunkt()
+{
+    // The fetch begins: MPCClear (or a dispatch to code 0) left the counter at 1.
+    const quint16 pc = m_datenpfad.PC.registerInhalt();
+    if (m_steuerwerk.mpcZaehler() != 1 || !haltepunkt(pc))
+        return false;
+    m_fenster.hinweis = text(haltepunktBei).arg(Dreistellig(pc));
+    fensterMelden();
+    return true;
+}
+
+void TLumbra::Befehlausfuehren1Click()
+{
+    for (int i = 0; i < befehlHoechstens && m_steuerwerk.mikrocodeDa(); ++i) {
+        trigger();
+        if (m_steuerwerk.mpcZaehler() == 1) {
+            amHaltepunkt();
+            return;
+        }
+    }
+}
+
+void TLumbra::Mikroschrittzurueck1Click()
+{
+    if (!m_verlauf.zurueck())
+        return;
+    if (m_verlauf.leer())
+        fensterMelden();
+}
+
+void TLumbra::verlaufBeenden()
+{
+    if (m_verlauf.leer())
+        return;
+    m_verlauf.leeren();
+    fensterMelden();
+}
+
+bool TLumbra::haltepunkt(int zelle) const
+{
+    return zelle >= 0 && zelle < int(m_haltepunkte.size()) && m_haltepunkte.test(size_t(zelle));
+}
+
+void TLumbra::haltepunktUmschalten(int zelle)
+{
+    if (zelle < 0 || zelle >= int(m_haltepunkte.size()))
+        return;
+    m_haltepunkte.flip(size_t(zelle));
+    emit haltepunkteGeaendert();
 }
 
 void TLumbra::EinzelschrittBtnClick()
@@ -149,10 +241,18 @@ void TLumbra::tick()
     if (!m_fenster.taktLaeuft || m_pause)
         return;
     trigger();
+    if (amHaltepunkt()) {
+        // The clock stops the way it was started: "Start" disabled the tool bar.
+        if (!m_werkzeugleiste)
+            StopBtnClick();
+        else
+            Programmbeenden1Click();
+    }
 }
 
 void TLumbra::ResetBtnClick()
 {
+    verlaufBeenden();
     m_steuerwerk.ResetBeginnen();
     pauseBeginnen(300);
 }
@@ -200,7 +300,7 @@ void TLumbra::Programmbeenden1Click()
 
 void TLumbra::zeileWaehlen(int zelle)
 {
-    m_datenpfad.zeileWaehlen(zelle);
+    gemerkt([&] { m_datenpfad.zeileWaehlen(zelle); });
 }
 
 void TLumbra::RAMGridSelectCell(int zelle)
@@ -238,15 +338,18 @@ void TLumbra::RAMGridSetEditText(int zelle, const QString &text)
         return;
     speicher().speichern(quint16(zelle), text);
     m_ram.setGeaendert(true);
+    verlaufBeenden();
 }
 
 void TLumbra::RAMGridKeyPress(QChar taste)
 {
     if (taste != QLatin1Char('\r'))
         return;
-    RAMGridExit();
-    if (m_datenpfad.zeile() < TSpeicher::anzahl - 1)
-        m_datenpfad.zeileWaehlen(m_datenpfad.zeile() + 1);
+    gemerkt([this] {
+        RAMGridExit();
+        if (m_datenpfad.zeile() < TSpeicher::anzahl - 1)
+            m_datenpfad.zeileWaehlen(m_datenpfad.zeile() + 1);
+    });
 }
 
 // ---- files and closing -----------------------------------------------------------------
@@ -303,6 +406,7 @@ void TLumbra::Mikrocodebearbeiten(bool ok)
     if (!ok)
         return;
     m_steuerwerk.tabellenFuellen(m_mikrocode);
+    m_verlauf.leeren();
     fensterMelden();
 }
 

@@ -7,11 +7,13 @@
 #include "datenpfad.h"
 #include "mikrocodetabelle.h"
 #include "mikrocodeeditor.h"
+#include "mikroverlauf.h"
 #include "ramdokument.h"
 #include "steuerwerk.h"
 
 #include <QObject>
 #include <QString>
+#include <bitset>
 #include <functional>
 
 class IDialoge;
@@ -40,6 +42,8 @@ struct TLumbraFenster
     bool resetMenueAktiv = true;        // menu item "Reset" and its tool button
     bool programmStartenAktiv = true;   // menu item "Programm starten"
     bool mikrocodeDa = false;           // the sequencer has its tables
+    bool befehlAktiv = true;            // "Befehl ausführen", menu item and tool button
+    bool zurueckAktiv = false;          // "Mikroschritt zurück": something to undo, clock off
 
     bool operator==(const TLumbraFenster &) const = default;
 };
@@ -133,6 +137,24 @@ public:
     void Programmstarten1Click();
     void Programmbeenden1Click();
 
+    // ---- whole instructions, stepping back, breakpoints ----------------------------------
+    // "Befehl ausführen": triggers until the next fetch begins (after a trigger the
+    // counter stands at 1, code 0's first step to execute), a trigger fails, or
+    // befehlHoechstens triggers ran. Stopping at a fetch on a marked cell shows
+    // "Haltepunkt bei Zelle NNN" as the hint.
+    static constexpr int befehlHoechstens = 300;
+    void Befehlausfuehren1Click();
+    // "Mikroschritt zurück": the whole state before the last trigger or clicked action
+    // that changed it, up to TMikroVerlauf::tiefe back. Typing into a cell, "Öffnen",
+    // Reset, the editor's OK and the start end the history. With nothing to undo it
+    // does nothing.
+    void Mikroschrittzurueck1Click();
+    const TMikroVerlauf &verlauf() const { return m_verlauf; }
+    // Breakpoints: a marked cell stops the clock when a fetch begins with PC on it (the
+    // tick that fetches from it runs first). "Öffnen" and the start clear them.
+    bool haltepunkt(int zelle) const;
+    void haltepunktUmschalten(int zelle);
+
     // ---- RAM table ----------------------------------------------------------------------
     // The user selects the row of a cell.
     void zeileWaehlen(int zelle);
@@ -187,9 +209,17 @@ signals:
     // Something of the data path, the sequencer or the cells changed; a window redraws
     // once after the action (or in its event processing).
     void anzeigeGeaendert();
+    // A breakpoint was set or cleared, or all went.
+    void haltepunkteGeaendert();
 
 private:
     void trigger();
+    // A clicked action: its state before is recorded unless it changes nothing, and the
+    // data path's activity starts afresh (nested calls record once).
+    template<typename F> void gemerkt(F &&handlung);
+    void verlaufBeenden();
+    // After a trigger: the fetch begins with PC on a marked cell; then its hint is shown.
+    bool amHaltepunkt();
     void pauseBeginnen(double ms);
     void fensterMelden();
 
@@ -198,6 +228,9 @@ private:
     TRamDokument m_ram;
     TDatenpfad m_datenpfad;
     TSteuerwerk m_steuerwerk;
+    TMikroVerlauf m_verlauf;
+    int m_merkTiefe = 0;
+    std::bitset<128> m_haltepunkte;
     TMikrocode m_mikrocode;
     TMikrocodeEditor m_editor;
     QString m_version;

@@ -50,6 +50,8 @@ constexpr std::array tabelle{
     E{"EDIT", Arg::ZelleText, 0, letzteZelle, [](TLumbra &l, const A &a) { l.RAMGridSetEditText(a.zahl, a.text); },
       true},
     E{"ENTER", Arg::Keins, 0, 0, [](TLumbra &l, const A &) { l.RAMGridKeyPress(QLatin1Char('\r')); }, true},
+    E{"BEFEHL", Arg::Keins, 0, 0, klick<&TLumbra::Befehlausfuehren1Click>, true},
+    E{"BACK", Arg::Keins, 0, 0, klick<&TLumbra::Mikroschrittzurueck1Click>, true},
     // The window's own: the clock, the files, the table's focus and the editor.
     E{"START", Arg::Keins, 0, 0, klick<&TLumbra::StartBtnClick>, false},
     E{"STOPP", Arg::Keins, 0, 0, klick<&TLumbra::StopBtnClick>, false},
@@ -63,6 +65,8 @@ constexpr std::array tabelle{
     E{"VERLASSEN", Arg::Keins, 0, 0, klick<&TLumbra::RAMGridExit>, false},
     // Cancelling the editor changes nothing, so only its OK is an action.
     E{"MIKROCODE", Arg::Keins, 0, 0, [](TLumbra &l, const A &) { l.Mikrocodebearbeiten(true); }, false},
+    // A click on a cell's address in the RAM table.
+    E{"HALTEPUNKT", Arg::Zahl, 0, letzteZelle, [](TLumbra &l, const A &a) { l.haltepunktUmschalten(a.zahl); }, false},
 };
 
 // A decimal number without sign or blanks, within von..bis.

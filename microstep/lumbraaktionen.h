@@ -6,11 +6,13 @@
 //
 // tk3 micro offers: STEP, STEP:N, RESET, the gates ET AT PT IT ERGT READ WRITE, the
 // registers AKKU ERG PC IR ANZ, PCPLUS (a right click on PC), ALU:K (item K, 0 none),
-// SELECT:A (row of cell A), EDIT:A=TEXT (typed into cell A in place) and ENTER (the Enter
-// key in the RAM table). Only the window has: START and STOPP (the buttons), TAKTRATE:N
+// SELECT:A (row of cell A), EDIT:A=TEXT (typed into cell A in place), ENTER (the Enter
+// key in the RAM table), BEFEHL ("Befehl ausführen") and BACK ("Mikroschritt zurück").
+// Only the window has: START and STOPP (the buttons), TAKTRATE:N
 // (the scroll bar), TAKT (a tick of the clock), PROGRAMMSTARTEN and PROGRAMMBEENDEN (the
 // menu's clock), OEFFNEN, SPEICHERN and SPEICHERNUNTER (they ask for a file), VERLASSEN
-// (the RAM table loses the focus) and MIKROCODE (the editor closed with OK).
+// (the RAM table loses the focus), MIKROCODE (the editor closed with OK) and
+// HALTEPUNKT:A (a click on cell A's address).
 #pragma once
 
 #include <QString>

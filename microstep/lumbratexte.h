@@ -22,6 +22,7 @@ inline constexpr const char *anzahlFalsch = QT_TRANSLATE_NOOP("TLumbra", "Datei 
 inline constexpr const char *schliessenVerweigert = QT_TRANSLATE_NOOP("TLumbra", "Vor dem Beenden von Lumbra muss das laufende Programm\rmit der Stopp-Schaltfläche angehalten werden!");
 inline constexpr const char *sichernFrage = QT_TRANSLATE_NOOP("TLumbra", "Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?");
 inline constexpr const char *titel = QT_TRANSLATE_NOOP("TLumbra", "Lumbra ");
+inline constexpr const char *haltepunktBei = QT_TRANSLATE_NOOP("TLumbra", "Haltepunkt bei Zelle %1");
 
 // Hints of the status bar's first panel.
 inline constexpr const char *hinweisET = QT_TRANSLATE_NOOP("TLumbra", "Eingangstor: verbindet den externen Datenbus mit dem internen Datenbus");

@@ -43,6 +43,23 @@ void TSpeicherTK3::setLaden(bool laden)
     emit geaendert();
 }
 
+void TSpeicherTK3::zustandSetzen(const TZustand &z)
+{
+    if (z == zustand())
+        return;
+    const bool neueBeschriftung = z.inhalt != m_inhalt;
+    m_eingang = z.eingang;
+    m_inhalt = z.inhalt;
+    m_ausgang = z.ausgang;
+    m_laden = z.laden;
+    m_tag = z.tag;
+    m_aussehen = z.aussehen;
+    // The caption is always that of the content (only a content change writes it).
+    if (neueBeschriftung)
+        m_beschriftung = WertText(m_inhalt);
+    emit geaendert();
+}
+
 QString TSpeicherTK3::WertText(quint16 wert)
 {
     const QString unten = QString::number(wert % 256).rightJustified(3, QLatin1Char('0'));

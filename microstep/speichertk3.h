@@ -59,6 +59,21 @@ public:
     // 17 gives "017", 256 "01.000", 1297 "05.017", 65535 "255.255".
     static QString WertText(quint16 wert);
 
+    // Everything of the register that changes while the machine runs (the name does
+    // not), for stepping back: taken as it is and put back as it was, with one notice.
+    struct TZustand
+    {
+        quint16 eingang = 0;
+        quint16 inhalt = 0;
+        quint16 ausgang = 0;
+        bool laden = false;
+        qint32 tag = 0;
+        TRegisterAussehen aussehen = TRegisterAussehen::Anfang;
+        bool operator==(const TZustand &) const = default;
+    };
+    TZustand zustand() const { return {m_eingang, m_inhalt, m_ausgang, m_laden, m_tag, m_aussehen}; }
+    void zustandSetzen(const TZustand &z);
+
 signals:
     // Something the panel shows changed: content, caption, name or look.
     void geaendert();

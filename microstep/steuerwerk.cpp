@@ -77,6 +77,7 @@ void TSteuerwerk::EinzelschrittBtnClick()
     // A counter past the table's end is refused before anything changes.
     pruefeAdresse();
     TSammeln b(*this);
+    m_dp.wegeBeginnen();
     m_mpcText = Dreistellig(m_mpcZaehler);
     emit geaendert();
     MikroschrittAusfuehren();
@@ -206,10 +207,19 @@ void TSteuerwerk::ResetBeginnen()
 void TSteuerwerk::Grundschritt()
 {
     TSammeln b(*this);
+    m_dp.wegeBeginnen();
     SetzeMPC(0);
     if (m_mikrocodeDa) {
         MikroschrittAusfuehren();
         ++m_mpcZaehler;
     }
     m_dp.Aktualisiere();
+}
+
+void TSteuerwerk::zustandSetzen(const TZustand &z)
+{
+    m_mpcZaehler = z.mpcZaehler;
+    m_mpcText = z.mpcText;
+    m_mikroCodeText = z.mikroCodeText;
+    emit geaendert();
 }

@@ -40,7 +40,7 @@ public:
     // The trigger (button "Mikroschritt" and every clock tick): label MPC := the counter,
     // MikroschrittAusfuehren, counter + 1. Refused before anything changes when the
     // counter stands at 300 or more ("Der Mikroschrittzähler steht bei NNN; ...").
-    // Without microcode it does nothing.
+    // Without microcode it does nothing. The data path's activity starts afresh with it.
     void EinzelschrittBtnClick();
     // Executes the micro-step at the counter: the word of the table chosen by the flag,
     // shown; the ALU operation from positions 15-17; Aktualisiere; then the signals at
@@ -63,6 +63,18 @@ public:
     // MikroschrittAusfuehren, counter + 1, Aktualisiere. Without microcode only
     // SetzeMPC(0) and Aktualisiere.
     void Grundschritt();
+
+    // The counter, its label and MikroCodeEdit, for stepping back; put back with one
+    // notice.
+    struct TZustand
+    {
+        quint16 mpcZaehler;
+        QString mpcText;
+        QString mikroCodeText;
+        bool operator==(const TZustand &) const = default;
+    };
+    TZustand zustand() const { return {m_mpcZaehler, m_mpcText, m_mikroCodeText}; }
+    void zustandSetzen(const TZustand &z);
 
     // While one lives, the data path's change notices are collected and go out once at
     // its end: a micro-step changes many things, the window redraws once.

@@ -1,7 +1,10 @@
 // Figures for lumbra's sequencer: triggers per second (button "Mikroschritt", a clock
-// tick) running a counting loop with the shipped microcode, without event processing.
+// tick) running a counting loop with the shipped microcode, without event processing;
+// and the same with the way back recording the state before every trigger, whose extra
+// time is the cost of recording one micro-step.
 // Usage: bench_mikroschritt [TRIGGER] [MIKROCODE]
 #include "datenpfad.h"
+#include "mikroverlauf.h"
 #include "mikrocodetabelle.h"
 #include "speicher.h"
 #include "steuerwerk.h"
@@ -27,7 +30,7 @@ struct TErgebnis
     quint16 zaehler = 0;
 };
 
-TErgebnis lauf(const TMikrocode &mikrocode, qint64 trigger)
+TErgebnis lauf(const TMikrocode &mikrocode, qint64 trigger, bool aufnehmen)
 {
     TSpeicher ram;
     ram.loeschen();
@@ -39,10 +42,13 @@ TErgebnis lauf(const TMikrocode &mikrocode, qint64 trigger)
     TSteuerwerk sw(dp);
     sw.tabellenFuellen(mikrocode);
     sw.Grundschritt();
+    TMikroVerlauf verlauf(dp, sw);
 
     TErgebnis e;
     const auto start = std::chrono::steady_clock::now();
     for (qint64 i = 0; i < trigger; ++i) {
+        if (aufnehmen)
+            verlauf.aufnehmen();
         sw.EinzelschrittBtnClick();
         if (sw.mpcZaehler() == 1)
             ++e.befehle;
@@ -68,17 +74,24 @@ int main(int argc, char *argv[])
     }
 
     // The machine is shared with other work: the best of a few rounds counts.
-    TErgebnis best;
+    TErgebnis best, mitVerlauf;
     best.sekunden = 1e9;
+    mitVerlauf.sekunden = 1e9;
     for (int i = 0; i < messRunden; ++i) {
-        const TErgebnis e = lauf(mikrocode, trigger);
+        const TErgebnis e = lauf(mikrocode, trigger, false);
         if (e.sekunden < best.sekunden)
             best = e;
+        const TErgebnis v = lauf(mikrocode, trigger, true);
+        if (v.sekunden < mitVerlauf.sekunden)
+            mitVerlauf = v;
     }
     std::printf("Mikroschritte ohne Ereignisse: %lld Trigger in %.3f s = %.2f Mio. Trigger/s (Ziel >= 1)\n",
                 static_cast<long long>(trigger), best.sekunden, trigger / best.sekunden / 1e6);
     std::printf("Dabei geholte Befehle: %lld (%.1f Trigger je Befehl, %.0f Befehle/s); Zähler in Zelle 100: %u\n",
                 static_cast<long long>(best.befehle), double(trigger) / double(std::max<qint64>(best.befehle, 1)),
                 best.befehle / best.sekunden, unsigned(best.zaehler));
+    std::printf("Mit Rückschritt-Verlauf: %.2f Mio. Trigger/s; Aufnahme je Mikroschritt %.3f µs (Ziel < 2)\n",
+                trigger / mitVerlauf.sekunden / 1e6,
+                std::max(0.0, mitVerlauf.sekunden - best.sekunden) / double(trigger) * 1e6);
     return 0;
 }

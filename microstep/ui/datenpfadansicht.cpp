@@ -25,6 +25,10 @@ const QColor rot(255, 0, 0);           // flag line and labels, display text
 // The system's scroll-bar colour behind the micro-step code (the desktop has no such
 // role; this is its usual value).
 const QColor rollbalkenFarbe(200, 200, 200);
+// "Aktive Wege hervorheben": the inside of a bus that carried a value, and "Buswerte
+// anzeigen": the labels of the values.
+const QColor wegFarbe(255, 160, 0);
+const QColor wertFarbe(0, 0, 128);
 
 constexpr int busBreite = 9;
 constexpr int kreisDurchmesser = 17;
@@ -41,41 +45,90 @@ QRect senkrecht(int x, int von, int bis)
     return QRect(x, von, busBreite, bis - von);
 }
 
+// What a piece of the drawing belongs to, for "Aktive Wege hervorheben": one of the three
+// buses, or the path behind one gate.
+enum class TWeg { Intern, Extern, Adresse, AT, ErgT, PT, IT, Read, Write };
+
+struct TBusStueck
+{
+    QRect ort;
+    TWeg weg;
+};
+
 // The buses. A bar that ends at a panel, a register or the RAM table reaches 2 pixels
-// under it, so that its end shows no outline.
-const QRect busse[] = {
+// under it, so that its end shows no outline. Where a bar changes its path under a
+// button or a register, it is cut in two there, out of sight.
+const TBusStueck busse[] = {
     // The top bar: internal data bus left of gate ET, external data bus right of it.
-    waagerecht(72, 24, 737),
+    {waagerecht(72, 24, 236), TWeg::Intern},
+    {waagerecht(72, 236, 737), TWeg::Extern},
     // Internal bus down into the ALU panel: operand B, and through the Akku operand A.
-    senkrecht(88, 72, 202),
-    senkrecht(152, 72, 202),
+    {senkrecht(88, 72, 202), TWeg::Intern},
+    {senkrecht(152, 72, 202), TWeg::Intern},
     // Erg path: from the ALU panel's lower edge down through Erg and gate ErgT, left,
     // and up to the top bar.
-    senkrecht(120, 319, 473),
-    waagerecht(464, 24, 129),
-    senkrecht(24, 72, 473),
+    {senkrecht(120, 319, 473), TWeg::ErgT},
+    {waagerecht(464, 24, 129), TWeg::ErgT},
+    {senkrecht(24, 72, 473), TWeg::ErgT},
     // Akku output through gate AT to the external-bus riser.
-    waagerecht(176, 152, 289),
+    {waagerecht(176, 152, 289), TWeg::AT},
     // The riser: from the top bar down into the control unit, to the counter panel
     // (the external bus carries the opcode that MPCLoad reads).
-    senkrecht(280, 72, 346),
+    {senkrecht(280, 72, 346), TWeg::Extern},
     // Through PC and gate PT, and through IR and gate IT, to the address line, which
     // turns into the RAM table's left edge.
-    waagerecht(176, 280, 497),
-    waagerecht(248, 280, 497),
-    senkrecht(488, 176, 257),
-    waagerecht(212, 488, 537),
+    {waagerecht(176, 280, 356), TWeg::Extern},
+    {waagerecht(176, 356, 497), TWeg::PT},
+    {waagerecht(248, 280, 356), TWeg::Extern},
+    {waagerecht(248, 356, 497), TWeg::IT},
+    {senkrecht(488, 176, 257), TWeg::Adresse},
+    {waagerecht(212, 488, 537), TWeg::Adresse},
     // Through Read and through Write into the RAM table's top.
-    senkrecht(592, 72, 130),
-    senkrecht(632, 72, 130),
+    {senkrecht(592, 72, 130), TWeg::Read},
+    {senkrecht(632, 72, 130), TWeg::Write},
     // Down to Anz and on to the display (Anz covers the middle).
-    senkrecht(728, 72, 202),
+    {senkrecht(728, 72, 202), TWeg::Extern},
 };
 
 // Branching points: where the vertical bar at x meets the horizontal bar at y.
-const QPoint verzweigungen[] = {
-    {88, 72}, {152, 72}, {280, 72}, {592, 72}, {632, 72},
-    {152, 176}, {280, 176}, {280, 248}, {488, 212},
+struct TVerzweigung
+{
+    QPoint ort;
+    TWeg weg;
+};
+const TVerzweigung verzweigungen[] = {
+    {{88, 72}, TWeg::Intern}, {{152, 72}, TWeg::Intern}, {{280, 72}, TWeg::Extern},
+    {{592, 72}, TWeg::Extern}, {{632, 72}, TWeg::Extern}, {{152, 176}, TWeg::AT},
+    {{280, 176}, TWeg::Extern}, {{280, 248}, TWeg::Extern}, {{488, 212}, TWeg::Adresse},
+};
+
+bool wegAktiv(const TDatenpfad &dp, TWeg weg)
+{
+    switch (weg) {
+    case TWeg::Intern: return dp.busAktiv(TBus::Intern);
+    case TWeg::Extern: return dp.busAktiv(TBus::Extern);
+    case TWeg::Adresse: return dp.busAktiv(TBus::Adresse);
+    case TWeg::AT: return dp.torAktiv(TTor::AT);
+    case TWeg::ErgT: return dp.torAktiv(TTor::ErgT);
+    case TWeg::PT: return dp.torAktiv(TTor::PT);
+    case TWeg::IT: return dp.torAktiv(TTor::IT);
+    case TWeg::Read: return dp.torAktiv(TTor::Read);
+    case TWeg::Write: break;
+    }
+    return dp.torAktiv(TTor::Write);
+}
+
+// The value labels: which bus, its name and where it stands.
+struct TWertOrt
+{
+    TBus bus;
+    const char *name;
+    QPoint ort;
+};
+const TWertOrt wertOrte[] = {
+    {TBus::Intern, "InternerBusWert", {30, 57}},
+    {TBus::Extern, "ExternerBusWert", {300, 57}},
+    {TBus::Adresse, "AdressWert", {499, 197}},
 };
 
 // The flag, without outline: from the ALU panel's right edge down into the counter panel.
@@ -172,6 +225,15 @@ public:
 
     QSize sizeHint() const override { return {41, 41}; }
 
+    // Drawn in the colour of an active path (the gate carried a value).
+    void setAktiv(bool aktiv)
+    {
+        if (aktiv == m_aktiv)
+            return;
+        m_aktiv = aktiv;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -205,6 +267,11 @@ protected:
         if (unten)
             r.translate(1, 1);
 
+        if (m_aktiv && !text().isEmpty()) {
+            p.setPen(QPen(wegFarbe, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -2, -2));
+        }
         if (!text().isEmpty()) {
             p.setPen(pal.color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
             p.setFont(font());
@@ -227,12 +294,13 @@ protected:
                 s = QRect(s.y(), s.x(), s.height(), s.width());
             s.translate(r.topLeft());
             p.fillRect(s, Qt::black);
-            p.fillRect(s.adjusted(1, 1, -1, -1), Qt::white);
+            p.fillRect(s.adjusted(1, 1, -1, -1), m_aktiv ? wegFarbe : QColor(Qt::white));
         }
     }
 
 private:
     bool m_senkrecht;
+    bool m_aktiv = false;
 };
 
 } // namespace
@@ -371,6 +439,11 @@ void TDatenpfadAnsicht::aluBauen()
 void TDatenpfadAnsicht::steuerwerkBauen()
 {
     // The frame itself is drawn with the buses (paintEvent).
+    for (const TWertOrt &w : wertOrte) {
+        QLabel *label = beschriftung(this, QLatin1String(w.name), QString(), w.ort, schriftArial(11, true), wertFarbe);
+        label->hide();
+        m_werte[int(w.bus)] = label;
+    }
     beschriftung(this, QStringLiteral("SteuerwerkTitel"), QStringLiteral("Steuerwerk"), QPoint(344, 320),
                  schriftArial(13, true), lila);
     beschriftung(this, QStringLiteral("MPCTitel"), QStringLiteral("MPC"), QPoint(248, 326), schriftArial(13, false), lila);
@@ -508,6 +581,46 @@ void TDatenpfadAnsicht::zeigen()
         MikroCodeEdit->setText(sw.mikroCodeText());
     if (DisplayEdit->text() != dp.displayText())
         DisplayEdit->setText(dp.displayText());
+
+    if (m_buswerte) {
+        for (const TWertOrt &w : wertOrte) {
+            QLabel *label = m_werte[int(w.bus)];
+            const QString text = TSpeicherTK3::WertText(dp.busWert(w.bus));
+            if (label->text() != text) {
+                label->setText(text);
+                label->adjustSize();
+            }
+        }
+    }
+    if (m_wege) {
+        for (int t = 0; t < anzahlTore; ++t)
+            static_cast<TTorKnopf *>(m_tore[t])->setAktiv(dp.torAktiv(TTor(t)));
+        update();
+    }
+}
+
+void TDatenpfadAnsicht::setBuswerteZeigen(bool zeigen)
+{
+    m_buswerte = zeigen;
+    for (QLabel *label : m_werte)
+        label->setVisible(zeigen);
+    this->zeigen();
+}
+
+void TDatenpfadAnsicht::setWegeHervorheben(bool hervorheben)
+{
+    m_wege = hervorheben;
+    if (!hervorheben) {
+        for (QAbstractButton *knopf : m_tore)
+            static_cast<TTorKnopf *>(knopf)->setAktiv(false);
+    }
+    update();
+    zeigen();
+}
+
+QString TDatenpfadAnsicht::busWertText(TBus bus) const
+{
+    return m_buswerte ? m_werte[int(bus)]->text() : QString();
 }
 
 void TDatenpfadAnsicht::fensterZeigen()
@@ -602,17 +715,19 @@ void TDatenpfadAnsicht::paintEvent(QPaintEvent *)
 
     // Every outline first, then every white inside: where bars meet at a bend or a
     // branch, the insides join without a line between them.
-    for (const QRect &bus : busse)
-        p.fillRect(bus, Qt::black);
-    for (const QRect &bus : busse)
-        p.fillRect(bus.adjusted(1, 1, -1, -1), Qt::white);
+    const TDatenpfad &dp = l.datenpfad();
+    const auto innen = [&](TWeg weg) { return m_wege && wegAktiv(dp, weg) ? wegFarbe : QColor(Qt::white); };
+    for (const TBusStueck &bus : busse)
+        p.fillRect(bus.ort, Qt::black);
+    for (const TBusStueck &bus : busse)
+        p.fillRect(bus.ort.adjusted(1, 1, -1, -1), innen(bus.weg));
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
     const double radius = (kreisDurchmesser - 1) / 2.0;
-    for (const QPoint &v : verzweigungen) {
-        const QPointF mitte(v.x() + busBreite / 2.0, v.y() + busBreite / 2.0);
+    for (const TVerzweigung &v : verzweigungen) {
+        const QPointF mitte(v.ort.x() + busBreite / 2.0, v.ort.y() + busBreite / 2.0);
+        p.setBrush(innen(v.weg));
         p.drawEllipse(mitte, radius, radius);
     }
     p.setRenderHint(QPainter::Antialiasing, false);

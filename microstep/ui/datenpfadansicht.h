@@ -68,6 +68,17 @@ public:
     // Runs by itself once after every batch of change notifications.
     void zeigen();
 
+    // "Buswerte anzeigen": the internal and external bus and the address path each carry
+    // a small label with their value, written as a register's caption ("05.017").
+    void setBuswerteZeigen(bool zeigen);
+    bool buswerteZeigen() const { return m_buswerte; }
+    // The label's text of a bus (empty while the labels are hidden).
+    QString busWertText(TBus bus) const;
+    // "Aktive Wege hervorheben": the buses, paths and gates that carried a value in the
+    // last micro-step or clicked action are drawn in a colour, the rest as before.
+    void setWegeHervorheben(bool hervorheben);
+    bool wegeHervorheben() const { return m_wege; }
+
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
     void mouseMoveEvent(QMouseEvent *ereignis) override;
@@ -114,4 +125,7 @@ private:
     // The list item the mouse pressed on was already the selected one: its click
     // reports the choice again (a change of row reports itself).
     bool m_aluKlickOhneWechsel = false;
+    QLabel *m_werte[3] = {};
+    bool m_buswerte = false;
+    bool m_wege = false;
 };

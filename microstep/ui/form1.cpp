@@ -140,6 +140,11 @@ void TForm1::fensterBauen()
     };
     // While a pause is in progress, clicks and keys into the table are dropped.
     RAMGrid->klickErlaubt = [this] { return !m_lumbra.pausiert(); };
+    // Breakpoints: a click on a cell's address marks or unmarks it; the dots follow lumbra.
+    RAMGrid->modell()->haltepunkt = [this](int zeile) { return m_lumbra.haltepunkt(zeile); };
+    connect(RAMGrid, &TRamTabelle::haltepunktUmschalten, this,
+            [this](int zeile) { aktion(lumbraAktion("HALTEPUNKT", zeile)); });
+    connect(&m_lumbra, &TLumbra::haltepunkteGeaendert, RAMGrid->modell(), &TRamModell::adressenNeu);
     RAMGrid->installEventFilter(this);
 
     auto *leiste = statusBar();
@@ -187,6 +192,22 @@ void TForm1::menuesBauen()
     bearbeitenMenue->addSeparator();
     connect(menuePunkt(bearbeitenMenue, "Mikrocodebearbeiten1", mikrocodeBearbeiten), &QAction::triggered, this,
             &TForm1::Mikrocodebearbeiten1Click);
+    bearbeitenMenue->addSeparator();
+    Befehlausfuehren1 = menuePunkt(bearbeitenMenue, "Befehlausfuehren1", befehlAusfuehren);
+    verbinden(Befehlausfuehren1, "BEFEHL");
+    Mikroschrittzurueck1 = menuePunkt(bearbeitenMenue, "Mikroschrittzurueck1", mikroschrittZurueck);
+    Mikroschrittzurueck1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    verbinden(Mikroschrittzurueck1, "BACK");
+
+    // The view's settings, off at start: the drawing stays as it is until one is ticked.
+    QMenu *ansichtMenue = leiste->addMenu(t(LumbraFensterTexte::ansicht));
+    ansichtMenue->setObjectName(QStringLiteral("Ansicht1"));
+    QAction *buswerte = menuePunkt(ansichtMenue, "Buswerteanzeigen1", buswerteAnzeigen);
+    buswerte->setCheckable(true);
+    connect(buswerte, &QAction::toggled, m_ansicht, &TDatenpfadAnsicht::setBuswerteZeigen);
+    QAction *wege = menuePunkt(ansichtMenue, "AktiveWegehervorheben1", wegeHervorheben);
+    wege->setCheckable(true);
+    connect(wege, &QAction::toggled, m_ansicht, &TDatenpfadAnsicht::setWegeHervorheben);
 
     QMenu *hilfe = leiste->addMenu(t(hilfeMenu));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -229,6 +250,9 @@ void TForm1::werkzeugleisteBauen()
     connect(knopf(TWerkzeugBild::Hilfe, hinweisHilfe), &QAction::triggered, this,
             &TForm1::HilfezumModellrechner1Click);
     connect(knopf(TWerkzeugBild::Tutorium, hinweisTutorium), &QAction::triggered, this, &TForm1::Tutorium1Click);
+    ToolBar2->addSeparator();
+    m_befehlKnopf = knopf(TWerkzeugBild::Befehl, hinweisBefehl);
+    verbinden(m_befehlKnopf, "BEFEHL");
 }
 
 void TForm1::groesseSetzen()
@@ -325,6 +349,9 @@ void TForm1::zustandZeigen()
     m_resetKnopf->setEnabled(z.resetMenueAktiv);
     Reset1->setEnabled(z.resetMenueAktiv);
     Programmstarten1->setEnabled(z.programmStartenAktiv);
+    Befehlausfuehren1->setEnabled(z.befehlAktiv);
+    m_befehlKnopf->setEnabled(z.befehlAktiv);
+    Mikroschrittzurueck1->setEnabled(z.zurueckAktiv);
     m_panel1->setText(z.hinweis);
 }
 

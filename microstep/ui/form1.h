@@ -122,4 +122,7 @@ private:
     QAction *Programmstarten1 = nullptr;
     QAction *Reset1 = nullptr;
     QAction *m_resetKnopf = nullptr;
+    QAction *Befehlausfuehren1 = nullptr;
+    QAction *m_befehlKnopf = nullptr;
+    QAction *Mikroschrittzurueck1 = nullptr;
 };

@@ -17,6 +17,11 @@ inline constexpr const char *programmStarten = QT_TRANSLATE_NOOP("TForm1", "Prog
 inline constexpr const char *programmBeenden = QT_TRANSLATE_NOOP("TForm1", "Programm beenden");
 inline constexpr const char *reset = QT_TRANSLATE_NOOP("TForm1", "Reset");
 inline constexpr const char *mikrocodeBearbeiten = QT_TRANSLATE_NOOP("TForm1", "Mikrocode bearbeiten");
+inline constexpr const char *befehlAusfuehren = QT_TRANSLATE_NOOP("TForm1", "Befehl ausführen");
+inline constexpr const char *mikroschrittZurueck = QT_TRANSLATE_NOOP("TForm1", "Mikroschritt zurück");
+inline constexpr const char *ansicht = QT_TRANSLATE_NOOP("TForm1", "Ansicht");
+inline constexpr const char *buswerteAnzeigen = QT_TRANSLATE_NOOP("TForm1", "Buswerte anzeigen");
+inline constexpr const char *wegeHervorheben = QT_TRANSLATE_NOOP("TForm1", "Aktive Wege hervorheben");
 inline constexpr const char *hilfeMenu = QT_TRANSLATE_NOOP("TForm1", "Hilfe");
 inline constexpr const char *hilfeZumModellrechner = QT_TRANSLATE_NOOP("TForm1", "Hilfe zum Modellrechner");
 inline constexpr const char *tutorium = QT_TRANSLATE_NOOP("TForm1", "Tutorium");
@@ -31,6 +36,7 @@ inline constexpr const char *hinweisReset = QT_TRANSLATE_NOOP("TForm1", "Mikropr
 inline constexpr const char *hinweisMikrocode = QT_TRANSLATE_NOOP("TForm1", "Mikrocode bearbeiten");
 inline constexpr const char *hinweisHilfe = QT_TRANSLATE_NOOP("TForm1", "Hilfe");
 inline constexpr const char *hinweisTutorium = QT_TRANSLATE_NOOP("TForm1", "Tutorium");
+inline constexpr const char *hinweisBefehl = QT_TRANSLATE_NOOP("TForm1", "Mikroschritte bis zum nächsten Holen");
 
 // The RAM table's headers
 inline constexpr const char *adresse = QT_TRANSLATE_NOOP("TForm1", "Adr.");

@@ -121,6 +121,18 @@ void malen(QPainter &p, TWerkzeugBild bild)
         p.drawLine(3, 1, 3, 15);                       // the spine
         break;
     }
+    case TWerkzeugBild::Befehl: {
+        // Run on up to the bar: the micro-steps up to the next fetch.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(gruen);
+        const QPointF dreieck[] = {{1.5, 2.5}, {10.5, 8}, {1.5, 13.5}};
+        p.drawPolygon(dreieck, 3);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(blau);
+        p.drawRect(12, 2, 2, 12);
+        break;
+    }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tk3aufruf.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,8 @@ private slots:
     void dateiFehler_data();
     void dateiFehler();
     void abbildLadenSpeichernAusgeben();
+    void zurueckNachZufallsaktionen_data();
+    void zurueckNachZufallsaktionen();
     void mikrocodeNebenTk3();
 
 private:
@@ -140,6 +143,58 @@ void TstTk3Micro::ablauf_data()
         << programm() << QStringList{"STEP:8", "STEP:20"}
         << QStringList{nachSchritt8, meldung("Der Mikrocode von Code 01 lädt den Mikroschrittzähler ohne Ende."),
                        abgebrochen};
+
+    // "Befehl ausführen" runs the five triggers of lda and the three of anz; BACK goes
+    // back trigger by trigger.
+    TZustand nachBefehl1{.aktion = "BEFEHL", .akku = 1915, .pc = 1, .ir = 17, .externerBus = 512, .ramAdresse = 1,
+                         .zeile = 1};
+    TZustand nachBefehl2 = nachAnz;
+    nachBefehl2.aktion = "BEFEHL";
+    QTest::newRow("BEFEHL und BACK")
+        << programm() << QStringList{"BEFEHL", "BEFEHL", "BACK", "BACK", "BACK", "BACK"}
+        << QStringList{nachBefehl1, nachBefehl2,
+                       TZustand{.aktion = "BACK", .mpc = 22, .akku = 1915, .pc = 1, .ir = 17, .anz = 1915,
+                                .externerBus = 1915, .ramAdresse = 1, .zeile = 1, .tore = "0110000",
+                                .mikroCode = "010010000000000000", .anzeige = "07.123"},
+                       TZustand{.aktion = "BACK", .mpc = 21, .akku = 1915, .pc = 1, .ir = 17, .anz = 1915,
+                                .externerBus = 1915, .ramAdresse = 1, .zeile = 1, .tore = "0110000",
+                                .laden = "00001", .mikroCode = "010010000000000001", .anzeige = "07.123"},
+                       [&] { TZustand z = nachBefehl1; z.aktion = "BACK"; return z; }(),
+                       TZustand{.aktion = "BACK", .mpc = 54, .akku = 1915, .ir = 17, .externerBus = 1915,
+                                .internerBus = 1915, .ramAdresse = 17, .zeile = 17, .tore = "1001010",
+                                .mikroCode = "100000100000100000"}};
+    // The ninth trigger fails in the dispatch without end: BEFEHL ends there, and BACK
+    // undoes the part of it that ran.
+    TZustand befehlAbgebrochen = abgebrochen;
+    befehlAbgebrochen.aktion = "BEFEHL";
+    TZustand zurueckVorAbbruch = nachAnz;
+    zurueckVorAbbruch.aktion = "BACK";
+    QTest::newRow("BEFEHL endet beim Fehler")
+        << programm() << QStringList{"STEP:8", "BEFEHL", "BACK"}
+        << QStringList{nachSchritt8, meldung("Der Mikrocode von Code 01 lädt den Mikroschrittzähler ohne Ende."),
+                       befehlAbgebrochen, zurueckVorAbbruch};
+    // Nothing to undo at start, after typing into a cell, and after Reset.
+    QTest::newRow("BACK ohne Verlauf")
+        << QStringList{} << QStringList{"BACK", "ET", "EDIT:5=01.000", "BACK", "AKKU", "RESET", "BACK"}
+        << QStringList{TZustand{.aktion = "BACK"}, TZustand{.aktion = "ET", .tore = "1010010"},
+                       TZustand{.aktion = "EDIT:5=01.000", .tore = "1010010"},
+                       TZustand{.aktion = "BACK", .tore = "1010010"},
+                       TZustand{.aktion = "AKKU", .tore = "1010010", .laden = "10000"},
+                       TZustand{.aktion = "RESET"}, TZustand{.aktion = "BACK"}};
+    // Clicks are undone one by one; WRITE's cell comes back too (SELECT shows it).
+    QTest::newRow("BACK nach Klicks")
+        << programm() << QStringList{"PCPLUS", "PCPLUS", "WRITE", "SELECT:2", "BACK", "BACK", "SELECT:2"}
+        << QStringList{TZustand{.aktion = "PCPLUS", .pc = 1, .externerBus = 1297, .ramAdresse = 1, .zeile = 1},
+                       TZustand{.aktion = "PCPLUS", .pc = 2, .externerBus = 512, .ramAdresse = 2, .zeile = 2},
+                       TZustand{.aktion = "WRITE", .pc = 2, .externerBus = 512, .ramAdresse = 2, .zeile = 2,
+                                .tore = "0010011", .status = toreWarnung},
+                       TZustand{.aktion = "SELECT:2", .pc = 2, .externerBus = 512, .ramAdresse = 2, .zeile = 2,
+                                .tore = "0010011", .status = " anz 000"},
+                       TZustand{.aktion = "BACK", .pc = 2, .externerBus = 512, .ramAdresse = 2, .zeile = 2,
+                                .tore = "0010011", .status = toreWarnung},
+                       TZustand{.aktion = "BACK", .pc = 2, .externerBus = 512, .ramAdresse = 2, .zeile = 2},
+                       TZustand{.aktion = "SELECT:2", .pc = 2, .externerBus = 512, .ramAdresse = 2, .zeile = 2,
+                                .status = " kreis 000"}};
 
     QTest::newRow("Tore mit Warnung")
         << QStringList{} << QStringList{"IT", "AT", "IT", "AT"}
@@ -408,6 +463,60 @@ void TstTk3Micro::mikrocodeNebenTk3()
     const auto [status2, aus2] = starten({"micro", "ALU:0"});
     QCOMPARE(status2, 0);
     QCOMPARE(aus2, QString(TZustand{.aktion = "ALU:0"}) + QLatin1Char('\n'));
+}
+
+void TstTk3Micro::zurueckNachZufallsaktionen_data()
+{
+    QTest::addColumn<quint32>("saat");
+    for (quint32 saat : {11u, 12u, 13u, 14u})
+        QTest::newRow(qPrintable(QStringLiteral("Saat %1").arg(saat))) << saat;
+}
+
+// k random actions, then k BACKs: each BACK prints the state before the last action
+// still recorded. A trigger is always recorded (unless it failed before changing
+// anything); a click only when it changed what the record shows.
+void TstTk3Micro::zurueckNachZufallsaktionen()
+{
+    QFETCH(quint32, saat);
+    QRandomGenerator zufall(saat);
+    const QStringList auswahl{"STEP", "STEP", "STEP", "STEP", "ET", "AT", "PT", "IT", "ERGT", "READ", "WRITE",
+                              "AKKU", "ERG", "PC", "IR", "ANZ", "PCPLUS", "ALU:1", "ALU:3", "SELECT:17", "SELECT:0"};
+    QStringList aktionen;
+    for (int i = 0; i < 40; ++i)
+        aktionen << auswahl[zufall.bounded(int(auswahl.size()))];
+    QStringList argumente{"micro", "--microcode", mikrocode, "--image", datei(QStringLiteral("z.obj"), abbild(programm()))};
+    const TTk3Ergebnis start = tk3(argumente + QStringList{"ALU:0"});
+    QCOMPARE(start.status, 0);
+    const QString gezogen = aktionen.join(QLatin1Char(' '));
+    for (int i = 0; i < 40; ++i)
+        aktionen << QStringLiteral("BACK");
+    const TTk3Ergebnis e = tk3(argumente + aktionen);
+    QCOMPARE(e.status, 0);
+
+    // The fields of a record without its action, and whether a box came before it.
+    const auto felder = [](const QString &satz) { return satz.section(QLatin1Char('\t'), 1); };
+    QStringList stapel;
+    QString vorher = felder(start.aus.last());
+    bool meldung = false;
+    int n = 0;
+    for (const QString &zeile : e.aus) {
+        if (zeile.startsWith(QLatin1String("meldung\t"))) {
+            meldung = true;
+            continue;
+        }
+        const QString aktion = zeile.section(QLatin1Char('\t'), 0, 0);
+        const QString jetzt = felder(zeile);
+        if (aktion == QLatin1String("BACK")) {
+            const QString erwartet = stapel.isEmpty() ? vorher : stapel.takeLast();
+            QVERIFY2(jetzt == erwartet, qPrintable(gezogen));
+        } else if (jetzt != vorher || (aktion == QLatin1String("STEP") && !meldung)) {
+            stapel << vorher;
+        }
+        vorher = jetzt;
+        meldung = false;
+        ++n;
+    }
+    QCOMPARE(n, aktionen.size());
 }
 
 QTEST_GUILESS_MAIN(TstTk3Micro)

@@ -400,7 +400,7 @@ void TstLumbra::befehlszeileBietetNurIhreNamen()
     }
     namen.sort();
     QStringList dokumentiert{"STEP", "RESET", "ET", "AT", "PT", "IT", "ERGT", "READ", "WRITE", "AKKU", "ERG",
-                             "PC", "IR", "ANZ", "PCPLUS", "ALU", "SELECT", "EDIT", "ENTER"};
+                             "PC", "IR", "ANZ", "PCPLUS", "ALU", "SELECT", "EDIT", "ENTER", "BEFEHL", "BACK"};
     dokumentiert.sort();
     QCOMPARE(namen, dokumentiert);
 }

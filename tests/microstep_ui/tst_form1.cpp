@@ -113,7 +113,10 @@ QStringList kernZustand(const TLumbra &l, const TSkriptDialoge &dialoge)
         QStringLiteral("titel=") + fe.titel,
         QStringLiteral("takt=%1 %2 %3").arg(ja(fe.taktLaeuft)).arg(fe.taktrate).arg(fe.taktIntervall),
         QStringLiteral("aktiv=") + ja(fe.werkzeugleisteAktiv) + ja(fe.mikroschrittAktiv) + ja(fe.startAktiv)
-            + ja(fe.resetAktiv) + ja(fe.resetMenueAktiv) + ja(fe.programmStartenAktiv) + ja(fe.mikrocodeDa),
+            + ja(fe.resetAktiv) + ja(fe.resetMenueAktiv) + ja(fe.programmStartenAktiv) + ja(fe.mikrocodeDa)
+            + ja(fe.befehlAktiv) + ja(fe.zurueckAktiv),
+        QStringLiteral("verlauf=%1").arg(l.verlauf().anzahl()),
+        QStringLiteral("haltepunkte=%1%2").arg(ja(l.haltepunkt(0)), ja(l.haltepunkt(1))),
         QStringLiteral("pause=") + ja(l.pausiert()),
         QStringLiteral("geaendert=") + ja(l.ram().geaendert()),
         QStringLiteral("zellen=") + l.speicher().zellen().join(QLatin1Char(',')),
@@ -151,6 +154,9 @@ void handlerAufrufen(TLumbra &l, const QString &handler)
         {QStringLiteral("Speichernunter1Click"), [](TLumbra &l) { l.Speichernunter1Click(); }},
         {QStringLiteral("Programmstarten1Click"), [](TLumbra &l) { l.Programmstarten1Click(); }},
         {QStringLiteral("Programmbeenden1Click"), [](TLumbra &l) { l.Programmbeenden1Click(); }},
+        {QStringLiteral("Befehlausfuehren1Click"), [](TLumbra &l) { l.Befehlausfuehren1Click(); }},
+        {QStringLiteral("Mikroschrittzurueck1Click"), [](TLumbra &l) { l.Mikroschrittzurueck1Click(); }},
+        {QStringLiteral("haltepunktUmschalten(0)"), [](TLumbra &l) { l.haltepunktUmschalten(0); }},
     };
     const auto h = handlerTabelle.constFind(handler);
     if (h == handlerTabelle.constEnd())
@@ -186,6 +192,10 @@ private slots:
     void menues_data();
     void menues();
     void werkzeugleiste();
+    void buswerteAnzeigen();
+    void aktiveWegeHervorheben();
+    void zurueckUndBefehlSchaltenSich();
+    void haltepunktInDerTabelle();
     void menuePunkteUndKnoepfe_data();
     void menuePunkteUndKnoepfe();
     void steuerelementeNachNamen_data();
@@ -358,7 +368,10 @@ void TstForm1::menues_data()
                            << QStringList{"Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
     QTest::newRow("Bearbeiten") << "Bearbeiten1" << "Bearbeiten"
                                 << QStringList{"Programm starten", "Programm beenden", "Reset", "-",
-                                               "Mikrocode bearbeiten"};
+                                               "Mikrocode bearbeiten", "-", "Befehl ausführen",
+                                               "Mikroschritt zurück"};
+    QTest::newRow("Ansicht") << "Ansicht1" << "Ansicht"
+                             << QStringList{"Buswerte anzeigen", "Aktive Wege hervorheben"};
     QTest::newRow("Hilfe") << "Hilfe1" << "Hilfe"
                            << QStringList{"Hilfe zum Modellrechner", "Tutorium", "-", "Info..."};
 }
@@ -376,7 +389,7 @@ void TstForm1::menues()
     QStringList leiste;
     for (const QAction *a : f.form().menuBar()->actions())
         leiste.append(a->text());
-    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Hilfe"}));
 }
 
 void TstForm1::werkzeugleiste()
@@ -407,7 +420,133 @@ void TstForm1::werkzeugleiste()
                            "-",
                            "ToolButton7:Hilfe",
                            "ToolButton8:Tutorium",
+                           "-",
+                           "ToolButton9:Mikroschritte bis zum nächsten Holen",
                        }));
+}
+
+// "Ansicht" → "Buswerte anzeigen": three labels with the buses' values as register
+// captions write them, following every action; off, they are gone again.
+void TstForm1::buswerteAnzeigen()
+{
+    TFenster f;
+    const QStringList namen{"InternerBusWert", "ExternerBusWert", "AdressWert"};
+    for (const QString &n : namen)
+        QVERIFY(!f.kind<QLabel>(qPrintable(n))->isVisible());
+    QVERIFY(!f.aktion(QStringLiteral("Buswerteanzeigen1"))->isChecked());
+    f.l().speicher().speichern(0, QStringLiteral("05.017"));
+    f.ausloesen(QStringLiteral("Buswerteanzeigen1"));
+    QVERIFY(f.aktion(QStringLiteral("Buswerteanzeigen1"))->isChecked());
+    auto texte = [&] {
+        QStringList t;
+        for (const QString &n : namen) {
+            auto *label = f.kind<QLabel>(qPrintable(n));
+            t << (label->isVisible() ? label->text() : QStringLiteral("-"));
+        }
+        return t;
+    };
+    QCOMPARE(texte(), (QStringList{"000", "000", "000"}));
+    // Read closed and opened again takes the new word onto the external bus.
+    f.form().ansicht()->aktion(lumbraAktion("READ"));
+    f.form().ansicht()->aktion(lumbraAktion("READ"));
+    QCOMPARE(texte(), (QStringList{"000", "05.017", "000"}));
+    f.form().ansicht()->aktion(lumbraAktion("STEP"));
+    f.form().ansicht()->aktion(lumbraAktion("PCPLUS"));
+    const TDatenpfad &dp = f.l().datenpfad();
+    QCOMPARE(texte(), (QStringList{TSpeicherTK3::WertText(dp.internerBus), TSpeicherTK3::WertText(dp.externerBus),
+                                   TSpeicherTK3::WertText(dp.ramAdresse)}));
+    f.ausloesen(QStringLiteral("Buswerteanzeigen1"));
+    QCOMPARE(texte(), (QStringList{"-", "-", "-"}));
+}
+
+// "Aktive Wege hervorheben": the inside of a bar that carried a value is coloured; with
+// the tick cleared the drawing is exactly as before.
+void TstForm1::aktiveWegeHervorheben()
+{
+    TFenster f;
+    TDatenpfadAnsicht *ansicht = f.form().ansicht();
+    QCoreApplication::processEvents();
+    const QImage vorher = ansicht->grab().toImage();
+    const auto farbe = [&](QPoint p) { return ansicht->grab().toImage().pixelColor(p); };
+    // Insides of the internal bus (top bar, left), the external bus (top bar, right),
+    // the Akku's output to AT and the address line.
+    const QPoint intern(60, 76), extern_(400, 76), akkuAusgang(268, 180), adresse(510, 216);
+    f.ausloesen(QStringLiteral("AktiveWegehervorheben1"));
+    QVERIFY(ansicht->grab().toImage() != vorher);
+    f.ausloesen(QStringLiteral("AktiveWegehervorheben1"));
+    QCOMPARE(ansicht->grab().toImage(), vorher);
+    f.ausloesen(QStringLiteral("AktiveWegehervorheben1"));
+    // After start-up micro-step 0 (its MPCClear) opened PT and Read; ET and AT stayed
+    // closed.
+    const QColor weg(255, 160, 0);
+    const QColor weiss(Qt::white);
+    QCOMPARE(farbe(intern), weiss);
+    QCOMPARE(farbe(extern_), weg);
+    QCOMPARE(farbe(adresse), weg);
+    QCOMPARE(farbe(akkuAusgang), weiss);
+    f.form().ansicht()->aktion(lumbraAktion("ET"));
+    QCOMPARE(farbe(intern), weg);
+    // Closing ET, PT and Read one by one: the last action only used Read.
+    for (const char *a : {"ET", "PT", "READ"})
+        f.form().ansicht()->aktion(lumbraAktion(a));
+    QCOMPARE(farbe(intern), weiss);
+    QCOMPARE(farbe(extern_), weg);
+    QCOMPARE(farbe(adresse), weiss);
+    f.form().ansicht()->aktion(lumbraAktion("AT"));
+    QCOMPARE(farbe(akkuAusgang), weg);
+    QCOMPARE(farbe(extern_), weg);
+    f.ausloesen(QStringLiteral("AktiveWegehervorheben1"));
+    for (QPoint p : {intern, extern_, akkuAusgang, adresse})
+        QCOMPARE(farbe(p), weiss);
+}
+
+// "Mikroschritt zurück" is there only with something to undo and the clock off;
+// "Befehl ausführen" goes with "Mikroschritt".
+void TstForm1::zurueckUndBefehlSchaltenSich()
+{
+    TFenster f;
+    QVERIFY(!f.aktion(QStringLiteral("Mikroschrittzurueck1"))->isEnabled());
+    QVERIFY(f.aktion(QStringLiteral("Befehlausfuehren1"))->isEnabled());
+    QCOMPARE(f.aktion(QStringLiteral("Mikroschrittzurueck1"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    f.ausloesen(QStringLiteral("Befehlausfuehren1"));
+    QVERIFY(f.aktion(QStringLiteral("Mikroschrittzurueck1"))->isEnabled());
+    f.form().ansicht()->aktion(lumbraAktion("START"));
+    QVERIFY(!f.aktion(QStringLiteral("Mikroschrittzurueck1"))->isEnabled());
+    QVERIFY(!f.aktion(QStringLiteral("Befehlausfuehren1"))->isEnabled());
+    QVERIFY(!f.werkzeugAktiv(QStringLiteral("ToolButton9")));
+    f.form().ansicht()->aktion(lumbraAktion("STOPP"));
+    QVERIFY(f.werkzeugAktiv(QStringLiteral("ToolButton9")));
+    f.ausloesen(QStringLiteral("Reset1"));
+    f.pauseAbwarten();
+    QVERIFY(!f.aktion(QStringLiteral("Mikroschrittzurueck1"))->isEnabled());
+}
+
+// A click on an address marks the cell with a dot and again clears it; "Öffnen" clears
+// every mark.
+void TstForm1::haltepunktInDerTabelle()
+{
+    TFenster f;
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    const auto klick = [&](int zeile) {
+        const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, 0));
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+        f.pauseAbwarten();
+    };
+    const auto punkt = [&](int zeile) {
+        return !tabelle->model()->index(zeile, 0).data(Qt::DecorationRole).isNull();
+    };
+    klick(3);
+    QVERIFY(f.l().haltepunkt(3));
+    QVERIFY(punkt(3));
+    QCOMPARE(f.l().datenpfad().zeile(), 0); // the row is not selected by it
+    klick(5);
+    klick(3);
+    QVERIFY(!punkt(3) && punkt(5));
+    ramDateiSchreiben(f.datei(QStringLiteral("a.obj")), {"05.010"});
+    f.dialoge.dateiAntworten << f.datei(QStringLiteral("a.obj"));
+    f.ausloesen(QStringLiteral("ffnen1"));
+    f.pauseAbwarten();
+    QVERIFY(!punkt(5));
 }
 
 void TstForm1::menuePunkteUndKnoepfe_data()
@@ -524,6 +663,14 @@ void TstForm1::steuerelementeNachNamen_data()
                                       << "PROGRAMMBEENDEN" << "Programmbeenden1Click";
     for (const char *e : {"Reset1", "ToolButton5"})
         QTest::newRow(e) << e << "menue" << "STEP" << QStringList() << "RESET" << "ResetBtnClick";
+    for (const char *e : {"Befehlausfuehren1", "ToolButton9"})
+        QTest::newRow(e) << e << "menue" << "" << QStringList() << "BEFEHL" << "Befehlausfuehren1Click";
+    QTest::newRow("Mikroschrittzurueck1") << "Mikroschrittzurueck1" << "menue" << "STEP ET" << QStringList() << "BACK"
+                                          << "Mikroschrittzurueck1Click";
+    QTest::newRow("Adresse 000") << "RAMGrid" << "adresse" << "" << QStringList() << "HALTEPUNKT:0"
+                                 << "haltepunktUmschalten(0)";
+    QTest::newRow("Strg+Rücktaste") << "Ctrl+Backspace" << "taste" << "STEP STEP" << QStringList() << "BACK"
+                                    << "Mikroschrittzurueck1Click";
 }
 
 // Every button, register, list, scroll bar, menu item and tool button of the window that
@@ -576,6 +723,14 @@ void TstForm1::steuerelementeNachNamen()
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
     } else if (art == QLatin1String("rate")) {
         f.kind<QScrollBar>(qPrintable(element))->setValue(7);
+    } else if (art == QLatin1String("adresse")) {
+        auto *tabelle = f.kind<QTableView>(qPrintable(element));
+        const QRect ort = tabelle->visualRect(tabelle->model()->index(0, 0));
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+    } else if (art == QLatin1String("taste")) {
+        f.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+        QTest::keySequence(&f.form(), QKeySequence(element));
     } else if (art == QLatin1String("takt")) {
         // The clock's timer ticks once (a second at rate 1).
         QVERIFY(QTest::qWaitFor([&] { return kernZustand(f.l(), f.dialoge) != anfang; }, 3000));
