@@ -66,7 +66,9 @@ void TMaschine::Schrittzurueck1Click()
     z.e1Alt = e.e1Alt;
     z.e1Neu = e.e1Neu;
     z.flag = e.flag;
-    z.irGesperrt = e.merker & TVerlaufEintrag::IrGesperrt;
+    // Interrupts stay off while "kein Interrupt" is ticked (chosen since, or "COM aus"):
+    // the menu decides whether they may be on, as it does for ret.
+    z.irGesperrt = (e.merker & TVerlaufEintrag::IrGesperrt) || m_fenster.interruptWahl == TInterruptWahl::Kein;
     z.irAnstehend = e.merker & TVerlaufEintrag::IrAnstehend;
     z.eingabeLaeuft = e.merker & TVerlaufEintrag::EingabeLaeuft;
     z.weiterZeigen = e.merker & TVerlaufEintrag::WeiterZeigen;

@@ -69,6 +69,7 @@ private slots:
     void ringGrenze();
     void wasDenVerlaufBeendet_data();
     void wasDenVerlaufBeendet();
+    void interruptNurMitMenue();
     void nichtWaehrendDesLaufs();
     void kurzformenDerTexte_data();
     void kurzformenDerTexte();
@@ -99,6 +100,8 @@ void TstSchrittZurueck::einBefehlZurueck_data()
     QTest::newRow("cpe") << QStringList{"0:16.001"} << "COM" << "STEP" << 1;
     QTest::newRow("ret schaltet ein") << QStringList{"0:23.010", "10:00.005"} << "COM IRLH IRAUS IRLH 0 0 0 PC"
                                       << "STEP" << 1;
+    QTest::newRow("Interrupteinstieg") << QStringList{"0:04.005", "3:04.007"} << "COM IRLH 0 0 3 PC IRANSTEHEND"
+                                       << "STEP" << 1;
     QTest::newRow("Konvertierung bricht lda ab") << QStringList{"0:05.010", "10:x.004"} << "" << "STEP" << 1;
     QTest::newRow("drei Schritte") << QStringList{"0:04.001", "1:06.020", "2:02.000"} << "" << "STEP STEP STEP" << 3;
     QTest::newRow("RUN bis hlt") << QStringList{"0:04.001", "1:06.020", "2:02.000", "3:01.000"} << "" << "RUN" << 4;
@@ -117,7 +120,11 @@ void TstSchrittZurueck::einBefehlZurueck()
     f.m.laufGrenze = 5;
     f.zellen(zellen);
     f.dialoge.dateiAntworten << QTemporaryDir().filePath(QStringLiteral("x.obj"));
-    f.tasten(vorher);
+    // IRANSTEHEND: an edge was seen, the next instruction is the one at 0.
+    const bool anstehend = vorher.endsWith(QLatin1String("IRANSTEHEND"));
+    f.tasten(vorher.chopped(anstehend ? 11 : 0));
+    if (anstehend)
+        f.m.zustandEinrichten([](TMaschinenZustand &z) { z.irAnstehend = true; });
     // The port was opened before: an output line has a level to come back to.
     const QStringList davor = stand(f);
     const int davorAnzahl = f.m.verlauf().anzahl();
@@ -265,6 +272,21 @@ void TstSchrittZurueck::wasDenVerlaufBeendet()
         f.tasten(QStringLiteral("BACK"));
         QCOMPARE(stand(f), danach);
     }
+}
+
+// Step back takes the interrupt back as it was, but not past the menu: with "kein
+// Interrupt" ticked since, interrupts stay off.
+void TstSchrittZurueck::interruptNurMitMenue()
+{
+    TMaschinenFixture f;
+    f.zellen({"0:04.001", "1:04.002"});
+    f.m.COM11Click(1);
+    f.tasten(QStringLiteral("IRLH STEP"));
+    QVERIFY(!f.m.zustand().irGesperrt);
+    f.tasten(QStringLiteral("IRAUS BACK"));
+    QVERIFY(f.m.zustand().irGesperrt);
+    f.tasten(QStringLiteral("STEP IRLH STEP IRAUS IRLH BACK"));
+    QVERIFY(!f.m.zustand().irGesperrt);
 }
 
 void TstSchrittZurueck::nichtWaehrendDesLaufs()
