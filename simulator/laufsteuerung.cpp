@@ -25,14 +25,14 @@ void TMaschine::interruptEinstieg()
 inline void TMaschine::verlaufBeginnen()
 {
     const TMaschinenZustand &z = m_zustand;
-    TVerlaufEintrag &e = m_verlauf.neu();
+    TVerlaufRegister &e = m_verlauf.neu();
     e.pc = z.pc;
     e.ruecksprung = z.ruecksprung;
     e.akkuBefehl = z.akkuBefehl;
     e.akkuWert = z.akkuWert;
     e.e1Alt = z.e1Alt;
     e.e1Neu = z.e1Neu;
-    e.flag = z.flag;
+    e.flag = quint8(z.flag);
     e.merker = quint8((z.irGesperrt ? TVerlaufEintrag::IrGesperrt : 0) | (z.irAnstehend ? TVerlaufEintrag::IrAnstehend : 0) |
                       (z.eingabeLaeuft ? TVerlaufEintrag::EingabeLaeuft : 0) |
                       (z.weiterZeigen ? TVerlaufEintrag::WeiterZeigen : 0) |

@@ -116,23 +116,31 @@ QString TVerlaufText::auspacken(quint32 wert)
 
 void TMaschinenVerlauf::zelleAufnehmen(quint16 adresse, const QString &alt)
 {
-    TVerlaufEintrag &e = letzter();
-    e.merker |= TVerlaufEintrag::HatZelle;
-    e.zelle = quint8(adresse);
-    e.zellText = TVerlaufText::packen(alt);
-    if (e.zellText == 0)
+    const std::size_t i = letzter();
+    TVerlaufRegister &r = m_ring[i];
+    TAenderungen &a = m_aenderungen[i];
+    if (!(r.merker & (TVerlaufEintrag::HatAnzeige | TVerlaufEintrag::HatPin)))
+        a.pin = 0;
+    r.merker |= TVerlaufEintrag::HatZelle;
+    a.zelle = quint8(adresse);
+    a.zellText = TVerlaufText::packen(alt);
+    if (a.zellText == 0)
         m_beiseite.push_back(alt);
 }
 
 void TMaschinenVerlauf::anzeigeAufnehmen(const QString &alt)
 {
-    TVerlaufEintrag &e = letzter();
-    e.merker |= TVerlaufEintrag::HatAnzeige;
-    e.anzeigeText = TVerlaufText::packen(alt);
-    if (e.anzeigeText == 0) {
+    const std::size_t i = letzter();
+    TVerlaufRegister &r = m_ring[i];
+    TAenderungen &a = m_aenderungen[i];
+    if (!(r.merker & (TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatPin)))
+        a.pin = 0;
+    r.merker |= TVerlaufEintrag::HatAnzeige;
+    a.anzeigeText = TVerlaufText::packen(alt);
+    if (a.anzeigeText == 0) {
         // Of two texts aside, the one that went first is taken back last.
-        if (!((e.merker & TVerlaufEintrag::HatZelle) && e.zellText == 0))
-            e.pin |= 0x80;
+        if (!((r.merker & TVerlaufEintrag::HatZelle) && a.zellText == 0))
+            a.pin |= 0x80;
         m_beiseite.push_back(alt);
     }
 }
@@ -141,19 +149,25 @@ void TMaschinenVerlauf::pinMerken(int nr, qint32 alt)
 {
     if (m_anzahl == 0)
         return;
-    TVerlaufEintrag &e = letzter();
-    if (e.merker & TVerlaufEintrag::HatPin)
+    const std::size_t i = letzter();
+    TVerlaufRegister &r = m_ring[i];
+    TAenderungen &a = m_aenderungen[i];
+    if (r.merker & TVerlaufEintrag::HatPin)
         return;
-    e.merker |= TVerlaufEintrag::HatPin;
-    e.pin = quint8((e.pin & 0x80) | nr);
-    e.pinAlt = alt;
+    if (!(r.merker & mitTexten))
+        a.pin = 0;
+    r.merker |= TVerlaufEintrag::HatPin;
+    a.pin = quint8((a.pin & 0x80) | nr);
+    a.pinAlt = alt;
 }
 
-void TMaschinenVerlauf::aeltestenVergessen(const TVerlaufEintrag &e)
+void TMaschinenVerlauf::aeltestenVergessen()
 {
-    if ((e.merker & TVerlaufEintrag::HatZelle) && e.zellText == 0)
+    const TVerlaufRegister &r = m_ring[std::size_t(m_kopf)];
+    const TAenderungen &a = m_aenderungen[std::size_t(m_kopf)];
+    if ((r.merker & TVerlaufEintrag::HatZelle) && a.zellText == 0)
         m_beiseite.pop_front();
-    if ((e.merker & TVerlaufEintrag::HatAnzeige) && e.anzeigeText == 0)
+    if ((r.merker & TVerlaufEintrag::HatAnzeige) && a.anzeigeText == 0)
         m_beiseite.pop_front();
 }
 
@@ -163,28 +177,44 @@ bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, 
         return false;
     m_kopf = (m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1;
     --m_anzahl;
-    eintrag = m_ring[std::size_t(m_kopf)];
+    const TVerlaufRegister &r = m_ring[std::size_t(m_kopf)];
+    const TAenderungen &a = m_aenderungen[std::size_t(m_kopf)];
+    eintrag.pc = r.pc;
+    eintrag.ruecksprung = r.ruecksprung;
+    eintrag.akkuBefehl = r.akkuBefehl;
+    eintrag.akkuWert = r.akkuWert;
+    eintrag.e1Alt = r.e1Alt;
+    eintrag.e1Neu = r.e1Neu;
+    eintrag.flag = qint16(r.flag);
+    eintrag.merker = r.merker;
+    const bool hatZelle = r.merker & TVerlaufEintrag::HatZelle;
+    const bool hatAnzeige = r.merker & TVerlaufEintrag::HatAnzeige;
+    const bool hatPin = r.merker & TVerlaufEintrag::HatPin;
+    eintrag.zelle = hatZelle ? a.zelle : 0;
+    eintrag.zellText = hatZelle ? a.zellText : 0;
+    eintrag.anzeigeText = hatAnzeige ? a.anzeigeText : 0;
+    eintrag.pinAlt = hatPin ? a.pinAlt : 0;
+    eintrag.pin = hatPin ? quint8(a.pin & 0x7f) : 0;
     zelle.clear();
     anzeige.clear();
-    const bool zelleBeiseite = (eintrag.merker & TVerlaufEintrag::HatZelle) && eintrag.zellText == 0;
-    const bool anzeigeBeiseite = (eintrag.merker & TVerlaufEintrag::HatAnzeige) && eintrag.anzeigeText == 0;
+    const bool zelleBeiseite = hatZelle && a.zellText == 0;
+    const bool anzeigeBeiseite = hatAnzeige && a.anzeigeText == 0;
     const auto nehmen = [this](QString &ziel) {
         ziel = m_beiseite.back();
         m_beiseite.pop_back();
     };
     // The last one aside comes back first.
-    const bool anzeigeZuerstBeiseite = eintrag.pin & 0x80;
+    const bool anzeigeZuerstBeiseite = a.pin & 0x80;
     if (anzeigeBeiseite && !anzeigeZuerstBeiseite)
         nehmen(anzeige);
     if (zelleBeiseite)
         nehmen(zelle);
     if (anzeigeBeiseite && anzeigeZuerstBeiseite)
         nehmen(anzeige);
-    if ((eintrag.merker & TVerlaufEintrag::HatZelle) && !zelleBeiseite)
-        zelle = TVerlaufText::auspacken(eintrag.zellText);
-    if ((eintrag.merker & TVerlaufEintrag::HatAnzeige) && !anzeigeBeiseite)
-        anzeige = TVerlaufText::auspacken(eintrag.anzeigeText);
-    eintrag.pin &= 0x7f;
+    if (hatZelle && !zelleBeiseite)
+        zelle = TVerlaufText::auspacken(a.zellText);
+    if (hatAnzeige && !anzeigeBeiseite)
+        anzeige = TVerlaufText::auspacken(a.anzeigeText);
     return true;
 }
 
@@ -196,9 +226,13 @@ void TMaschinenVerlauf::wachsenOderKreisen()
         return;
     }
     // Grown in steps up to exactly the full size, never beyond it.
-    if (m_ring.size() == m_ring.capacity())
-        m_ring.reserve(std::min(voll, std::max<std::size_t>(256, m_ring.capacity() * 2)));
+    if (m_ring.size() == m_ring.capacity()) {
+        const std::size_t neu = std::min(voll, std::max<std::size_t>(256, m_ring.capacity() * 2));
+        m_ring.reserve(neu);
+        m_aenderungen.reserve(neu);
+    }
     m_ring.emplace_back();
+    m_aenderungen.emplace_back();
 }
 
 void TMaschinenVerlauf::leeren()
@@ -206,12 +240,13 @@ void TMaschinenVerlauf::leeren()
     m_anzahl = 0;
     m_kopf = 0;
     m_ring.clear();
+    m_aenderungen.clear();
     m_beiseite.clear();
 }
 
 std::size_t TMaschinenVerlauf::bytes() const
 {
-    std::size_t summe = m_ring.capacity() * sizeof(TVerlaufEintrag);
+    std::size_t summe = m_ring.capacity() * sizeof(TVerlaufRegister) + m_aenderungen.capacity() * sizeof(TAenderungen);
     for (const QString &t : m_beiseite) {
         // The string, and its characters unless another string shares them: a header
         // of about 16 bytes and two bytes a character with the closing zero.

@@ -42,6 +42,20 @@ struct TVerlaufEintrag
     quint8 pin;            // the output line 0..2; bit 7: the display went aside first
 };
 
+// What every instruction's entry holds: the registers and the Merker (flag is 0 or 1).
+// Kept apart from the rest, so that a RUN writes as little memory as it can.
+struct TVerlaufRegister
+{
+    quint16 pc;
+    quint16 ruecksprung;
+    quint16 akkuBefehl;
+    quint16 akkuWert;
+    quint16 e1Alt;
+    quint16 e1Neu;
+    quint8 flag;
+    quint8 merker; // TVerlaufEintrag::Merker
+};
+
 class TMaschinenVerlauf
 {
 public:
@@ -52,19 +66,23 @@ public:
     int anzahl() const { return m_anzahl; }
 
     // The entry of the instruction that begins now; the oldest goes when the ring is
-    // full. The caller fills in the registers; the Merker start empty.
-    TVerlaufEintrag &neu()
+    // full. The caller fills in the registers and the Merker of the state.
+    TVerlaufRegister &neu()
     {
         if (m_kopf == int(m_ring.size()))
             wachsenOderKreisen();
-        TVerlaufEintrag &e = m_ring[std::size_t(m_kopf)];
-        if (m_anzahl == groesse)
-            aeltestenVergessen(e);
-        else
+        TVerlaufRegister &e = m_ring[std::size_t(m_kopf)];
+        // The ring is larger than the fast caches: the lines a few entries ahead are asked
+        // for now, so that writing them later does not wait (a RUN writes an entry every
+        // few nanoseconds). A hint only; beyond the ring's end it does nothing.
+#if defined(__GNUC__)
+        __builtin_prefetch(reinterpret_cast<const char *>(&e) + 16 * sizeof(TVerlaufRegister), 1);
+#endif
+        if (m_anzahl == groesse && (e.merker & mitTexten))
+            aeltestenVergessen();
+        else if (m_anzahl < groesse)
             ++m_anzahl;
         ++m_kopf;
-        e.merker = 0;
-        e.pin = 0;
         return e;
     }
 
@@ -72,12 +90,12 @@ public:
     // is the one that holds what the instruction found. Ignored while the history is empty.
     void zelleMerken(quint16 adresse, const QString &alt)
     {
-        if (m_anzahl > 0 && !(letzter().merker & TVerlaufEintrag::HatZelle))
+        if (m_anzahl > 0 && !(m_ring[letzter()].merker & TVerlaufEintrag::HatZelle))
             zelleAufnehmen(adresse, alt);
     }
     void anzeigeMerken(const QString &alt)
     {
-        if (m_anzahl > 0 && !(letzter().merker & TVerlaufEintrag::HatAnzeige))
+        if (m_anzahl > 0 && !(m_ring[letzter()].merker & TVerlaufEintrag::HatAnzeige))
             anzeigeAufnehmen(alt);
     }
     void pinMerken(int nr, qint32 alt);
@@ -93,17 +111,28 @@ public:
     std::size_t bytes() const;
 
 private:
-    TVerlaufEintrag &letzter()
-    {
-        return m_ring[std::size_t(m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1];
-    }
+    static constexpr quint8 mitTexten = TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige;
+    // The index of the newest entry.
+    std::size_t letzter() const { return std::size_t(m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1; }
     void zelleAufnehmen(quint16 adresse, const QString &alt);
     void anzeigeAufnehmen(const QString &alt);
-    void aeltestenVergessen(const TVerlaufEintrag &e);
+    // Drops the texts aside of the entry at m_kopf, the oldest.
+    void aeltestenVergessen();
     // At the ring's end: one more entry while it is not full, else back to its start.
     void wachsenOderKreisen();
 
-    std::vector<TVerlaufEintrag> m_ring;
+    // The registers of each entry, and beside them, at the same index, what only some
+    // instructions change (valid where the Merker say so).
+    struct TAenderungen
+    {
+        quint32 zellText;
+        quint32 anzeigeText;
+        qint32 pinAlt;
+        quint8 zelle;
+        quint8 pin; // bit 7: the display went aside first
+    };
+    std::vector<TVerlaufRegister> m_ring;
+    std::vector<TAenderungen> m_aenderungen;
     int m_kopf = 0;   // where the next entry goes
     int m_anzahl = 0; // entries that can be taken back, ending before m_kopf
     // The texts that have no short form, in the order of their entries.
