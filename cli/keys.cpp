@@ -10,6 +10,7 @@
 #include "simulierteleitungen.h"
 #include "speicheroptionen.h"
 #include "tcom.h"
+#include "zahlen.h"
 #include "zeitbasis.h"
 
 #include <QRegularExpression>
@@ -40,6 +41,9 @@ const QCommandLineOption inputsOption(QStringLiteral("inputs"),
 const QCommandLineOption inputsAtOption(QStringLiteral("inputs-at"),
                                         QStringLiteral("ab MS ms simulierter Zeit gelten die Leitungszustände BITS (mehrfach)"),
                                         QStringLiteral("MS=BITS"));
+const QCommandLineOption breakOption(QStringLiteral("break"),
+                                     QStringLiteral("RUN hält vor der Zelle A an (Haltepunkt, mehrfach)"),
+                                     QStringLiteral("A"));
 const QCommandLineOption traceOption(QStringLiteral("trace"),
                                      QStringLiteral("jede Änderung der Anzeige während RUN ausgeben (anzeige MS TEXT)"));
 
@@ -54,7 +58,9 @@ const char beschreibung[] =
     "nächsten Änderung der Eingänge oder zum Ende der Wartezeit. Ein RUN endet nach\n"
     "--limit Befehlen oder --time-limit Millisekunden mit dem Satz limit und STOP.\n"
     "--inputs-at MS=BITS (MS Ziffern, wahlweise mit Dezimalpunkt) macht die Eingänge zu\n"
-    "einer Stufenfunktion dieser Zeit; --inputs gilt vor der ersten Stufe.\n";
+    "einer Stufenfunktion dieser Zeit; --inputs gilt vor der ersten Stufe.\n"
+    "Mit --break A hält RUN vor dem Befehl der Zelle A an wie mit STOP und gibt davor den\n"
+    "Satz haltepunkt A aus; der erste Befehl eines RUN und STEP halten nicht an.\n";
 
 const char anhang[] =
     "Aktionen:\n"
@@ -62,7 +68,8 @@ const char anhang[] =
     "  NEU, RAMLOESCHEN                                     \"Neu\", \"RAM löschen\"\n"
     "  TTL, RS232                                           Pegel wählen\n"
     "  COM, COMAUS                                          virtuellen Port öffnen, \"COM aus\"\n"
-    "  IRAUS, IRHL, IRLH                                    Interrupttyp\n";
+    "  IRAUS, IRHL, IRLH                                    Interrupttyp\n"
+    "  BACK                                                 \"Schritt zurück\"\n";
 
 QString b(bool wert)
 {
@@ -107,7 +114,7 @@ int keys(const QCommandLineParser &aufruf);
 
 const TUnterbefehl befehl{"keys", "Tastenfeld und Menüs des Simulators bedienen",
                           {speicherOptionen.image, speicherOptionen.save, speicherOptionen.dump, limitOption,
-                           zeitLimitOption, inputsOption, inputsAtOption, traceOption},
+                           zeitLimitOption, inputsOption, inputsAtOption, breakOption, traceOption},
                           "AKTION...", beschreibung, anhang, keys};
 const TAnmeldung anmeldung(befehl);
 
@@ -137,6 +144,13 @@ int keys(const QCommandLineParser &aufruf)
     // In time order; of two steps at the same time the later given wins.
     std::stable_sort(stufen.begin(), stufen.end(),
                      [](const TEingangsStufe &x, const TEingangsStufe &y) { return x.ab < y.ab; });
+    QList<quint16> haltepunkte;
+    for (const QString &wert : aufruf.values(breakOption)) {
+        static const QRegularExpression adresse(QStringLiteral("^[0-9]{1,3}$"));
+        if (!adresse.match(wert).hasMatch() || wert.toInt() > 127)
+            return aufrufFehler(befehl, QStringLiteral("--break braucht eine Adresse von 0 bis 127: '%1'").arg(wert));
+        haltepunkte.append(quint16(wert.toInt()));
+    }
     const bool verfolgen = aufruf.isSet(traceOption);
     const QStringList liste = aufruf.positionalArguments();
     for (const QString &a : liste) {
@@ -177,6 +191,7 @@ int keys(const QCommandLineParser &aufruf)
     m.laufGrenze = grenze;
     m.laufZeitGrenze = double(zeitGrenze);
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
+    m.haltepunktErreicht = [](quint16 adresse) { datensatz({QStringLiteral("haltepunkt"), fix3(adresse)}); };
     m.FormActivate();
     bool imLauf = false;
     if (verfolgen) {
@@ -188,6 +203,9 @@ int keys(const QCommandLineParser &aufruf)
 
     if (!image.isEmpty() && !benutzeraktion(dialoge, [&] { m.ram().laden(image); }))
         return ExitFehlgeschlagen;
+    // After the image: opening a file clears the marks.
+    for (quint16 a : haltepunkte)
+        m.haltepunktSetzen(a, true);
 
     for (const QString &a : liste) {
         imLauf = a == QLatin1String("RUN");

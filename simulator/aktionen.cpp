@@ -18,6 +18,12 @@ void com(TMaschine &m)
     m.COM11Click(N);
 }
 
+template<int N>
+void tempo(TMaschine &m)
+{
+    m.tempoWaehlen(N);
+}
+
 constexpr std::array tabelle{
     // The keys.
     TAktion{"0", ziffer<0>, true}, TAktion{"1", ziffer<1>, true}, TAktion{"2", ziffer<2>, true},
@@ -53,6 +59,11 @@ constexpr std::array tabelle{
     TAktion{"IRAUS", [](TMaschine &m) { m.keinInterrupt1Click(); }, true},
     TAktion{"IRHL", [](TMaschine &m) { m.InterruptHLClick(); }, true},
     TAktion{"IRLH", [](TMaschine &m) { m.InterruptLHClick(); }, true},
+    TAktion{"BACK", [](TMaschine &m) { m.Schrittzurueck1Click(); }, true},
+    // "Ansicht" > "Tempo": instructions per second, 0 for "Volle Geschwindigkeit".
+    TAktion{"TEMPO0", tempo<0>, false}, TAktion{"TEMPO1", tempo<1>, false},
+    TAktion{"TEMPO2", tempo<2>, false}, TAktion{"TEMPO5", tempo<5>, false},
+    TAktion{"TEMPO10", tempo<10>, false}, TAktion{"TEMPO50", tempo<50>, false},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-// Run control: STEP, the RUN loop, STOP, the interrupt entry and menu, the refusals
-// while a program runs.
+// Run control: STEP, the RUN loop with its breakpoints and tempo, STOP, step back, the
+// interrupt entry and menu, the refusals while a program runs.
 #include "maschine.h"
 
 #include "benutzeraktion.h"
@@ -21,8 +21,148 @@ void TMaschine::interruptEinstieg()
     }
 }
 
+// Inline: the RUN loop calls it for every instruction.
+inline void TMaschine::verlaufBeginnen()
+{
+    const TMaschinenZustand &z = m_zustand;
+    TVerlaufRegister &e = m_verlauf.neu();
+    e.pc = z.pc;
+    e.ruecksprung = z.ruecksprung;
+    e.akkuBefehl = z.akkuBefehl;
+    e.akkuWert = z.akkuWert;
+    e.e1Alt = z.e1Alt;
+    e.e1Neu = z.e1Neu;
+    e.flag = quint8(z.flag);
+    e.merker = quint8((z.irGesperrt ? TVerlaufEintrag::IrGesperrt : 0) | (z.irAnstehend ? TVerlaufEintrag::IrAnstehend : 0) |
+                      (z.eingabeLaeuft ? TVerlaufEintrag::EingabeLaeuft : 0) |
+                      (z.weiterZeigen ? TVerlaufEintrag::WeiterZeigen : 0) |
+                      (m_ram.geaendert() ? TVerlaufEintrag::Geaendert : 0));
+}
+
+void TMaschine::verlaufBeenden()
+{
+    const bool hatte = !m_verlauf.leer();
+    m_verlauf.leeren();
+    if (hatte)
+        emit verlaufBeendet();
+}
+
+void TMaschine::Schrittzurueck1Click()
+{
+    // While a program runs (or a delay waits) there is no instruction to go back to:
+    // the item is disabled then.
+    if (arbeitet())
+        return;
+    TVerlaufEintrag e;
+    QString zelle;
+    QString anzeige;
+    if (!m_verlauf.zuruecknehmen(e, zelle, anzeige))
+        return;
+    TMaschinenZustand &z = m_zustand;
+    z.pc = e.pc;
+    z.ruecksprung = e.ruecksprung;
+    z.akkuBefehl = e.akkuBefehl;
+    z.akkuWert = e.akkuWert;
+    z.e1Alt = e.e1Alt;
+    z.e1Neu = e.e1Neu;
+    z.flag = e.flag;
+    // Interrupts stay off while "kein Interrupt" is ticked (chosen since, or "COM aus"):
+    // the menu decides whether they may be on, as it does for ret.
+    z.irGesperrt = (e.merker & TVerlaufEintrag::IrGesperrt) || m_fenster.interruptWahl == TInterruptWahl::Kein;
+    z.irAnstehend = e.merker & TVerlaufEintrag::IrAnstehend;
+    z.eingabeLaeuft = e.merker & TVerlaufEintrag::EingabeLaeuft;
+    z.weiterZeigen = e.merker & TVerlaufEintrag::WeiterZeigen;
+    m_ram.setGeaendert(e.merker & TVerlaufEintrag::Geaendert);
+    if (e.merker & TVerlaufEintrag::HatZelle) {
+        m_maschineSchreibt = true;
+        m_speicher.speichern(e.zelle, zelle);
+        m_maschineSchreibt = false;
+    }
+    if ((e.merker & TVerlaufEintrag::HatAnzeige) && anzeige != m_anzeige) {
+        // Not through setAnzeige: the entry before this one must not take this text
+        // for what its own instruction found.
+        m_anzeige = anzeige;
+        emit anzeigeGeaendert(m_anzeige);
+    }
+    // The line is given again what it had been given before (the level already mapped).
+    if (e.merker & TVerlaufEintrag::HatPin)
+        ausgangSchreiben(e.pin, e.pinAlt);
+}
+
+void TMaschine::haltepunktSetzen(quint16 adresse, bool gesetzt)
+{
+    if (adresse >= TSpeicher::anzahl || m_haltepunkte.test(adresse) == gesetzt)
+        return;
+    m_haltepunkte.set(adresse, gesetzt);
+    emit haltepunkteGeaendert();
+}
+
+void TMaschine::haltepunktUmschalten(quint16 adresse)
+{
+    haltepunktSetzen(adresse, !haltepunkt(adresse));
+}
+
+void TMaschine::haltepunkteLoeschen()
+{
+    if (m_haltepunkte.none())
+        return;
+    m_haltepunkte.reset();
+    emit haltepunkteGeaendert();
+}
+
+bool TMaschine::haltepunktPruefen()
+{
+    // The first instruction of a RUN is exempt: RUN from a marked cell goes on.
+    if (m_ausgefuehrt == 0)
+        return false;
+    // A pending interrupt would send the next instruction to address 0.
+    const quint16 naechste = m_zustand.irAnstehend ? 0 : m_zustand.pc;
+    if (!haltepunkt(naechste))
+        return false;
+    m_fenster.haltText = tr(Texte::haltepunktErreicht).arg(fix3(naechste));
+    fensterMelden();
+    if (haltepunktErreicht)
+        haltepunktErreicht(naechste);
+    benutzeraktion(m_dialoge, [this] { StopBtnClick(); });
+    return true;
+}
+
+void TMaschine::tempoWaehlen(int befehleProSekunde)
+{
+    m_fenster.tempo = qMax(0, befehleProSekunde);
+    // The next instruction of a RUN in progress is due at once; the new tempo follows.
+    m_naechsterBefehl = m_pins.elapsedMs();
+    fensterMelden();
+}
+
+bool TMaschine::tempoWarten(double &bis)
+{
+    const double jetzt = m_pins.elapsedMs();
+    if (jetzt < m_naechsterBefehl) {
+        bis = qMin(m_naechsterBefehl, zeitGrenze());
+        return true;
+    }
+    const double abstand = 1000.0 / m_fenster.tempo;
+    // Later than a whole interval (a box held the run): the tempo starts afresh here
+    // rather than catch up in a burst. Otherwise the instruction counts as begun when it
+    // was due, so that the timer's lateness does not add up.
+    const double beginn = jetzt - m_naechsterBefehl > abstand ? jetzt : m_naechsterBefehl;
+    m_naechsterBefehl = beginn + abstand;
+    return false;
+}
+
+void TMaschine::haltTextLoeschen()
+{
+    if (m_fenster.haltText.isEmpty())
+        return;
+    m_fenster.haltText.clear();
+    fensterMelden();
+}
+
 void TMaschine::StepBtnClick()
 {
+    haltTextLoeschen();
+    verlaufBeginnen();
     interruptEinstieg();
     m_schrittBefehl = true;
     try {
@@ -64,6 +204,7 @@ void TMaschine::RunBtnClick()
         m_dialoge.fehler(tr(Texte::laufVerweigert));
         return;
     }
+    haltTextLoeschen();
     m_zustand.irAnstehend = false;
     m_zustand.gestoppt = false;
     // RUN pressed while a program runs restarts it in place: the run goes on.
@@ -74,6 +215,7 @@ void TMaschine::RunBtnClick()
     m_schrittBefehl = false;
     m_ausgefuehrt = 0;
     m_laufStart = m_pins.elapsedMs();
+    m_naechsterBefehl = m_laufStart;
     if (selbstAntreiben)
         bisZumHalt();
 }
@@ -93,6 +235,7 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
         double bis = 0;
         if (!verzoegerungWeiter(bis))
             return {TScheibenEnde::Warten, bis};
+        verzoegerungVorbei();
         befehlBeenden();
         if (m_schrittBefehl) {
             schrittAbschliessen();
@@ -145,6 +288,14 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
                 grenzeErreicht();
                 break;
             }
+            if (m_fenster.tempo > 0) {
+                double bis = 0;
+                if (tempoWarten(bis))
+                    return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang};
+            }
+            if (m_haltepunkte.any() && haltepunktPruefen())
+                break;
+            verlaufBeginnen();
             if (m_zustand.irAnstehend) // tested here: a call per instruction costs more than the test
                 interruptEinstieg();
             befehlBeginnen(m_zustand.pc);
@@ -153,6 +304,7 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
                 double bis = 0;
                 if (!verzoegerungWeiter(bis))
                     return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang - 1};
+                verzoegerungVorbei();
                 befehlBeenden();
             }
             nachLaufBefehl();

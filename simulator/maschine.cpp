@@ -17,6 +17,19 @@ TMaschine::TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent)
     m_ram.oeffnenGiltAlsGesichert = false;
     m_ram.neuImTitel = true;
     connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TMaschine::fensterMelden);
+    // Cells written by anyone but the instructions and step back (the table, INP, a
+    // file, "RAM löschen", the assembler) end the history: what came before no longer
+    // leads to this memory.
+    connect(&m_speicher, &TSpeicher::zelleGeaendert, this, [this] {
+        if (!m_maschineSchreibt)
+            verlaufBeenden();
+    });
+    connect(&m_speicher, &TSpeicher::alleGeaendert, this, [this] {
+        if (!m_maschineSchreibt)
+            verlaufBeenden();
+    });
+    // The breakpoints belong to the program that was in the cells.
+    m_ram.geladen = [this] { haltepunkteLoeschen(); };
 }
 
 void TMaschine::zustandEinrichten(const std::function<void(TMaschinenZustand &)> &aenderung)
@@ -28,6 +41,7 @@ void TMaschine::setAnzeige(const QString &text)
 {
     if (m_anzeige == text)
         return;
+    m_verlauf.anzeigeMerken(m_anzeige);
     m_anzeige = text;
     emit anzeigeGeaendert(m_anzeige);
 }
@@ -65,9 +79,23 @@ inline bool TMaschine::adresseGueltig(quint16 a)
     return true;
 }
 
+void TMaschine::befehlSpeichern(quint16 adresse, const QString &text)
+{
+    m_verlauf.zelleMerken(adresse, m_speicher.zelle(adresse));
+    m_maschineSchreibt = true;
+    m_speicher.speichern(adresse, text);
+    m_maschineSchreibt = false;
+}
+
 void TMaschine::akkuSpeichern(quint16 adresse)
 {
-    speichern(adresse, speicherwort(m_zustand.akkuBefehl, m_zustand.akkuWert));
+    befehlSpeichern(adresse, speicherwort(m_zustand.akkuBefehl, m_zustand.akkuWert));
+}
+
+void TMaschine::ausgangSchreiben(int nr, qint32 wert)
+{
+    m_ausgaenge[std::size_t(nr)] = wert;
+    m_pins.schreibeA(nr, wert);
 }
 
 void TMaschine::springen(quint16 ziel)
@@ -197,9 +225,10 @@ void TMaschine::befehlBeginnen(quint16 adresse)
     case 17: // cpa
         if (z.akkuWert > 1)
             Fehler(5);
-        else if (a <= 2)
-            m_pins.schreibeA(a, port(z.akkuWert));
-        else
+        else if (a <= 2) {
+            m_verlauf.pinMerken(a, m_ausgaenge[a]);
+            ausgangSchreiben(a, port(z.akkuWert));
+        } else
             Fehler(5);
         break;
     case 19: // lia: only the value part changes
@@ -235,7 +264,7 @@ void TMaschine::befehlBeginnen(quint16 adresse)
         break;
     case 22: // rpc
         if (adresseGueltig(a))
-            speichern(a, QLatin1String("00.") + fix3(z.ruecksprung));
+            befehlSpeichern(a, QLatin1String("00.") + fix3(z.ruecksprung));
         break;
     default: // 0, 18, 24 and above
         Fehler(2);

@@ -4,6 +4,7 @@
 // drive this one object; the window only shows its state and forwards user actions.
 #pragma once
 
+#include "maschinenverlauf.h"
 #include "maschinenzustand.h"
 #include "pegel.h"
 #include "ramdokument.h"
@@ -11,6 +12,8 @@
 #include "upload.h"
 
 #include <QObject>
+#include <array>
+#include <bitset>
 #include <functional>
 
 class IPins;
@@ -34,6 +37,12 @@ struct TFensterZustand
     bool uploadAktiv = false;           // "Upload" enabled
     TPegel pegel = TPegel::TTL;         // the radio group "RS232"/"TTL"
     QString label2;                     // the interrupt state shown under the display
+    // "Haltepunkt bei Zelle 017" after RUN stopped at a breakpoint, until the next
+    // RUN or STEP; empty otherwise.
+    QString haltText;
+    // The ticked item of "Ansicht" > "Tempo": instructions per second, 0 for
+    // "Volle Geschwindigkeit".
+    int tempo = 0;
 
     bool operator==(const TFensterZustand &) const = default;
 };
@@ -132,6 +141,39 @@ public:
     double laufZeitGrenze = -1;
     std::function<void()> limitErreicht;
 
+    // ---- breakpoints ------------------------------------------------------------------
+    // RUN stops before it executes a marked cell, as STOP would; the first instruction
+    // of a RUN is exempt, so RUN from a marked cell goes on. STEP executes a marked cell.
+    // The marks go with "Neu", "Öffnen" and "RAM löschen".
+    bool haltepunkt(quint16 adresse) const
+    {
+        return adresse < TSpeicher::anzahl && m_haltepunkte.test(adresse);
+    }
+    void haltepunktSetzen(quint16 adresse, bool gesetzt);
+    // A click on a cell's address or the table's "Haltepunkt".
+    void haltepunktUmschalten(quint16 adresse);
+    void haltepunkteLoeschen();
+    // Called when RUN stops at a breakpoint, before STOP's handler runs (tk3's record).
+    std::function<void(quint16 adresse)> haltepunktErreicht;
+
+    // ---- step back ------------------------------------------------------------------
+    // "Bearbeiten" > "Schritt zurück": takes back the last executed instruction (from
+    // STEP or RUN), up to TMaschinenVerlauf::groesse back. Inputs are not taken back. An
+    // edit of a cell by the user (the table, INP, the assembler), "Öffnen", "Neu" and
+    // "RAM löschen" end the history. Does nothing while a program runs.
+    void Schrittzurueck1Click();
+    bool zurueckMoeglich() const { return !arbeitet() && !m_verlauf.leer(); }
+    const TMaschinenVerlauf &verlauf() const { return m_verlauf; }
+
+    // ---- tempo ------------------------------------------------------------------------
+    // The tempi of "Ansicht" > "Tempo" in instructions per second; 0 is full speed.
+    static constexpr std::array<int, 6> tempi{0, 1, 2, 5, 10, 50};
+    // At a tempo, RUN begins the next instruction 1000/tempo ms after the last one began
+    // on the pins' clock, or when its delay ended if that is later. In between the run
+    // waits as it waits in a delay: scheibe returns, and input acts at once.
+    void tempoWaehlen(int befehleProSekunde);
+    int tempo() const { return m_fenster.tempo; }
+
     // ---- menus ----------------------------------------------------------------------
     // The reset: at start-up, and after the question of "Neu". It asks nothing.
     void FormActivate();
@@ -180,6 +222,10 @@ signals:
     void fensterGeaendert();
     // The keyboard focus goes to the PC key.
     void fokusAufPC();
+    // A breakpoint was set or cleared (also all at once).
+    void haltepunkteGeaendert();
+    // The history was ended by an edit or a file: nothing can be taken back.
+    void verlaufBeendet();
 
 private:
     void interruptEinstieg();
@@ -200,7 +246,25 @@ private:
     // The reading of the pins' clock at which the running RUN reaches laufZeitGrenze.
     double zeitGrenze() const;
     bool adresseGueltig(quint16 a);
+    // An instruction writes a cell: the history keeps the old text first.
+    void befehlSpeichern(quint16 adresse, const QString &text);
     void akkuSpeichern(quint16 adresse);
+    // Writes an output line and remembers the value, which step back may write again.
+    void ausgangSchreiben(int nr, qint32 wert);
+    // The history's entry for the instruction that begins now.
+    void verlaufBeginnen();
+    void verlaufBeenden();
+    // RUN's test before each instruction; true when it stopped the run.
+    bool haltepunktPruefen();
+    void haltTextLoeschen();
+    // A delay of RUN has ended: at a tempo, the next instruction is not due before.
+    void verzoegerungVorbei()
+    {
+        if (m_laeuft && !m_schrittBefehl && m_verzoegerung.ende > m_naechsterBefehl)
+            m_naechsterBefehl = m_verzoegerung.ende;
+    }
+    // At a tempo: true while the next instruction is not yet due (bis: when it is).
+    bool tempoWarten(double &bis);
     void springen(quint16 ziel);
     void zelleZeigen();
     void setLabel2(const QString &text);
@@ -234,4 +298,13 @@ private:
     bool m_schrittBefehl = false;
     qint64 m_ausgefuehrt = 0;
     double m_laufStart = 0;
+
+    TMaschinenVerlauf m_verlauf;
+    // An instruction or step back writes a cell, not the user: the history goes on.
+    bool m_maschineSchreibt = false;
+    // The values last given to A0..A2.
+    std::array<qint32, 3> m_ausgaenge{};
+    std::bitset<TSpeicher::anzahl> m_haltepunkte;
+    // At a tempo: when the next instruction of the RUN is due on the pins' clock.
+    double m_naechsterBefehl = 0;
 };

@@ -13,6 +13,10 @@
 
 void TMaschine::FormActivate()
 {
+    // A new start: nothing to take back, no breakpoint, no breakpoint's text.
+    verlaufBeenden();
+    haltepunkteLoeschen();
+    m_fenster.haltText.clear();
     m_zustand.irGesperrt = true;
     m_zustand.gewaehlterPort = 0;
     m_fenster.ramSichtbar = false;
@@ -43,7 +47,9 @@ void TMaschine::Neu1Click()
 
 void TMaschine::RAMLschen1Click()
 {
+    // The cleared memory ends the history as every edit does (see the constructor).
     m_speicher.loeschen();
+    haltepunkteLoeschen();
 }
 
 void TMaschine::RAManzeigen1Click()
@@ -92,7 +98,7 @@ void TMaschine::COM11Click(qint32 n)
     m_fenster.uploadAktiv = true;
     fensterMelden();
     for (int nr = 0; nr < 3; ++nr)
-        m_pins.schreibeA(nr, port(0));
+        ausgangSchreiben(nr, port(0));
 }
 
 void TMaschine::COMaus1Click()
@@ -112,7 +118,7 @@ void TMaschine::programmEnde()
     if (m_zustand.gewaehlterPort == 0)
         return;
     for (int nr = 0; nr < 3; ++nr)
-        m_pins.schreibeA(nr, port(0));
+        ausgangSchreiben(nr, port(0));
     m_pins.closePort();
 }
 

@@ -21,4 +21,5 @@ inline constexpr const char *portFehlt = QT_TRANSLATE_NOOP("TMaschine", "COM-Sch
 inline constexpr const char *irAus = QT_TRANSLATE_NOOP("TMaschine", "IR deaktiviert");
 inline constexpr const char *irHL = QT_TRANSLATE_NOOP("TMaschine", "IR-HL aktiviert");
 inline constexpr const char *irLH = QT_TRANSLATE_NOOP("TMaschine", "IR-LH aktiviert");
+inline constexpr const char *haltepunktErreicht = QT_TRANSLATE_NOOP("TMaschine", "Haltepunkt bei Zelle %1");
 } // namespace Texte

@@ -1,6 +1,6 @@
 // Figures for the simulator core: instructions per second of the RUN loop without
-// event processing, against a loop on plain integers running the same program, and how
-// far the busy wait overshoots its target.
+// event processing, against a loop on plain integers running the same program, what the
+// step-back history costs, and how far the busy wait overshoots its target.
 #include "maschine.h"
 #include "skriptdialoge.h"
 #include "virtuellepins.h"
@@ -153,6 +153,81 @@ void befehleProSekunde()
     std::printf("Verhältnis zur Referenzschleife: %.2f\n", kernRate / referenzRate);
 }
 
+// The history alone as a RUN of the program below fills it: an entry with the
+// registers for every instruction, an old cell text and an old display for two of five.
+double aufzeichnungAllein(qint64 n)
+{
+    TMaschinenVerlauf v;
+    const QString zelle = QStringLiteral("00.001");
+    const QString anzeige = QStringLiteral("A00.001");
+    TMaschinenZustand z;
+    const auto start = std::chrono::steady_clock::now();
+    for (qint64 i = 0; i < n; ++i) {
+        TVerlaufRegister &e = v.neu();
+        e.pc = z.pc;
+        e.ruecksprung = z.ruecksprung;
+        e.akkuBefehl = z.akkuBefehl;
+        e.akkuWert = z.akkuWert;
+        e.e1Alt = z.e1Alt;
+        e.e1Neu = z.e1Neu;
+        e.flag = quint8(z.flag);
+        e.merker = quint8((z.irGesperrt ? TVerlaufEintrag::IrGesperrt : 0) | (z.weiterZeigen ? TVerlaufEintrag::WeiterZeigen : 0));
+        z.pc = quint16((z.pc + 1) % 5);
+        if (z.pc == 3)
+            v.zelleMerken(10, zelle);
+        else if (z.pc == 4)
+            v.anzeigeMerken(anzeige);
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (v.anzahl() != TMaschinenVerlauf::groesse)
+        std::printf("(Verlauf unvollständig: %d)\n", v.anzahl());
+    return s;
+}
+
+// The step-back history: a program that writes a cell and the display in every round
+// (the history keeps an old cell text and an old display for two of its five
+// instructions). Its RUN keeps the history on every instruction; so does the arithmetic
+// loop above, with only the registers. Then the whole ring is taken back.
+void schrittZurueck()
+{
+    double allein = 1e9;
+    // 0: lda 10, 1: neg, 2: abs 10, 3: anz, 4: spu 0
+    const QStringList schreibend{"05.010", "14.000", "06.010", "02.000", "09.000"};
+    double besteLauf = 1e9;
+    double besteZurueck = 1e9;
+    double bytesJeBefehl = 0;
+    int zurueck = 0;
+    for (int runde = 0; runde < messRunden; ++runde) {
+        TSimulierteZeit zeit;
+        TVirtuellePins pins(zeit);
+        TSkriptDialoge dialoge;
+        TMaschine m(pins, dialoge);
+        m.FormActivate();
+        for (int a = 0; a < schreibend.size(); ++a)
+            m.speichern(quint16(a), schreibend[a]);
+        m.speichern(10, QStringLiteral("00.001"));
+        m.laufGrenze = anzahl / 4;
+        auto start = std::chrono::steady_clock::now();
+        m.RunBtnClick();
+        besteLauf = std::min(besteLauf, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        bytesJeBefehl = double(m.verlauf().bytes()) / m.verlauf().anzahl();
+        zurueck = m.verlauf().anzahl();
+        start = std::chrono::steady_clock::now();
+        while (m.zurueckMoeglich())
+            m.Schrittzurueck1Click();
+        besteZurueck =
+            std::min(besteZurueck, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        allein = std::min(allein, aufzeichnungAllein(anzahl / 4));
+    }
+    std::printf("Schritt zurück, Aufzeichnung allein: %.1f ns je Befehl (Ziel < 1000 ns)\n",
+                allein / double(anzahl / 4) * 1e9);
+    std::printf("Schritt zurück, RUN mit Aufzeichnung, Zelle und Anzeige in jeder Runde: %.1f ns je Befehl\n",
+                besteLauf / double(anzahl / 4) * 1e9);
+    std::printf("Schritt zurück, Speicher: %.1f Bytes je aufgezeichnetem Befehl (Ziel < 64)\n", bytesJeBefehl);
+    std::printf("Schritt zurück, %d Befehle zurückgenommen: %.1f ns je Befehl\n", zurueck,
+                besteZurueck / zurueck * 1e9);
+}
+
 void ueberschreitung(double ms, int runden)
 {
     TEchtzeit zeit;
@@ -176,6 +251,7 @@ int main(int argc, char *argv[])
     if (argc > 1)
         anzahl = std::max<qint64>(1, std::atoll(argv[1]));
     befehleProSekunde();
+    schrittZurueck();
     ueberschreitung(0.99, 1000);
     ueberschreitung(33.3, 60);
     return 0;

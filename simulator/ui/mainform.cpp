@@ -100,6 +100,8 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     connect(&m, &TMaschine::anzeigeGeaendert, this, &TMainForm::anzeigen);
     connect(&m, &TMaschine::fensterGeaendert, this, &TMainForm::zustandZeigen);
     connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
+    connect(&m, &TMaschine::haltepunkteGeaendert, this, [this] { RAMGrid->modell()->adressenNeu(); });
+    connect(&m, &TMaschine::verlaufBeendet, this, &TMainForm::zurueckZeigen);
 
     // The window drives RUN and the delays of vzg in slices, from a timer: between two
     // slices the event loop runs, the window repaints, and input acts as it would between
@@ -221,6 +223,11 @@ void TMainForm::fensterBauen()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(296, 112, 177, 20);
 
+    // The strip below the key field, empty until RUN stops at a breakpoint.
+    Label3 = new QLabel(m_flaeche);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(32, 373, 425, 22);
+
     // The port panel and the level selection, shown while a port is chosen.
     // Until the port's own panel is put in (setComPanel), an empty frame keeps its place.
     Com1 = new QFrame(m_flaeche);
@@ -267,6 +274,10 @@ void TMainForm::fensterBauen()
     RAMGrid->setGeometry(488, 24, 209, 345);
     RAMGrid->setFont(schriftArial(16, true));
     RAMGrid->zeichenGetippt = [this] { m.RAMGridKeyPress(); };
+    // Breakpoints: the machine holds them, the table draws them and asks for changes.
+    RAMGrid->modell()->haltepunkt = [this](int zeile) { return m.haltepunkt(quint16(zeile)); };
+    connect(RAMGrid, &TRamTabelle::haltepunktUmschalten, this,
+            [this](int zeile) { aktion([this, zeile] { m.haltepunktUmschalten(quint16(zeile)); }); });
     RAMGrid->klickErlaubt = [this] {
         // Inside an instruction the click cannot be answered yet: it is refused, and its
         // check (the warning and STOP while a program runs) follows the instruction.
@@ -323,6 +334,11 @@ void TMainForm::menuesBauen()
 
     QMenu *bearbeiten = leiste->addMenu(tr(FensterTexte::bearbeiten));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+    Schrittzurueck1 = menuePunkt(bearbeiten, "Schrittzurueck1", FensterTexte::schrittZurueck);
+    Schrittzurueck1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    Schrittzurueck1->setEnabled(false);
+    verbinden(Schrittzurueck1, QStringLiteral("BACK"));
+    bearbeiten->addSeparator();
     RAManzeigen1 = menuePunkt(bearbeiten, "RAManzeigen1", FensterTexte::ramAnzeigen);
     RAManzeigen1->setCheckable(true);
     verbinden(RAManzeigen1, QStringLiteral("RAMANZEIGEN"));
@@ -372,11 +388,26 @@ void TMainForm::menuesBauen()
     Upload1 = menuePunkt(bearbeiten, "Upload1", FensterTexte::upload);
     connect(Upload1, &QAction::triggered, this, &TMainForm::Upload1Click);
 
+    // "Ansicht" (before "Hilfe"): the instruction column and the tempo of RUN.
     QMenu *ansicht = leiste->addMenu(tr(FensterTexte::ansicht));
     ansicht->setObjectName(QStringLiteral("Ansicht1"));
     BefehleAnzeigen1 = menuePunkt(ansicht, "BefehleAnzeigen1", FensterTexte::befehleAnzeigen);
     BefehleAnzeigen1->setCheckable(true);
     verbinden(BefehleAnzeigen1, QStringLiteral("BEFEHLEANZEIGEN"));
+    QMenu *tempo = ansicht->addMenu(tr(FensterTexte::tempo));
+    tempo->setObjectName(QStringLiteral("Tempo1"));
+    auto *tempoGruppe = new QActionGroup(this);
+    for (int befehle : TMaschine::tempi) {
+        const QString text = befehle == 0   ? tr(FensterTexte::volleGeschwindigkeit)
+                             : befehle == 1 ? tr(FensterTexte::einBefehlProSekunde)
+                                            : tr(FensterTexte::befehleProSekunde).arg(befehle);
+        QAction *a = tempo->addAction(text);
+        a->setObjectName(QStringLiteral("Tempo%1").arg(befehle));
+        a->setCheckable(true);
+        tempoGruppe->addAction(a);
+        m_tempoItems.append(a);
+        verbinden(a, QStringLiteral("TEMPO%1").arg(befehle));
+    }
 
     QMenu *hilfe = leiste->addMenu(tr(FensterTexte::hilfeMenu));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -412,6 +443,20 @@ void TMainForm::ausfuehren(const std::function<void()> &handler)
     RAMGrid->modell()->ausstehendeZeigen();
     pcMarkeZeigen();
     laufPlanen(0.0);
+    zurueckZeigen();
+}
+
+void TMainForm::zurueckZeigen()
+{
+    Schrittzurueck1->setEnabled(m.zurueckMoeglich());
+}
+
+void TMainForm::tempoFolgen()
+{
+    // At a tempo the cells an instruction wrote are shown with it, not at the next frame.
+    if (m.tempo() == 0)
+        return;
+    RAMGrid->modell()->ausstehendeZeigen();
 }
 
 void TMainForm::pcMarkeZeigen()
@@ -450,10 +495,13 @@ void TMainForm::antreiben()
     --m_aktionsTiefe;
     // The mark follows the program counter from slice to slice, and is where it stopped.
     pcMarkeZeigen();
+    if (s.befehle > 0)
+        tempoFolgen();
     // Input that waited for the end of an instruction runs now, in its order.
     m_schlange.abarbeiten();
     if (m_aktionsTiefe == 0)
         laufPlanen(s.ende == TMaschine::TScheibenEnde::Warten ? s.bisMs : 0.0);
+    zurueckZeigen();
 }
 
 void TMainForm::verbinden(QAbstractButton *taste, const QString &name)
@@ -499,6 +547,9 @@ void TMainForm::zustandZeigen()
     InterruptLH->setChecked(z.interruptWahl == TInterruptWahl::LH);
     Upload1->setEnabled(z.uploadAktiv);
     Label2->setText(z.label2);
+    Label3->setText(z.haltText);
+    for (int i = 0; i < m_tempoItems.size(); ++i)
+        m_tempoItems[i]->setChecked(TMaschine::tempi[std::size_t(i)] == z.tempo);
 
     Com1->setVisible(z.portSichtbar);
     ComTypGroup->setVisible(z.portSichtbar);

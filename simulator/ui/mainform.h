@@ -94,6 +94,10 @@ private:
     void Info1Click();
     void Assembler1Click();
     void Upload1Click();
+    // "Schritt zurück" is enabled while there is an instruction to take back.
+    void zurueckZeigen();
+    // At a tempo the table's PC mark and cells follow every instruction of a RUN.
+    void tempoFolgen();
 
     TMaschine &m;
     IDialoge &m_dialoge;
@@ -116,6 +120,8 @@ private:
     QPushButton *PCBtn = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
+    // Below the key field: "Haltepunkt bei Zelle 017" after a stop at a breakpoint.
+    QLabel *Label3 = nullptr;
     QWidget *Com1 = nullptr;
     QGroupBox *ComTypGroup = nullptr;
     QRadioButton *m_rs232 = nullptr;
@@ -131,4 +137,7 @@ private:
     QAction *InterruptHL = nullptr;
     QAction *InterruptLH = nullptr;
     QAction *Upload1 = nullptr;
+    QAction *Schrittzurueck1 = nullptr;
+    // "Ansicht" > "Tempo", one item a tempo of TMaschine::tempi.
+    QList<QAction *> m_tempoItems;
 };

@@ -10,7 +10,7 @@ namespace {
 
 const QString keysAufruf =
     QStringLiteral("Aufruf: tk3 keys [--image DATEI] [--save DATEI] [--dump] [--limit N] [--time-limit MS] [--inputs BITS] "
-                   "[--inputs-at MS=BITS] [--trace] AKTION...");
+                   "[--inputs-at MS=BITS] [--break A] [--trace] AKTION...");
 const QString asmAufruf = QStringLiteral("Aufruf: tk3 asm [-o RAMDATEI] QUELLTEXT");
 const QString microAufruf =
     QStringLiteral("Aufruf: tk3 micro [--microcode DATEI] [--image DATEI] [--save DATEI] [--dump] AKTION...");

@@ -29,6 +29,9 @@ private slots:
     void scheibenWieAmStueck_data();
     void scheibenWieAmStueck();
     void schrittMitVzgInScheiben();
+    void tempo_data();
+    void tempo();
+    void tempoPauseIstEinWarten();
 };
 
 void TstLaufsteuerung::runUndStep_data()
@@ -406,4 +409,91 @@ void TstLaufsteuerung::schrittMitVzgInScheiben()
     QVERIFY(!f.m.arbeitet());
     QCOMPARE(f.m.anzeige(), QStringLiteral("P   .001"));
     QCOMPARE(int(f.m.zustand().pc), 1);
+}
+
+void TstLaufsteuerung::tempo_data()
+{
+    QTest::addColumn<QStringList>("programm");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<QList<double>>("zeiten"); // when the display changed, in ms
+
+    // 0: ako 1, 1: anz, 2: ako 2, 3: anz, 4: hlt
+    const QStringList zweiAnz{"04.001", "02.000", "04.002", "02.000", "01.000"};
+    QTest::newRow("volle Geschwindigkeit") << zweiAnz << 0 << QList<double>{0, 0, 0};
+    QTest::newRow("1 Befehl/s") << zweiAnz << 1 << QList<double>{1000, 3000, 4000};
+    QTest::newRow("2 Befehle/s") << zweiAnz << 2 << QList<double>{500, 1500, 2000};
+    QTest::newRow("5 Befehle/s") << zweiAnz << 5 << QList<double>{200, 600, 800};
+    QTest::newRow("10 Befehle/s") << zweiAnz << 10 << QList<double>{100, 300, 400};
+    QTest::newRow("50 Befehle/s") << zweiAnz << 50 << QList<double>{20, 60, 80};
+    // vzg keeps its own length: the next instruction begins at its end when that is later.
+    // 0: ako 1, 1: anz, 2: vzg n, 3: ako 2, 4: anz, 5: hlt
+    QTest::newRow("vzg laenger als der Takt") << QStringList{"04.001", "02.000", "03.500", "04.002", "02.000", "01.000"}
+                                              << 10 << QList<double>{100, 800, 900};
+    QTest::newRow("vzg kuerzer als der Takt") << QStringList{"04.001", "02.000", "03.050", "04.002", "02.000", "01.000"}
+                                              << 10 << QList<double>{100, 400, 500};
+    QTest::newRow("vzg bei voller Geschwindigkeit")
+        << QStringList{"04.001", "02.000", "03.050", "04.002", "02.000", "01.000"} << 0 << QList<double>{0, 50, 50};
+}
+
+void TstLaufsteuerung::tempo()
+{
+    QFETCH(QStringList, programm);
+    QFETCH(int, tempo);
+    QFETCH(QList<double>, zeiten);
+
+    TMaschinenFixture f;
+    f.programm(programm);
+    f.tasten(QStringLiteral("TEMPO%1").arg(tempo));
+    QCOMPARE(f.m.tempo(), tempo);
+    QCOMPARE(f.m.fenster().tempo, tempo);
+    QList<double> gezeigt;
+    QObject::connect(&f.m, &TMaschine::anzeigeGeaendert, [&] { gezeigt << f.zeit.elapsedMs(); });
+    f.zeit.vorruecken(1000.0); // the tempo counts from the start of the RUN
+    f.tasten(QStringLiteral("RUN"));
+    for (double &t : gezeigt)
+        t -= 1000.0;
+    QCOMPARE(gezeigt, zeiten);
+    QVERIFY(f.m.zustand().gestoppt);
+}
+
+// Between two instructions at a tempo the run waits as in a delay: scheibe returns with
+// the time the next instruction is due, no instruction is in progress, and STOP ends the
+// run before the next one.
+void TstLaufsteuerung::tempoPauseIstEinWarten()
+{
+    TMaschinenFixture f;
+    f.programm({"04.001", "09.000"}); // an endless loop
+    f.m.selbstAntreiben = false;
+    f.tasten(QStringLiteral("TEMPO2 RUN"));
+    TMaschine::TScheibe s = f.m.scheibe(5.0);
+    QCOMPARE(s.ende, TMaschine::TScheibenEnde::Warten);
+    QCOMPARE(s.befehle, qint64(1));
+    QCOMPARE(s.bisMs, 500.0);
+    QVERIFY(f.m.laeuft());
+    QVERIFY(!f.m.imBefehl());
+    f.zeit.vorruecken(499.0);
+    s = f.m.scheibe(5.0);
+    QCOMPARE(s.ende, TMaschine::TScheibenEnde::Warten);
+    QCOMPARE(s.befehle, qint64(0));
+    f.zeit.vorruecken(1.0);
+    s = f.m.scheibe(5.0);
+    QCOMPARE(s.befehle, qint64(1));
+    QCOMPARE(int(f.m.zustand().pc), 0);
+    // A new tempo: the next instruction is due at once.
+    f.tasten(QStringLiteral("TEMPO10"));
+    s = f.m.scheibe(5.0);
+    QCOMPARE(s.befehle, qint64(1));
+    QCOMPARE(s.bisMs, 600.0);
+    f.tasten(QStringLiteral("STOP"));
+    s = f.m.scheibe(5.0);
+    QCOMPARE(s.ende, TMaschine::TScheibenEnde::Fertig);
+    QCOMPARE(s.befehle, qint64(0));
+    QVERIFY(!f.m.arbeitet());
+    QCOMPARE(int(f.m.zustand().pc), 1);
+    // A late timer (a box held the run for 10 s) does not bring a burst of instructions.
+    f.tasten(QStringLiteral("RUN"));
+    f.m.scheibe(5.0);
+    f.zeit.vorruecken(10000.0);
+    QCOMPARE(f.m.scheibe(5.0).befehle, qint64(1));
+    QCOMPARE(f.m.scheibe(5.0).befehle, qint64(0));
 }

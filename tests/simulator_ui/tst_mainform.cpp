@@ -10,6 +10,7 @@
 #include "infodialog.h"
 #include "mainform.h"
 #include "quarzo.h"
+#include "ramtabelle.h"
 #include "ramdatei.h"
 #include "ramtabelle.h"
 #include "skriptdialoge.h"
@@ -220,6 +221,10 @@ private slots:
     void hilfeDokumente();
     void infoDialog();
     void upload();
+    // Breakpoints, step back, tempo
+    void schrittZurueck();
+    void haltepunkte();
+    void tempo();
 };
 
 void TstMainForm::startZustand()
@@ -296,14 +301,17 @@ void TstMainForm::menues_data()
     QTest::newRow("Datei") << "Datei1"
                            << QStringList{"Neu", "Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
     QTest::newRow("Bearbeiten") << "Bearbeiten1"
-                                << QStringList{"RAM anzeigen", "RAM löschen", "Assembler", "-", "Schnittstelle",
+                                << QStringList{"Schritt zurück", "-", "RAM anzeigen", "RAM löschen", "Assembler", "-", "Schnittstelle",
                                                "-", "Interrupttyp", "-", "Upload"};
     QTest::newRow("Schnittstelle") << "Schnittstelle1"
                                    << QStringList{"COM 1", "COM 2", "COM 3", "COM 4", "COM aus"};
     QTest::newRow("Interrupttyp") << "Interrupttyp1"
                                   << QStringList{"kein Interrupt", "Interrupt H->L", "Interrupt L->H"};
-    QTest::newRow("Ansicht") << "Ansicht1" << QStringList{"Befehle anzeigen"};
+    QTest::newRow("Ansicht") << "Ansicht1" << QStringList{"Befehle anzeigen", "Tempo"};
     QTest::newRow("Hilfe") << "Hilfe1" << QStringList{"Hilfe", "Tutorium", "-", "Info"};
+    QTest::newRow("Tempo") << "Tempo1"
+                           << QStringList{"Volle Geschwindigkeit", "1 Befehl pro Sekunde", "2 Befehle pro Sekunde",
+                                          "5 Befehle pro Sekunde", "10 Befehle pro Sekunde", "50 Befehle pro Sekunde"};
 }
 
 void TstMainForm::menues()
@@ -1270,6 +1278,132 @@ void TstMainForm::laufWartetHinterEinemDialog()
     QCOMPARE(schritteImDialog, qint64(0));
     QVERIFY(f.m().zustand().gestoppt);
     QVERIFY(f.zeit.elapsedMs() >= 2.0); // it did run before and after
+}
+
+// "Schritt zurück": enabled only with an instruction to take back and no program
+// running; Strg+Rücktaste takes the step back; "RAM löschen" ends the history.
+void TstMainForm::schrittZurueck()
+{
+    TFenster f;
+    QAction *zurueck = f.menue("Schrittzurueck1");
+    QCOMPARE(zurueck->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    QVERIFY(!zurueck->isEnabled());
+    f.m().speicher().alleSetzen({"04.007", "06.020", "09.000"});
+    f.taste("StepBtn");
+    f.taste("StepBtn");
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .002"));
+    QVERIFY(zurueck->isEnabled());
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QTest::keyClick(f.kind("PCBtn"), Qt::Key_Backspace, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .001"));
+    QCOMPARE(f.m().speicher().zelle(20), QString()); // as the cells were set: empty
+    zurueck->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .000"));
+    QCOMPARE(int(f.m().zustand().akkuWert), 0);
+    QVERIFY(!zurueck->isEnabled());
+
+    // Disabled while RUN runs, enabled after STOP.
+    f.m().laufGrenze = -1;
+    f.taste("RunBtn");
+    bool imLaufAus = true;
+    int runden = 0;
+    f.laufen([&] {
+        imLaufAus = imLaufAus && !zurueck->isEnabled();
+        if (++runden == 5)
+            f.taste("StopBtn");
+    });
+    QVERIFY(imLaufAus);
+    QVERIFY(zurueck->isEnabled());
+    f.menue("RAMLschen1")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!zurueck->isEnabled());
+}
+
+// A click on an address marks the cell; RUN stops before it with the text below the key
+// field, STEP clears the text; "Neu" takes the marks away.
+void TstMainForm::haltepunkte()
+{
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen({"04.001", "02.000", "04.002", "09.001"});
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    const auto adressKlick = [&](int zeile) {
+        const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, 0));
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+        QCoreApplication::processEvents();
+    };
+    adressKlick(2);
+    QVERIFY(f.m().haltepunkt(2));
+    QVERIFY(!tabelle->model()->index(2, 0).data(Qt::DecorationRole).isNull());
+    QVERIFY(tabelle->model()->index(1, 0).data(Qt::DecorationRole).isNull());
+    QCOMPARE(tabelle->currentIndex().row() == 2, false); // the click selects nothing
+
+    auto *status = f.kind<QLabel>("Label3");
+    QCOMPARE(status->geometry().top(), 373);
+    QCOMPARE(status->text(), QString());
+    f.taste("RunBtn");
+    f.laufen();
+    QCOMPARE(int(f.m().zustand().pc), 2);
+    QCOMPARE(f.anzeige(), QStringLiteral("C04.001"));
+    QCOMPARE(status->text(), QStringLiteral("Haltepunkt bei Zelle 002"));
+    f.taste("StepBtn");
+    QCOMPARE(status->text(), QString());
+
+    adressKlick(2);
+    QVERIFY(!f.m().haltepunkt(2));
+    adressKlick(1);
+    QVERIFY(f.m().haltepunkt(1));
+    f.menue("Neu1")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!f.m().haltepunkt(1));
+    QVERIFY(tabelle->model()->index(1, 0).data(Qt::DecorationRole).isNull());
+}
+
+// "Ansicht" > "Tempo": radio items, "Volle Geschwindigkeit" ticked at start; at a tempo
+// the table's PC mark follows each instruction of a RUN.
+void TstMainForm::tempo()
+{
+    TFenster f;
+    const char *punkte[] = {"Tempo0", "Tempo1", "Tempo2", "Tempo5", "Tempo10", "Tempo50"};
+    const auto angehakt = [&] {
+        QStringList haken;
+        for (const char *p : punkte) {
+            if (f.menue(p)->isChecked())
+                haken << QLatin1String(p);
+        }
+        return haken;
+    };
+    QCOMPARE(angehakt(), QStringList{"Tempo0"});
+    QCOMPARE(f.m().tempo(), 0);
+    f.menue("Tempo10")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(angehakt(), QStringList{"Tempo10"});
+    QCOMPARE(f.m().tempo(), 10);
+
+    f.menue("RAManzeigen1")->trigger();
+    f.m().laufGrenze = -1;
+    f.m().speicher().alleSetzen({"04.001", "02.000", "04.002", "02.000", "09.000"});
+    const TRamModell *modell = f.kind<TRamTabelle>("RAMGrid")->modell();
+    QList<int> marken;
+    f.taste("RunBtn");
+    int runden = 0;
+    f.laufen([&] {
+        if (marken.isEmpty() || marken.last() != modell->marke())
+            marken << modell->marke();
+        if (f.zeit.elapsedMs() >= 650.0 && runden++ == 0)
+            f.taste("StopBtn");
+    });
+    // One instruction every 100 ms: 0 1 2 3 4 0 1 and the mark on the next one each time.
+    QVERIFY2(marken.mid(marken.indexOf(1), 6) == (QList<int>{1, 2, 3, 4, 0, 1}),
+             qPrintable(QStringLiteral("%1").arg(marken.size())));
+    QVERIFY(f.zeit.elapsedMs() < 800.0);
+
+    f.menue("Tempo0")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(angehakt(), QStringList{"Tempo0"});
 }
 
 QTEST_MAIN(TstMainForm)

@@ -1,0 +1,147 @@
+// The history behind "Schritt zurück": for each executed instruction what it found, kept
+// lazily. The registers are copied as the instruction begins; the rest only when it
+// changes: the one cell it writes, the display, an output line. A ring of the last
+// 10,000 instructions; texts in their usual forms ("05.017", "P   .003") are kept as
+// numbers, anything else aside as a whole text.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+// One instruction's entry. The registers and flags as the instruction found them; the
+// cell, the display and the output line only where the Merker bits say so.
+struct TVerlaufEintrag
+{
+    enum Merker : quint8 {
+        IrGesperrt = 0x01,
+        IrAnstehend = 0x02,
+        EingabeLaeuft = 0x04,
+        WeiterZeigen = 0x08,
+        Geaendert = 0x10, // the RAM's edited flag
+        HatZelle = 0x20,
+        HatAnzeige = 0x40,
+        HatPin = 0x80,
+    };
+
+    quint16 pc;
+    quint16 ruecksprung;
+    quint16 akkuBefehl;
+    quint16 akkuWert;
+    quint16 e1Alt;
+    quint16 e1Neu;
+    qint16 flag;
+    quint8 merker;
+    quint8 zelle;          // the address of the cell the instruction wrote
+    quint32 zellText;      // that cell's text before, packed (TVerlaufText)
+    quint32 anzeigeText;   // the display before, packed
+    qint32 pinAlt;         // the value the output line had been given before
+    quint8 pin;            // the output line 0..2; bit 7: the display went aside first
+};
+
+// What every instruction's entry holds: the registers and the Merker (flag is 0 or 1).
+// Kept apart from the rest, so that a RUN writes as little memory as it can.
+struct TVerlaufRegister
+{
+    quint16 pc;
+    quint16 ruecksprung;
+    quint16 akkuBefehl;
+    quint16 akkuWert;
+    quint16 e1Alt;
+    quint16 e1Neu;
+    quint8 flag;
+    quint8 merker; // TVerlaufEintrag::Merker
+};
+
+class TMaschinenVerlauf
+{
+public:
+    // How many instructions can be taken back.
+    static constexpr int groesse = 10000;
+
+    bool leer() const { return m_anzahl == 0; }
+    int anzahl() const { return m_anzahl; }
+
+    // The entry of the instruction that begins now; the oldest goes when the ring is
+    // full. The caller fills in the registers and the Merker of the state.
+    TVerlaufRegister &neu()
+    {
+        if (m_kopf == int(m_ring.size()))
+            wachsenOderKreisen();
+        TVerlaufRegister &e = m_ring[std::size_t(m_kopf)];
+        // The ring is larger than the fast caches: the lines a few entries ahead are asked
+        // for now, so that writing them later does not wait (a RUN writes an entry every
+        // few nanoseconds). A hint only; beyond the ring's end it does nothing.
+#if defined(__GNUC__)
+        __builtin_prefetch(reinterpret_cast<const char *>(&e) + 16 * sizeof(TVerlaufRegister), 1);
+#endif
+        if (m_anzahl == groesse && (e.merker & mitTexten))
+            aeltestenVergessen();
+        else if (m_anzahl < groesse)
+            ++m_anzahl;
+        ++m_kopf;
+        return e;
+    }
+
+    // What the newest instruction changed, kept once per instruction: the first change
+    // is the one that holds what the instruction found. Ignored while the history is empty.
+    void zelleMerken(quint16 adresse, const QString &alt)
+    {
+        if (m_anzahl > 0 && !(m_ring[letzter()].merker & TVerlaufEintrag::HatZelle))
+            zelleAufnehmen(adresse, alt);
+    }
+    void anzeigeMerken(const QString &alt)
+    {
+        if (m_anzahl > 0 && !(m_ring[letzter()].merker & TVerlaufEintrag::HatAnzeige))
+            anzeigeAufnehmen(alt);
+    }
+    void pinMerken(int nr, qint32 alt);
+
+    // Takes the newest entry out, with the texts it kept (null where it kept none).
+    // false when there is none.
+    bool zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, QString &anzeige);
+
+    // Forgets every entry.
+    void leeren();
+
+    // The memory the history holds now: the ring as allocated and the texts aside.
+    std::size_t bytes() const;
+
+private:
+    static constexpr quint8 mitTexten = TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige;
+    // The index of the newest entry.
+    std::size_t letzter() const { return std::size_t(m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1; }
+    void zelleAufnehmen(quint16 adresse, const QString &alt);
+    void anzeigeAufnehmen(const QString &alt);
+    // Drops the texts aside of the entry at m_kopf, the oldest.
+    void aeltestenVergessen();
+    // At the ring's end: one more entry while it is not full, else back to its start.
+    void wachsenOderKreisen();
+
+    // The registers of each entry, and beside them, at the same index, what only some
+    // instructions change (valid where the Merker say so).
+    struct TAenderungen
+    {
+        quint32 zellText;
+        quint32 anzeigeText;
+        qint32 pinAlt;
+        quint8 zelle;
+        quint8 pin; // bit 7: the display went aside first
+    };
+    std::vector<TVerlaufRegister> m_ring;
+    std::vector<TAenderungen> m_aenderungen;
+    int m_kopf = 0;   // where the next entry goes
+    int m_anzahl = 0; // entries that can be taken back, ending before m_kopf
+    // The texts that have no short form, in the order of their entries.
+    std::deque<QString> m_beiseite;
+};
+
+// The short forms of the display's and the cells' texts.
+namespace TVerlaufText {
+// 0 stands for "aside": the text is not of a short form.
+quint32 packen(const QString &text);
+QString auspacken(quint32 gepackt);
+} // namespace TVerlaufText
