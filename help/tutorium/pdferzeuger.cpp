@@ -4,7 +4,8 @@
 // the running text is never broken inside (the line breaks before it), a listing stays on
 // one page and fits its grey block, a table or a picture with its caption is not split,
 // a heading or a line that ends in ":" stays with what follows, and no paragraph leaves a
-// single line behind at the foot of a page or at the top of the next. With the environment
+// single line behind at the foot of a page or at the top of the next (a paragraph across
+// two pages becomes two blocks, so no page holds a hidden line of the other). With the environment
 // variable TUTORIUM_PDF_PROTOKOLL set it prints where each block of the text landed.
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -112,6 +113,22 @@ void umbrechenVor(QList<TElement> &liste, qsizetype i)
     }
 }
 
+// Makes two blocks of one at a line's start, with no space between them: the second
+// begins a new page.
+void absatzTeilen(const QTextBlock &b, int zeilenAnfang)
+{
+    QTextCursor c(b);
+    QTextBlockFormat vorn = b.blockFormat();
+    vorn.setBottomMargin(0);
+    c.setBlockFormat(vorn);
+    c.setPosition(b.position() + zeilenAnfang);
+    QTextBlockFormat hinten = b.blockFormat();
+    hinten.setTopMargin(0);
+    hinten.setTextIndent(0);
+    hinten.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(hinten);
+}
+
 // The page of each line of a block.
 QList<int> zeilenSeiten(const TSatz &s, const QTextBlock &b)
 {
@@ -166,6 +183,10 @@ bool seitenBessern(TSatz &s)
                 umbrechenVor(liste, i);
                 return true;
             }
+            // Split where the page breaks: the layout draws a block whole, and a page would
+            // carry the last line of its neighbour's part, clipped away but in its text.
+            absatzTeilen(b, b.layout()->lineAt(int(oben)).textStart());
+            return true;
         }
         // A heading or an introducing line with its next element, at least two lines of it.
         const bool haelt = b.blockFormat().headingLevel() > 0 || b.text().trimmed().endsWith(QLatin1Char(':'));
