@@ -3,8 +3,9 @@
 // It sets the pages itself rather than leaving that to QTextDocument::print: a command in
 // the running text is never broken inside (the line breaks before it), a listing stays on
 // one page and fits its grey block, a table or a picture with its caption is not split,
-// a heading or a line that ends in ":" stays with what follows, and no paragraph leaves a
-// single line behind at the foot of a page or at the top of the next. With the environment
+// a heading or a line that ends in ":" stays with what follows, a paragraph that fits on a
+// page is not split, and a longer one leaves no single line behind at the foot of a page or
+// at the top of the next. With the environment
 // variable TUTORIUM_PDF_PROTOKOLL set it prints where each block of the text landed.
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -162,7 +163,12 @@ bool seitenBessern(TSatz &s)
             bool bild = false;
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 bild = bild || it.fragment().charFormat().isImageFormat();
-            if (bild || oben < 2 || unten < 2) {
+            // Qt's text layout draws the last line above its clip too: the top of the next
+            // page would carry the line before it, hidden by the clip but in the PDF's text
+            // (found twice by a search, copied along). So a paragraph that fits on a page
+            // goes to the next one whole.
+            const bool passt = e.flaeche.height() < s.seitenHoehe;
+            if (bild || passt || oben < 2 || unten < 2) {
                 umbrechenVor(liste, i);
                 return true;
             }
