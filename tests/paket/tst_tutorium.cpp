@@ -82,18 +82,22 @@ void TstTutorium::initTestCase()
     QVERIFY(nr > 1);
     QVERIFY(m_woerter.size() > 500);
 
-    // Lines: words of a page whose boxes share their height, ordered from the left.
+    // Lines: words of a page whose boxes share their middle, ordered from the left. The
+    // middle, not the top: a glyph that comes from another font (the arrow "▶") has a box
+    // of its own height. Lines lie more than 10 points apart.
+    constexpr double zeilenSpiel = 3;
     QList<TWort> sortiert = m_woerter;
     std::stable_sort(sortiert.begin(), sortiert.end(), [](const TWort &a, const TWort &b) {
         if (a.seite != b.seite)
             return a.seite < b.seite;
-        if (std::abs(a.flaeche.top() - b.flaeche.top()) > 1.5)
-            return a.flaeche.top() < b.flaeche.top();
+        if (std::abs(a.flaeche.center().y() - b.flaeche.center().y()) > zeilenSpiel)
+            return a.flaeche.center().y() < b.flaeche.center().y();
         return a.flaeche.left() < b.flaeche.left();
     });
     const TWort *vorher = nullptr;
     for (const TWort &w : sortiert) {
-        if (vorher && vorher->seite == w.seite && std::abs(vorher->flaeche.top() - w.flaeche.top()) <= 1.5)
+        if (vorher && vorher->seite == w.seite
+            && std::abs(vorher->flaeche.center().y() - w.flaeche.center().y()) <= zeilenSpiel)
             m_zeilen.last() += QLatin1Char(' ') + w.text;
         else
             m_zeilen.append(w.text);
