@@ -4,7 +4,10 @@ TSpeicherTK3::TSpeicherTK3(QObject *parent) : QObject(parent) {}
 
 void TSpeicherTK3::setEingang(quint16 wert)
 {
-    m_eingang = wert;
+    if (m_eingang != wert) {
+        m_eingang = wert;
+        gezaehlt();
+    }
     if (m_laden)
         setRegisterInhalt(wert);
 }
@@ -14,15 +17,18 @@ void TSpeicherTK3::setRegisterInhalt(quint16 wert)
     if (wert == m_inhalt)
         return;
     m_inhalt = wert;
-    m_beschriftung = WertText(wert);
     m_ausgang = wert;
+    gezaehlt();
     m_tag = wert;
     emit geaendert();
 }
 
 void TSpeicherTK3::setAusgang(quint16 wert)
 {
-    m_ausgang = wert;
+    if (m_ausgang != wert) {
+        m_ausgang = wert;
+        gezaehlt();
+    }
 }
 
 void TSpeicherTK3::setRegisterName(const QString &name)
@@ -39,6 +45,7 @@ void TSpeicherTK3::setLaden(bool laden)
     if (laden == m_laden)
         return;
     m_laden = laden;
+    gezaehlt();
     m_aussehen = laden ? TRegisterAussehen::Eingedrueckt : TRegisterAussehen::Erhaben;
     emit geaendert();
 }
