@@ -207,12 +207,11 @@ void TLumbra::RAMGridSelectCell(int zelle)
 {
     if (!m_datenpfad.zelleGueltig(zelle))
         return;
-    const QString wort = m_datenpfad.zellText(zelle);
     const qint32 code = *speicher().felder(quint16(zelle)).befehl;
     // A negative opcode names no code: it shows an empty mnemonic, as a code the
-    // microcode file has no entry for.
-    const QString mnemonic = code >= 0 ? m_mikrocode.mnemonics.value(code) : QString();
-    m_datenpfad.setStatusText(QLatin1Char(' ') + mnemonic + QLatin1Char(' ') + wort.mid(3, 3));
+    // microcode file has no entry for. The text is made only when the panel is shown:
+    // the address path selects a row in nearly every pass of a running sequencer.
+    m_datenpfad.setStatusZelle(code >= 0 ? m_mikrocode.mnemonics.value(code) : QString(), m_datenpfad.zellText(zelle));
 }
 
 void TLumbra::RAMGridExit()
@@ -289,13 +288,12 @@ bool TLumbra::FormClose()
 
 void TLumbra::mikrocodeEditorOeffnen()
 {
-    benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesLaden(mikrocodeDatei); });
-    m_editor.MikrocodeAnzeigen();
+    m_mikrocodeDateien.editorOeffnen();
 }
 
 bool TLumbra::mikrocodeEditorSpeichern()
 {
-    return benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesSpeichern(mikrocodeDatei); });
+    return m_mikrocodeDateien.speichern();
 }
 
 void TLumbra::Mikrocodebearbeiten(bool ok)

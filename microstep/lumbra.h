@@ -7,6 +7,7 @@
 #include "datenpfad.h"
 #include "mikrocodetabelle.h"
 #include "mikrocodeeditor.h"
+#include "mikrocodedateien.h"
 #include "ramdokument.h"
 #include "steuerwerk.h"
 
@@ -69,6 +70,9 @@ public:
     TMikrocode &mikrocode() { return m_mikrocode; }
     const TMikrocode &mikrocode() const { return m_mikrocode; }
     TMikrocodeEditor &editor() { return m_editor; }
+    // The microcode's files: shipped, the user's own copy, the editor's file.
+    TMikrocodeDateien &mikrocodeDateien() { return m_mikrocodeDateien; }
+    const TMikrocodeDateien &mikrocodeDateien() const { return m_mikrocodeDateien; }
     TRamDokument &ram() { return m_ram; }
     const TRamDokument &ram() const { return m_ram; }
     TSpeicher &speicher() { return m_ram.speicher(); }
@@ -166,11 +170,12 @@ public:
     bool FormClose();
 
     // ---- microcode editor -----------------------------------------------------------------
-    // The dialog opens: the table is read from the file again (an error box on failure,
-    // the table stays as it was) and the editor shows its code.
+    // The dialog opens: the table is read from the file in use again (an error box on
+    // failure, the table stays as it was) and the editor shows its code.
     void mikrocodeEditorOeffnen();
-    // The dialog's OK: writes the whole table to the file. Returns false (after an error
-    // box naming the file) when that failed; the dialog then stays open.
+    // The dialog's OK: writes the whole table to the editor's file, or to the user's own
+    // copy when that file cannot be written (TMikrocodeDateien::speichern). Returns false
+    // (after an error box naming the file) when that failed; the dialog then stays open.
     bool mikrocodeEditorSpeichern();
     // The dialog closed: with OK the table goes into the sequencer and the controls that
     // need microcode are enabled; otherwise nothing changes.
@@ -200,6 +205,7 @@ private:
     TSteuerwerk m_steuerwerk;
     TMikrocode m_mikrocode;
     TMikrocodeEditor m_editor;
+    TMikrocodeDateien m_mikrocodeDateien {*this};
     QString m_version;
     TLumbraFenster m_fenster;
     TLumbraFenster m_gemeldet;
