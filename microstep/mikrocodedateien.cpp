@@ -92,7 +92,7 @@ bool TMikrocodeDateien::speichern()
     QString ziel = m_editorDatei.isEmpty() ? m_lumbra.mikrocodeDatei : m_editorDatei;
     // The shipped file, once installed, belongs to the administrator: a student's change
     // goes to the student's own copy, which is read from then on.
-    const bool umgeleitet = !eigene.isEmpty() && gleicherPfad(ziel) != gleicherPfad(eigene) && !mikrocodeSchreibbar(ziel);
+    const bool umgeleitet = !eigene.isEmpty() && gleicherPfad(ziel) != gleicherPfad(eigene) && !schreibbar(ziel);
     const QString urspruenglich = ziel;
     if (umgeleitet) {
         ziel = eigene;

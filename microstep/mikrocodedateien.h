@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class TLumbra;
 
@@ -22,6 +23,9 @@ public:
     // there is none, as in tk3).
     QString ausgeliefert;
     QString eigene;
+    // Whether a file can be written where it lies (tests stand in for a folder that only
+    // the administrator may change, which a test run as root could still write).
+    std::function<bool(const QString &)> schreibbar = mikrocodeSchreibbar;
 
     // Chooses the file read at start (TLumbra::mikrocodeDatei): genannt when given (the
     // command line's --microcode), else the own copy when it exists, else the shipped one.
