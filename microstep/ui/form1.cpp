@@ -188,6 +188,12 @@ void TForm1::menuesBauen()
     connect(menuePunkt(bearbeitenMenue, "Mikrocodebearbeiten1", mikrocodeBearbeiten), &QAction::triggered, this,
             &TForm1::Mikrocodebearbeiten1Click);
 
+    // The student's own microcode (written by the editor's OK) gives way to the shipped one.
+    QMenu *mikrocode = leiste->addMenu(t(mikrocodeMenu));
+    mikrocode->setObjectName(QStringLiteral("Mikrocode1"));
+    connect(menuePunkt(mikrocode, "AusgeliefertenMikrocodewiederherstellen1", ausgeliefertWiederherstellen),
+            &QAction::triggered, this, [this] { spaeter([this] { m_lumbra.mikrocodeDateien().wiederherstellen(); }); });
+
     QMenu *hilfe = leiste->addMenu(t(hilfeMenu));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
     connect(menuePunkt(hilfe, "HilfezumModellrechner1", hilfeZumModellrechner), &QAction::triggered, this,

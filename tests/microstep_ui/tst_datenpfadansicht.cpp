@@ -449,6 +449,12 @@ void TstDatenpfadAnsicht::takt()
     QCOMPARE(rate->minimum(), 1);
     QCOMPARE(rate->maximum(), 20);
     QCOMPARE(rate->value(), 1);
+    // Its value stands beside it, inside the control unit's frame, and follows it.
+    auto *wert = f.w<QLabel>(QStringLiteral("TaktrateLbl"));
+    QCOMPARE(wert->text(), QStringLiteral("1 Takt/s"));
+    QVERIFY(wert->x() > rate->geometry().right());
+    QVERIFY(wert->geometry().right() <= 240 + 273);
+    QVERIFY(wert->fontMetrics().horizontalAdvance(QStringLiteral("20 Takte/s")) <= wert->width());
 
     if (knopf)
         f.klick(QStringLiteral("StartBtn"));
@@ -464,6 +470,7 @@ void TstDatenpfadAnsicht::takt()
     rate->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.l.fenster().taktrate, 3);
     QCOMPARE(takt->interval(), 333);
+    QCOMPARE(wert->text(), QStringLiteral("3 Takte/s"));
     QVERIFY(takt->isActive());
 
     if (knopf)
