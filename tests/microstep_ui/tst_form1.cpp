@@ -359,6 +359,8 @@ void TstForm1::menues_data()
     QTest::newRow("Bearbeiten") << "Bearbeiten1" << "Bearbeiten"
                                 << QStringList{"Programm starten", "Programm beenden", "Reset", "-",
                                                "Mikrocode bearbeiten"};
+    QTest::newRow("Mikrocode") << "Mikrocode1" << "Mikrocode"
+                               << QStringList{"Ausgelieferten Mikrocode wiederherstellen"};
     QTest::newRow("Hilfe") << "Hilfe1" << "Hilfe"
                            << QStringList{"Hilfe zum Modellrechner", "Tutorium", "-", "Info..."};
 }
@@ -376,7 +378,7 @@ void TstForm1::menues()
     QStringList leiste;
     for (const QAction *a : f.form().menuBar()->actions())
         leiste.append(a->text());
-    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Mikrocode", "Hilfe"}));
 }
 
 void TstForm1::werkzeugleiste()
