@@ -34,8 +34,8 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
     connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TLumbra::fensterMelden);
     connect(&m_datenpfad, &TDatenpfad::geaendert, this, &TLumbra::anzeigeGeaendert);
     connect(&m_steuerwerk, &TSteuerwerk::geaendert, this, &TLumbra::anzeigeGeaendert);
-    for (TSpeicherTK3 *r : {&m_datenpfad.Akku, &m_datenpfad.Erg, &m_datenpfad.PC, &m_datenpfad.IR, &m_datenpfad.Anz})
-        connect(r, &TSpeicherTK3::geaendert, this, &TLumbra::anzeigeGeaendert);
+    // A register's change reaches the window through the pass that follows it (every
+    // change of the data path ends in one); its panel hears the register itself.
     connect(&m_ram.speicher(), &TSpeicher::zelleGeaendert, this, &TLumbra::anzeigeGeaendert);
     connect(&m_ram.speicher(), &TSpeicher::alleGeaendert, this, &TLumbra::anzeigeGeaendert);
     fensterMelden();
