@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString datenOrdner(const QString &programmOrdner)
 {
@@ -19,4 +20,11 @@ QString datenOrdner(const QString &programmOrdner)
 QString beispielOrdner(const QString &programmOrdner)
 {
     return QDir(datenOrdner(programmOrdner)).filePath(QStringLiteral("Beispiele"));
+}
+
+QString benutzerDatenOrdner()
+{
+    // One folder for the kit, named as its installed data folder, whatever the program.
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return basis.isEmpty() ? QString() : QDir(basis).filePath(QStringLiteral("tk3"));
 }

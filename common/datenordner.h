@@ -17,3 +17,9 @@ QString datenOrdner(const QString &programmOrdner);
 
 // The examples' folder in the data folder: where the file dialogs start the first time.
 QString beispielOrdner(const QString &programmOrdner);
+
+// The user's own data folder of the kit, where a student's own files go when the data
+// folder may not be changed (the own "mikrocode.dat"): the desktop's folder for
+// application data followed by "tk3" (~/.local/share/tk3 on Linux). Tests switch
+// QStandardPaths to its test mode first.
+QString benutzerDatenOrdner();

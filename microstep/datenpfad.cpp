@@ -14,6 +14,10 @@ TDatenpfad::TDatenpfad(TSpeicher &ram, QObject *parent) : QObject(parent), m_ram
     PC.setRegisterName(QStringLiteral("PC"));
     IR.setRegisterName(QStringLiteral("IR"));
     Anz.setRegisterName(QStringLiteral("Anz"));
+    for (TSpeicherTK3 *r : {&Akku, &Erg, &PC, &IR, &Anz})
+        r->mitzaehlen(&m_stand);
+    connect(&m_ram, &TSpeicher::zelleGeaendert, this, [this] { ++m_stand; });
+    connect(&m_ram, &TSpeicher::alleGeaendert, this, [this] { ++m_stand; });
 }
 
 TSpeicherTK3 &TDatenpfad::reg(TRegister r)
@@ -30,12 +34,11 @@ TSpeicherTK3 &TDatenpfad::reg(TRegister r)
 
 void TDatenpfad::setTor(TTor t, bool offen)
 {
-    if (m_tore[int(t)] == offen)
+    if (tor(t) == offen)
         return;
-    m_tore[int(t)] = offen;
-    const quint8 bit = quint8(1u << int(t));
-    m_toreMaske = offen ? quint8(m_toreMaske | bit) : quint8(m_toreMaske & ~bit);
-    m_toreAktiv |= m_toreMaske;
+    m_tore ^= quint8(1u << int(t));
+    m_toreAktiv |= m_tore;
+    ++m_stand;
     melden();
 }
 
@@ -43,7 +46,10 @@ void TDatenpfad::zeileWaehlen(int zelle)
 {
     if (zelle < 0 || zelle >= 128)
         return;
-    m_zeile = zelle;
+    if (m_zeile != zelle) {
+        m_zeile = zelle;
+        ++m_stand;
+    }
     melden();
     if (zeileGewaehlt)
         zeileGewaehlt(zelle);
@@ -51,10 +57,31 @@ void TDatenpfad::zeileWaehlen(int zelle)
 
 void TDatenpfad::setStatusText(const QString &text)
 {
-    if (m_statusText == text)
+    if (m_status == TStatus::Text && m_statusText == text)
         return;
+    m_status = TStatus::Text;
     m_statusText = text;
     melden();
+}
+
+void TDatenpfad::setStatusZelle(const QString &mnemonic, const QString &wort)
+{
+    if (m_status == TStatus::Zelle && m_statusMnemonic == mnemonic && m_statusWort == wort)
+        return;
+    m_status = TStatus::Zelle;
+    m_statusMnemonic = mnemonic;
+    m_statusWort = wort;
+    melden();
+}
+
+QString TDatenpfad::statusText() const
+{
+    switch (m_status) {
+    case TStatus::Warnung: return text(toreWarnung);
+    case TStatus::Zelle: return QLatin1Char(' ') + m_statusMnemonic + QLatin1Char(' ') + m_statusWort.mid(3, 3);
+    case TStatus::Text: break;
+    }
+    return m_statusText;
 }
 
 void TDatenpfad::melden()
@@ -114,6 +141,22 @@ bool TDatenpfad::zelleGueltig(int zelle) const
 
 void TDatenpfad::Aktualisiere()
 {
+    // A running sequencer makes some twenty passes per micro-step, most of them over a
+    // data path that the pass before has already settled.
+    const TDurchgang vorher = durchgang();
+    if (m_ruhig && vorher == m_ruhe)
+        return;
+    m_ruhig = false;
+    durchgangRechnen();
+    const TDurchgang nachher = durchgang();
+    if (nachher == vorher) {
+        m_ruhig = true;
+        m_ruhe = nachher;
+    }
+}
+
+void TDatenpfad::durchgangRechnen()
+{
     // 1. Nothing ever takes a word the cell check rejects onto the bus: the action is
     //    abandoned here, the bus keeps its value.
     if (tor(TTor::Read)) {
@@ -138,13 +181,19 @@ void TDatenpfad::Aktualisiere()
     aluB = internerBus % 256;
     aluRechnen();
     // 10.
-    m_aluGezeigt = aluErgebnis;
-    m_flagGezeigt = flag;
+    if (m_aluGezeigt != aluErgebnis || m_flagGezeigt != flag) {
+        m_aluGezeigt = aluErgebnis;
+        m_flagGezeigt = flag;
+        ++m_stand;
+    }
     // 11.-13. PC and IR take their input after the address path has used their outputs.
     Erg.setEingang(aluErgebnis);
     PC.setEingang(externerBus % 256);
     IR.setEingang(externerBus % 256);
-    m_anzGezeigt = Anz.ausgang();
+    if (m_anzGezeigt != Anz.ausgang()) {
+        m_anzGezeigt = Anz.ausgang();
+        ++m_stand;
+    }
     // 14.
     TorePruefen();
     melden();
@@ -176,9 +225,10 @@ void TDatenpfad::TorePruefen()
         setStatusText(QString());
         return;
     }
-    if (m_warnung.isEmpty())
-        m_warnung = text(toreWarnung);
-    setStatusText(m_warnung);
+    if (m_status == TStatus::Warnung)
+        return;
+    m_status = TStatus::Warnung;
+    melden();
 }
 
 void TDatenpfad::ETSchalten(bool offen)
@@ -240,6 +290,14 @@ void TDatenpfad::SchreibTorSchalten(bool offen)
 
 void TDatenpfad::torSchalten(TTor t, bool offen)
 {
+    // PT or IT opening onto an address the RAM table has no row for is refused before
+    // its button moves or the address path changes: the gate stays closed, address and
+    // selected row stay as they were.
+    if (offen && (t == TTor::PT || t == TTor::IT)) {
+        const quint16 adresse = (t == TTor::PT ? PC : IR).ausgang();
+        if (adresse >= TSpeicher::anzahl)
+            throw TAbbruch(text(adresseAusserhalb).arg(Dreistellig(adresse)));
+    }
     setTor(t, offen);
     switch (t) {
     case TTor::ET: ETSchalten(offen); break;
@@ -283,9 +341,18 @@ quint16 TDatenpfad::busWert(TBus b) const
 
 TDatenpfad::TZustand TDatenpfad::zustand() const
 {
-    return {externerBus, internerBus, ramAdresse, aluA, aluB, aluErgebnis, flag, aluOperation,
-            m_aluGezeigt, m_flagGezeigt, m_anzGezeigt, m_toreMaske, m_toreAktiv, m_zeile,
-            {Akku.zustand(), Erg.zustand(), PC.zustand(), IR.zustand(), Anz.zustand()}, m_statusText};
+    TZustand z {externerBus, internerBus, ramAdresse, aluA, aluB, aluErgebnis, flag, aluOperation,
+                m_aluGezeigt, m_flagGezeigt, m_anzGezeigt, m_tore, m_toreAktiv, m_zeile,
+                {Akku.zustand(), Erg.zustand(), PC.zustand(), IR.zustand(), Anz.zustand()},
+                quint8(m_status), {}, {}, {}};
+    // Only the texts of the panel's present kind: equal states compare equal.
+    if (m_status == TStatus::Text) {
+        z.statusText = m_statusText;
+    } else if (m_status == TStatus::Zelle) {
+        z.statusMnemonic = m_statusMnemonic;
+        z.statusWort = m_statusWort;
+    }
+    return z;
 }
 
 void TDatenpfad::zustandSetzen(const TZustand &z)
@@ -301,14 +368,19 @@ void TDatenpfad::zustandSetzen(const TZustand &z)
     m_aluGezeigt = z.aluGezeigt;
     m_flagGezeigt = z.flagGezeigt;
     m_anzGezeigt = z.anzGezeigt;
-    m_toreMaske = z.tore;
+    m_tore = z.tore;
     m_toreAktiv = z.toreAktiv;
-    for (int t = 0; t < anzahlTore; ++t)
-        m_tore[t] = (z.tore >> t) & 1u;
     m_zeile = z.zeile;
     for (int r = 0; r < int(z.register_.size()); ++r)
         reg(TRegister(r)).zustandSetzen(z.register_[r]);
+    m_status = TStatus(z.status);
     m_statusText = z.statusText;
+    m_statusMnemonic = z.statusMnemonic;
+    m_statusWort = z.statusWort;
+    // Written past the setters: counted here, or a pass that must run would be skipped
+    // as settled.
+    ++m_stand;
+    m_ruhig = false;
     melden();
 }
 

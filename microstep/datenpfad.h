@@ -58,7 +58,7 @@ public:
 
     // A gate's button: true = down = open. setTor moves the button only, without the
     // gate's action (the reset and MPCClear do that).
-    bool tor(TTor t) const { return m_tore[int(t)]; }
+    bool tor(TTor t) const { return (m_tore >> int(t)) & 1u; }
     void setTor(TTor t, bool offen);
 
     // The selected row of the RAM table as a cell number 0..127 (row = cell + 1). The
@@ -76,9 +76,12 @@ public:
     QString mpcFlagText() const;  // MPCFlag, "0"
     QString displayText() const;  // DisplayEdit, "00.000"
     // The second panel of the status bar: the gate warning, the decoded selected cell,
-    // or empty.
-    const QString &statusText() const { return m_statusText; }
+    // or empty. Every pass and every selected row sets it; it becomes text when asked.
+    QString statusText() const;
     void setStatusText(const QString &text);
+    // The select handler's decoded cell: " ", the mnemonic, " " and the word's three
+    // operand characters (" lda 017").
+    void setStatusZelle(const QString &mnemonic, const QString &wort);
 
     // ---- operations -----------------------------------------------------------------
     // One pass over the whole data path, in this order: (1) Read open: the external bus
@@ -108,7 +111,9 @@ public:
     void ErgTSchalten(bool offen);
     void LeseTorSchalten(bool offen);
     void SchreibTorSchalten(bool offen);
-    // Moves the gate's button to offen and runs that gate's action.
+    // Moves the gate's button to offen and runs that gate's action. PT or IT opening
+    // with its register's output at 128 or more is refused first, before anything
+    // changes ("Adresse NNN liegt außerhalb des RAMs (000 bis 127).").
     void torSchalten(TTor t, bool offen);
 
     // Puts an address on the address path: ramAdresse := a and the row of cell a is
@@ -153,7 +158,7 @@ public:
     // A gate counts as active when it was open at any moment since wegeBeginnen (the
     // sequencer calls it when a trigger or micro-step 0 begins, lumbra when a clicked
     // action begins): open when it began, or opened since.
-    void wegeBeginnen() { m_toreAktiv = m_toreMaske; }
+    void wegeBeginnen() { m_toreAktiv = m_tore; }
     bool torAktiv(TTor t) const { return m_toreAktiv & (1u << int(t)); }
     // A bus carried a value when one of its drivers was active: the internal bus through
     // ET or ErgT, the external bus through Read or AT, the address path through PT or IT.
@@ -172,12 +177,13 @@ public:
         quint8 tore, toreAktiv;
         int zeile;
         std::array<TSpeicherTK3::TZustand, 5> register_;
-        QString statusText;
+        quint8 status; // the status panel's kind with its texts
+        QString statusText, statusMnemonic, statusWort;
         bool operator==(const TZustand &) const = default;
     };
     TZustand zustand() const;
     // Puts it all back as it was, without any gate action or select handler; the window
-    // hears of it once.
+    // hears of it once. Counts as a change, so the next pass is not skipped as settled.
     void zustandSetzen(const TZustand &z);
     // Called with the cell and its old text just before the Write gate overwrites it.
     std::function<void(quint16 zelle, const QString &alt)> vorZellSchreiben;
@@ -194,21 +200,51 @@ signals:
     void geaendert();
 
 private:
+    // Everything one pass reads or writes, compared as a whole: a pass that left it as it
+    // found it would leave it so again, and is skipped until something changes.
+    // The eight numbers of the state, the status panel's kind (and whether its text is
+    // empty), and the count of changes to gates, row, shown values, cells and registers.
+    struct TDurchgang
+    {
+        quint64 zahlen1, zahlen2;
+        quint32 status, stand;
+        bool operator==(const TDurchgang &b) const
+        {
+            return ((zahlen1 ^ b.zahlen1) | (zahlen2 ^ b.zahlen2) | (status ^ b.status) | (stand ^ b.stand)) == 0;
+        }
+    };
+    TDurchgang durchgang() const
+    {
+        const auto vier = [](quint16 a, quint16 b, quint16 c, quint16 d) {
+            return quint64(a) | quint64(b) << 16 | quint64(c) << 32 | quint64(d) << 48;
+        };
+        return {vier(externerBus, internerBus, ramAdresse, aluA), vier(aluB, aluErgebnis, flag, aluOperation),
+                quint32(m_status) | (m_statusText.isEmpty() ? 0u : 4u), m_stand};
+    }
+    void durchgangRechnen();
     void aluRechnen();
     void melden();
 
     TSpeicher &m_ram;
-    std::array<bool, anzahlTore> m_tore {};
-    quint8 m_toreMaske = 0;  // the same as bits, 1 << TTor
-    quint8 m_toreAktiv = 0;
+    quint8 m_tore = 0;      // bit t: gate t open
+    quint8 m_toreAktiv = 0; // bit t: gate t open at some moment since wegeBeginnen
     int m_zeile = 0;
     // What steps 10 and 13 of the last pass showed.
     quint16 m_aluGezeigt = 0;
     quint16 m_flagGezeigt = 0;
     quint16 m_anzGezeigt = 0;
-    QString m_statusText;
+    // What the second status panel shows: a text, the gate warning, or a decoded cell.
+    enum class TStatus : quint8 { Text, Warnung, Zelle };
+    TStatus m_status = TStatus::Text;
+    QString m_statusText;      // TStatus::Text
+    QString m_statusMnemonic;  // TStatus::Zelle
+    QString m_statusWort;      // TStatus::Zelle
     int m_sammeln = 0;
     bool m_gesammelt = false;
-    // The gate warning's text, translated once.
-    QString m_warnung;
+    // Counts the changes of gates, row, shown values and cells (the registers count
+    // their own), so that a pass sees what changed since the last one.
+    quint32 m_stand = 0;
+    // The state after the last pass that changed nothing (valid while m_ruhig).
+    bool m_ruhig = false;
+    TDurchgang m_ruhe {};
 };

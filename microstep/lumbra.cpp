@@ -40,8 +40,8 @@ TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
     connect(&m_ram, &TRamDokument::dateiGeaendert, this, &TLumbra::fensterMelden);
     connect(&m_datenpfad, &TDatenpfad::geaendert, this, &TLumbra::anzeigeGeaendert);
     connect(&m_steuerwerk, &TSteuerwerk::geaendert, this, &TLumbra::anzeigeGeaendert);
-    for (TSpeicherTK3 *r : {&m_datenpfad.Akku, &m_datenpfad.Erg, &m_datenpfad.PC, &m_datenpfad.IR, &m_datenpfad.Anz})
-        connect(r, &TSpeicherTK3::geaendert, this, &TLumbra::anzeigeGeaendert);
+    // A register's change reaches the window through the pass that follows it (every
+    // change of the data path ends in one); its panel hears the register itself.
     connect(&m_ram.speicher(), &TSpeicher::zelleGeaendert, this, &TLumbra::anzeigeGeaendert);
     connect(&m_ram.speicher(), &TSpeicher::alleGeaendert, this, &TLumbra::anzeigeGeaendert);
     fensterMelden();
@@ -113,8 +113,11 @@ void TLumbra::FormActivate()
 void TLumbra::MikrocodeLaden()
 {
     const bool gelesen = benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesLaden(mikrocodeDatei); });
-    if (gelesen)
+    if (gelesen) {
         m_steuerwerk.tabellenFuellen(m_mikrocode);
+        // Another microcode: the states before it cannot be reached with it.
+        m_verlauf.leeren();
+    }
     fensterMelden();
 }
 
@@ -307,12 +310,11 @@ void TLumbra::RAMGridSelectCell(int zelle)
 {
     if (!m_datenpfad.zelleGueltig(zelle))
         return;
-    const QString wort = m_datenpfad.zellText(zelle);
     const qint32 code = *speicher().felder(quint16(zelle)).befehl;
     // A negative opcode names no code: it shows an empty mnemonic, as a code the
-    // microcode file has no entry for.
-    const QString mnemonic = code >= 0 ? m_mikrocode.mnemonics.value(code) : QString();
-    m_datenpfad.setStatusText(QLatin1Char(' ') + mnemonic + QLatin1Char(' ') + wort.mid(3, 3));
+    // microcode file has no entry for. The text is made only when the panel is shown:
+    // the address path selects a row in nearly every pass of a running sequencer.
+    m_datenpfad.setStatusZelle(code >= 0 ? m_mikrocode.mnemonics.value(code) : QString(), m_datenpfad.zellText(zelle));
 }
 
 void TLumbra::RAMGridExit()
@@ -392,13 +394,12 @@ bool TLumbra::FormClose()
 
 void TLumbra::mikrocodeEditorOeffnen()
 {
-    benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesLaden(mikrocodeDatei); });
-    m_editor.MikrocodeAnzeigen();
+    m_mikrocodeDateien.editorOeffnen();
 }
 
 bool TLumbra::mikrocodeEditorSpeichern()
 {
-    return benutzeraktion(m_dialoge, [this] { m_mikrocode.AllesSpeichern(mikrocodeDatei); });
+    return m_mikrocodeDateien.speichern();
 }
 
 void TLumbra::Mikrocodebearbeiten(bool ok)

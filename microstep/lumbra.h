@@ -7,6 +7,7 @@
 #include "datenpfad.h"
 #include "mikrocodetabelle.h"
 #include "mikrocodeeditor.h"
+#include "mikrocodedateien.h"
 #include "mikroverlauf.h"
 #include "ramdokument.h"
 #include "steuerwerk.h"
@@ -73,6 +74,9 @@ public:
     TMikrocode &mikrocode() { return m_mikrocode; }
     const TMikrocode &mikrocode() const { return m_mikrocode; }
     TMikrocodeEditor &editor() { return m_editor; }
+    // The microcode's files: shipped, the user's own copy, the editor's file.
+    TMikrocodeDateien &mikrocodeDateien() { return m_mikrocodeDateien; }
+    const TMikrocodeDateien &mikrocodeDateien() const { return m_mikrocodeDateien; }
     TRamDokument &ram() { return m_ram; }
     const TRamDokument &ram() const { return m_ram; }
     TSpeicher &speicher() { return m_ram.speicher(); }
@@ -98,8 +102,9 @@ public:
     // 2000 ms pause; then micro-step 0 and the counter at 1 (without microcode the counter
     // stays at 000 and nothing is executed).
     void FormActivate();
-    // Reads the microcode file into the editor's table and fills the sequencer's tables.
-    // A failure shows one error box naming the file; the tables stay as they were.
+    // Reads the microcode file into the editor's table and fills the sequencer's tables,
+    // which ends the step-back history. A failure shows one error box naming the file;
+    // the tables stay as they were.
     void MikrocodeLaden();
 
     // ---- the data path's controls ------------------------------------------------------
@@ -146,7 +151,8 @@ public:
     void Befehlausfuehren1Click();
     // "Mikroschritt zurück": the whole state before the last trigger or clicked action
     // that changed it, up to TMikroVerlauf::tiefe back. Typing into a cell, "Öffnen",
-    // Reset, the editor's OK and the start end the history. With nothing to undo it
+    // Reset, the editor's OK, restoring the shipped microcode and the start end the
+    // history. With nothing to undo it
     // does nothing.
     void Mikroschrittzurueck1Click();
     const TMikroVerlauf &verlauf() const { return m_verlauf; }
@@ -188,11 +194,12 @@ public:
     bool FormClose();
 
     // ---- microcode editor -----------------------------------------------------------------
-    // The dialog opens: the table is read from the file again (an error box on failure,
-    // the table stays as it was) and the editor shows its code.
+    // The dialog opens: the table is read from the file in use again (an error box on
+    // failure, the table stays as it was) and the editor shows its code.
     void mikrocodeEditorOeffnen();
-    // The dialog's OK: writes the whole table to the file. Returns false (after an error
-    // box naming the file) when that failed; the dialog then stays open.
+    // The dialog's OK: writes the whole table to the editor's file, or to the user's own
+    // copy when that file cannot be written (TMikrocodeDateien::speichern). Returns false
+    // (after an error box naming the file) when that failed; the dialog then stays open.
     bool mikrocodeEditorSpeichern();
     // The dialog closed: with OK the table goes into the sequencer and the controls that
     // need microcode are enabled; otherwise nothing changes.
@@ -233,6 +240,7 @@ private:
     std::bitset<128> m_haltepunkte;
     TMikrocode m_mikrocode;
     TMikrocodeEditor m_editor;
+    TMikrocodeDateien m_mikrocodeDateien {*this};
     QString m_version;
     TLumbraFenster m_fenster;
     TLumbraFenster m_gemeldet;

@@ -24,6 +24,12 @@ inline constexpr const char *sichernFrage = QT_TRANSLATE_NOOP("TLumbra", "Der RA
 inline constexpr const char *titel = QT_TRANSLATE_NOOP("TLumbra", "Lumbra ");
 inline constexpr const char *haltepunktBei = QT_TRANSLATE_NOOP("TLumbra", "Haltepunkt bei Zelle %1");
 
+// The microcode's files: the user's own copy, going back to the shipped one, the filter.
+inline constexpr const char *eigeneKopie = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht geschrieben werden. Der Mikrocode wurde deshalb in Ihrer eigenen Datei %2 gespeichert; Lumbra liest ihn von nun an beim Start.\rDen ausgelieferten Mikrocode holt Mikrocode → Ausgelieferten Mikrocode wiederherstellen zurück.");
+inline constexpr const char *eigeneLoeschen = QT_TRANSLATE_NOOP("TLumbra", "Ihre eigene Mikrocode-Datei %1 wird gelöscht, und Lumbra arbeitet wieder mit dem ausgelieferten Mikrocode.\rFortfahren?");
+inline constexpr const char *eigeneBleibt = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht gelöscht werden.");
+inline constexpr const char *mikrocodeFilter = QT_TRANSLATE_NOOP("TLumbra", "Mikrocode-Datei (*.dat)|*.dat");
+
 // Hints of the status bar's first panel.
 inline constexpr const char *hinweisET = QT_TRANSLATE_NOOP("TLumbra", "Eingangstor: verbindet den externen Datenbus mit dem internen Datenbus");
 inline constexpr const char *hinweisAT = QT_TRANSLATE_NOOP("TLumbra", "Ausgangstor: verbindet den Ausgang des Akkus mit dem externen Datenbus");

@@ -4,7 +4,10 @@ TSpeicherTK3::TSpeicherTK3(QObject *parent) : QObject(parent) {}
 
 void TSpeicherTK3::setEingang(quint16 wert)
 {
-    m_eingang = wert;
+    if (m_eingang != wert) {
+        m_eingang = wert;
+        gezaehlt();
+    }
     if (m_laden)
         setRegisterInhalt(wert);
 }
@@ -14,15 +17,18 @@ void TSpeicherTK3::setRegisterInhalt(quint16 wert)
     if (wert == m_inhalt)
         return;
     m_inhalt = wert;
-    m_beschriftung = WertText(wert);
     m_ausgang = wert;
+    gezaehlt();
     m_tag = wert;
     emit geaendert();
 }
 
 void TSpeicherTK3::setAusgang(quint16 wert)
 {
-    m_ausgang = wert;
+    if (m_ausgang != wert) {
+        m_ausgang = wert;
+        gezaehlt();
+    }
 }
 
 void TSpeicherTK3::setRegisterName(const QString &name)
@@ -39,6 +45,7 @@ void TSpeicherTK3::setLaden(bool laden)
     if (laden == m_laden)
         return;
     m_laden = laden;
+    gezaehlt();
     m_aussehen = laden ? TRegisterAussehen::Eingedrueckt : TRegisterAussehen::Erhaben;
     emit geaendert();
 }
@@ -47,16 +54,13 @@ void TSpeicherTK3::zustandSetzen(const TZustand &z)
 {
     if (z == zustand())
         return;
-    const bool neueBeschriftung = z.inhalt != m_inhalt;
     m_eingang = z.eingang;
     m_inhalt = z.inhalt;
     m_ausgang = z.ausgang;
     m_laden = z.laden;
     m_tag = z.tag;
     m_aussehen = z.aussehen;
-    // The caption is always that of the content (only a content change writes it).
-    if (neueBeschriftung)
-        m_beschriftung = WertText(m_inhalt);
+    gezaehlt();
     emit geaendert();
 }
 

@@ -50,8 +50,10 @@ public:
     qint32 tag() const { return m_tag; }
     void setTag(qint32 tag) { m_tag = tag; }
 
-    // The caption of the panel: "000" at first, then WertText of the last content set.
-    const QString &beschriftung() const { return m_beschriftung; }
+    // The caption of the panel: "000" at first, then WertText of the last content set,
+    // which is always the content. Made when asked: a running sequencer changes contents
+    // far more often than anyone looks.
+    QString beschriftung() const { return WertText(m_inhalt); }
     TRegisterAussehen aussehen() const { return m_aussehen; }
 
     // The caption text of a value: the low byte as three digits; when the high byte is
@@ -72,7 +74,14 @@ public:
         bool operator==(const TZustand &) const = default;
     };
     TZustand zustand() const { return {m_eingang, m_inhalt, m_ausgang, m_laden, m_tag, m_aussehen}; }
+    // Counts as one change when anything differs, so that a pass after it is not skipped.
     void zustandSetzen(const TZustand &z);
+
+    // Counts the changes of input, content, output and load enable: equal counts mean an
+    // unchanged register (the data path's pass looks at it to skip settled passes).
+    quint32 stand() const { return m_stand; }
+    // Counts every change into *zaehler as well (the data path's count of its own).
+    void mitzaehlen(quint32 *zaehler) { m_mitzaehlen = zaehler; }
 
 signals:
     // Something the panel shows changed: content, caption, name or look.
@@ -85,6 +94,13 @@ private:
     QString m_name = QStringLiteral("Reg");
     bool m_laden = false;
     qint32 m_tag = 0;
-    QString m_beschriftung = QStringLiteral("000");
     TRegisterAussehen m_aussehen = TRegisterAussehen::Anfang;
+    quint32 m_stand = 0;
+    quint32 *m_mitzaehlen = nullptr;
+    void gezaehlt()
+    {
+        ++m_stand;
+        if (m_mitzaehlen)
+            ++*m_mitzaehlen;
+    }
 };

@@ -47,6 +47,11 @@ void TSteuerwerk::tabellenFuellen(const TMikrocode &mikrocode)
     m_mikrocodeDa = true;
 }
 
+QString TSteuerwerk::mpcText() const
+{
+    return Dreistellig(m_mpcGezeigt);
+}
+
 const QString &TSteuerwerk::wortBei(quint16 adresse) const
 {
     if (adresse >= Mikrocode::adressen)
@@ -57,11 +62,25 @@ const QString &TSteuerwerk::wortBei(quint16 adresse) const
 TSteuerwerk::TSammeln::TSammeln(TSteuerwerk &s) : m_s(s)
 {
     m_s.m_dp.meldungenSammeln(true);
+    ++m_s.m_sammeln;
 }
 
 TSteuerwerk::TSammeln::~TSammeln()
 {
     m_s.m_dp.meldungenSammeln(false);
+    if (--m_s.m_sammeln == 0 && m_s.m_vorgemerkt) {
+        m_s.m_vorgemerkt = false;
+        emit m_s.geaendert();
+    }
+}
+
+void TSteuerwerk::aendern()
+{
+    // Inside a micro-step the notice goes out once, at its end.
+    if (m_sammeln > 0)
+        m_vorgemerkt = true;
+    else
+        emit geaendert();
 }
 
 void TSteuerwerk::pruefeAdresse() const
@@ -78,8 +97,8 @@ void TSteuerwerk::EinzelschrittBtnClick()
     pruefeAdresse();
     TSammeln b(*this);
     m_dp.wegeBeginnen();
-    m_mpcText = Dreistellig(m_mpcZaehler);
-    emit geaendert();
+    m_mpcGezeigt = m_mpcZaehler;
+    aendern();
     MikroschrittAusfuehren();
     ++m_mpcZaehler;
 }
@@ -98,7 +117,7 @@ void TSteuerwerk::MikroschrittAusfuehren()
     // acts on the following micro-steps only.
     const QString wort = wortBei(m_mpcZaehler);
     m_mikroCodeText = wort;
-    emit geaendert();
+    aendern();
     m_dp.aluOperation = quint16(bit(wort, sALU0) + 2 * bit(wort, sALU1) + 4 * bit(wort, sALU2));
     m_dp.Aktualisiere();
     for (const int position : reihenfolge)
@@ -184,9 +203,9 @@ void TSteuerwerk::SignalAusfuehren(int position, QChar zeichen)
 void TSteuerwerk::SetzeMPC(quint16 adresse)
 {
     m_mpcZaehler = adresse;
-    m_mpcText = Dreistellig(adresse);
+    m_mpcGezeigt = adresse;
     m_mikroCodeText = wortBei(adresse);
-    emit geaendert();
+    aendern();
 }
 
 void TSteuerwerk::ResetBeginnen()
@@ -219,7 +238,7 @@ void TSteuerwerk::Grundschritt()
 void TSteuerwerk::zustandSetzen(const TZustand &z)
 {
     m_mpcZaehler = z.mpcZaehler;
-    m_mpcText = z.mpcText;
+    m_mpcGezeigt = z.mpcGezeigt;
     m_mikroCodeText = z.mikroCodeText;
-    emit geaendert();
+    aendern();
 }

@@ -31,8 +31,9 @@ public:
     // ---- counter and what the control unit shows --------------------------------------
     // The address of the next micro-step.
     quint16 mpcZaehler() const { return m_mpcZaehler; }
-    // The label MPC ("000" at start): the address executed last or set last.
-    const QString &mpcText() const { return m_mpcText; }
+    // The label MPC ("000" at start): the address executed last or set last (the text is
+    // made when asked).
+    QString mpcText() const;
     // MikroCodeEdit: the control word executed last or the one at a newly set address.
     const QString &mikroCodeText() const { return m_mikroCodeText; }
 
@@ -69,11 +70,11 @@ public:
     struct TZustand
     {
         quint16 mpcZaehler;
-        QString mpcText;
+        quint16 mpcGezeigt;
         QString mikroCodeText;
         bool operator==(const TZustand &) const = default;
     };
-    TZustand zustand() const { return {m_mpcZaehler, m_mpcText, m_mikroCodeText}; }
+    TZustand zustand() const { return {m_mpcZaehler, m_mpcGezeigt, m_mikroCodeText}; }
     void zustandSetzen(const TZustand &z);
 
     // While one lives, the data path's change notices are collected and go out once at
@@ -93,13 +94,16 @@ signals:
 
 private:
     void pruefeAdresse() const;
+    void aendern();
     const QString &wortBei(quint16 adresse) const;
 
     TDatenpfad &m_dp;
     bool m_mikrocodeDa = false;
     quint16 m_mpcZaehler = 0;
-    QString m_mpcText = QStringLiteral("000");
+    quint16 m_mpcGezeigt = 0; // the address the label MPC shows
     QString m_mikroCodeText;
     int m_ladungen = 0; // MPCLoad dispatches within the outermost micro-step
     int m_tiefe = 0;    // micro-steps in progress, MPCLoad's nested ones included
+    int m_sammeln = 0;  // TSammeln alive
+    bool m_vorgemerkt = false;
 };

@@ -3,11 +3,13 @@
 #include "benutzeraktion.h"
 #include "dialoge.h"
 #include "fensterschale.h"
+#include "lumbrafenstertexte.h"
 #include "mikrocodeformat.h"
 #include "registerpanel.h"
 #include "schriften.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -493,11 +495,17 @@ void TDatenpfadAnsicht::steuerwerkBauen()
 
     Taktrate = new QScrollBar(Qt::Horizontal, this);
     Taktrate->setObjectName(QStringLiteral("Taktrate"));
-    Taktrate->setGeometry(248, 464, 257, 25);
+    // The scroll bar leaves room beside it for its value.
+    Taktrate->setGeometry(248, 464, 185, 25);
     Taktrate->setRange(1, 20);
     Taktrate->setSingleStep(1);
     Taktrate->setPageStep(1);
     connect(Taktrate, &QScrollBar::valueChanged, this, [this](int rate) { aktion(lumbraAktion("TAKTRATE", rate)); });
+    TaktrateLbl = new QLabel(this);
+    TaktrateLbl->setObjectName(QStringLiteral("TaktrateLbl"));
+    TaktrateLbl->setGeometry(437, 464, 68, 25);
+    TaktrateLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TaktrateLbl->setFont(schriftArial(13, false));
 }
 
 QSize TDatenpfadAnsicht::sizeHint() const
@@ -633,6 +641,8 @@ void TDatenpfadAnsicht::fensterZeigen()
         QSignalBlocker sperre(Taktrate);
         Taktrate->setValue(f.taktrate);
     }
+    TaktrateLbl->setText(f.taktrate == 1 ? QCoreApplication::translate("TForm1", LumbraFensterTexte::einTakt)
+                                         : QCoreApplication::translate("TForm1", LumbraFensterTexte::takte).arg(f.taktrate));
     // The timer restarts when its interval changes, as the clock does.
     if (m_takt->interval() != f.taktIntervall)
         m_takt->setInterval(f.taktIntervall);

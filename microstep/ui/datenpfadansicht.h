@@ -121,6 +121,7 @@ private:
     QPushButton *StartBtn = nullptr;
     QPushButton *StopBtn = nullptr;
     QScrollBar *Taktrate = nullptr;
+    QLabel *TaktrateLbl = nullptr;   // the clock rate beside the scroll bar, "5 Takte/s"
     QWidget *m_ramTabelle = nullptr;
     // The list item the mouse pressed on was already the selected one: its click
     // reports the choice again (a change of row reports itself).

@@ -199,6 +199,12 @@ void TForm1::menuesBauen()
     Mikroschrittzurueck1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     verbinden(Mikroschrittzurueck1, "BACK");
 
+    // The student's own microcode (written by the editor's OK) gives way to the shipped one.
+    QMenu *mikrocode = leiste->addMenu(t(mikrocodeMenu));
+    mikrocode->setObjectName(QStringLiteral("Mikrocode1"));
+    connect(menuePunkt(mikrocode, "AusgeliefertenMikrocodewiederherstellen1", ausgeliefertWiederherstellen),
+            &QAction::triggered, this, [this] { spaeter([this] { m_lumbra.mikrocodeDateien().wiederherstellen(); }); });
+
     // The view's settings, off at start: the drawing stays as it is until one is ticked.
     QMenu *ansichtMenue = leiste->addMenu(t(LumbraFensterTexte::ansicht));
     ansichtMenue->setObjectName(QStringLiteral("Ansicht1"));

@@ -63,6 +63,15 @@ inline constexpr const char *loeschen = QT_TRANSLATE_NOOP("TmcDlg", "Mikroschrit
 inline constexpr const char *ok = QT_TRANSLATE_NOOP("TmcDlg", "OK");
 inline constexpr const char *abbrechen = QT_TRANSLATE_NOOP("TmcDlg", "Abbrechen");
 inline constexpr const char *hilfe = QT_TRANSLATE_NOOP("TmcDlg", "&Hilfe");
+inline constexpr const char *mikrocodeOeffnen = QT_TRANSLATE_NOOP("TmcDlg", "Mikrocode öffnen…");
+inline constexpr const char *mikrocodeSpeichernUnter = QT_TRANSLATE_NOOP("TmcDlg", "Mikrocode speichern unter…");
+
+// The main window's menu for the microcode's files and the clock rate beside its scroll bar
+inline constexpr const char *mikrocodeMenu = QT_TRANSLATE_NOOP("TForm1", "Mikrocode");
+inline constexpr const char *ausgeliefertWiederherstellen =
+    QT_TRANSLATE_NOOP("TForm1", "Ausgelieferten Mikrocode wiederherstellen");
+inline constexpr const char *einTakt = QT_TRANSLATE_NOOP("TForm1", "1 Takt/s");
+inline constexpr const char *takte = QT_TRANSLATE_NOOP("TForm1", "%1 Takte/s");
 
 // The Info dialog (its button is the shared dialog's own)
 inline constexpr const char *infoTitel = QT_TRANSLATE_NOOP("TAboutBox", "Info");

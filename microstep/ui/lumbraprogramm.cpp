@@ -13,7 +13,11 @@
 TLumbraProgramm::TLumbraProgramm(const TLumbraUmgebung &u) : lumbra(u.dialoge, u.zeit), m_programmDatei(u.programmDatei)
 {
     const QString programmPfad = ::programmPfad(m_programmDatei);
-    lumbra.mikrocodeDatei = QDir(datenOrdner(programmPfad)).filePath(QString::fromLatin1(Mikrocode::dateiName));
+    const QString dateiName = QString::fromLatin1(Mikrocode::dateiName);
+    TMikrocodeDateien &dateien = lumbra.mikrocodeDateien();
+    dateien.ausgeliefert = QDir(datenOrdner(programmPfad)).filePath(dateiName);
+    dateien.eigene = u.benutzerOrdner.isEmpty() ? QString() : QDir(u.benutzerOrdner).filePath(dateiName);
+    dateien.startDateiWaehlen(u.mikrocode);
     lumbra.versionLesen = [this] { return versionLesen(); };
 
     // The three windows, in this order: the main window, the editor, the Info dialog.

@@ -27,6 +27,10 @@ struct TLumbraUmgebung
     QString programmDatei;
     // Hands a help document (with a section, where one is asked for) to the desktop.
     TAdressOeffner dokumentOeffnen;
+    // The user's data folder for the own "mikrocode.dat" (empty: none, as today).
+    QString benutzerOrdner = {};
+    // The microcode file named on the command line (empty: the own one or the shipped one).
+    QString mikrocode = {};
 };
 
 class TLumbraProgramm

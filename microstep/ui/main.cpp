@@ -9,21 +9,29 @@
 #include "zeitbasis.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
     QCommandLineParser parser;
+    const QCommandLineOption microcode(
+        QStringLiteral("microcode"),
+        QCoreApplication::translate("main", "die Mikrocode-Datei DATEI statt der eigenen oder der ausgelieferten"),
+        QStringLiteral("DATEI"));
     const auto app = programmStarten(
         argc, argv,
         {QStringLiteral("Lumbra"), QStringLiteral("lumbra"),
-         QT_TRANSLATE_NOOP("main", "Der Datenpfad des Mikroprozessorsystems TK3, Mikroschritt für Mikroschritt")},
+         QT_TRANSLATE_NOOP("main", "Der Datenpfad des Mikroprozessorsystems TK3, Mikroschritt für Mikroschritt"),
+         [&microcode](QCommandLineParser &p) { p.addOption(microcode); }},
         parser);
+    // Absolute, so that the editor's caption and OK do not depend on the start folder.
+    const QString mikrocode = parser.isSet(microcode) ? QFileInfo(parser.value(microcode)).absoluteFilePath() : QString();
 
     TEchtzeit zeit;
     TQtDialoge dialoge;
     dialoge.setStartOrdner(beispielOrdner(QApplication::applicationDirPath()));
     TLumbraProgramm lumbra({zeit, dialoge, QApplication::applicationFilePath(),
-                            desktopAdresseOeffnen});
+                            desktopAdresseOeffnen, benutzerDatenOrdner(), mikrocode});
     dialoge.setEltern(&lumbra.form());
     lumbra.form().startDateiSetzen(startDatei(parser));
     lumbra.form().show();

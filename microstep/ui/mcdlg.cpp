@@ -134,9 +134,7 @@ TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, TAdressOeffner doku
     : QDialog(parent), m_lumbra(lumbra), m_programmPfad(programmPfad), m_dokumentOeffnen(std::move(dokumentOeffnen))
 {
     setObjectName(QStringLiteral("mcDlg"));
-    const QString datei = lumbra.mikrocodeDatei.isEmpty() ? QString::fromLatin1(Mikrocode::dateiName)
-                                                          : QFileInfo(lumbra.mikrocodeDatei).fileName();
-    setWindowTitle(t(editorTitel).arg(datei));
+    titelZeigen();
     setFixedSize(792, 566);
     setFont(schriftArial(13, false));
 
@@ -215,6 +213,15 @@ TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, TAdressOeffner doku
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     HelpBtn->setGeometry(708, 530, 75, 25);
     HelpBtn->setAutoDefault(false);
+    // The student's own microcode: another file to read, or the table into another file.
+    MikrocodeOeffnenBtn = new QPushButton(t(mikrocodeOeffnen), this);
+    MikrocodeOeffnenBtn->setObjectName(QStringLiteral("MikrocodeOeffnenBtn"));
+    MikrocodeOeffnenBtn->setGeometry(8, 530, 150, 25);
+    MikrocodeSpeichernUnterBtn = new QPushButton(t(mikrocodeSpeichernUnter), this);
+    MikrocodeSpeichernUnterBtn->setObjectName(QStringLiteral("MikrocodeSpeichernUnterBtn"));
+    MikrocodeSpeichernUnterBtn->setGeometry(164, 530, 180, 25);
+    for (QPushButton *b : {MikrocodeOeffnenBtn, MikrocodeSpeichernUnterBtn})
+        b->setAutoDefault(false);
 
     TMikrocodeEditor &e = m_lumbra.editor();
     connect(CodeEdit, &QSpinBox::valueChanged, this, [this, &e](int code) {
@@ -249,6 +256,16 @@ TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, TAdressOeffner doku
     connect(OKBtn, &QPushButton::clicked, this, &TmcDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TmcDlg::HelpBtnClick);
+    connect(MikrocodeOeffnenBtn, &QPushButton::clicked, this, [this] {
+        if (m_lumbra.mikrocodeDateien().oeffnen()) {
+            titelZeigen();
+            anzeigen();
+        }
+    });
+    connect(MikrocodeSpeichernUnterBtn, &QPushButton::clicked, this, [this] {
+        if (m_lumbra.mikrocodeDateien().speichernUnter())
+            titelZeigen();
+    });
 
     anzeigen();
 }
@@ -267,7 +284,13 @@ void TmcDlg::FormActivate()
     // The file is read afresh at every opening: what an earlier opening took over
     // without OK is gone.
     m_lumbra.mikrocodeEditorOeffnen();
+    titelZeigen();
     anzeigen();
+}
+
+void TmcDlg::titelZeigen()
+{
+    setWindowTitle(t(editorTitel).arg(m_lumbra.mikrocodeDateien().editorName()));
 }
 
 void TmcDlg::anzeigen()
@@ -287,8 +310,10 @@ void TmcDlg::anzeigen()
 void TmcDlg::OKBtnClick()
 {
     // A table that could not be written keeps the dialog open with every change.
-    if (m_lumbra.mikrocodeEditorSpeichern())
+    if (m_lumbra.mikrocodeEditorSpeichern()) {
+        titelZeigen();
         accept();
+    }
 }
 
 void TmcDlg::HelpBtnClick()

@@ -70,12 +70,16 @@ public:
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
     QPushButton *HelpBtn;
+    QPushButton *MikrocodeOeffnenBtn;
+    QPushButton *MikrocodeSpeichernUnterBtn;
 
 protected:
     void showEvent(QShowEvent *ereignis) override;
 
 private:
     void OKBtnClick();
+    // The caption names the editor's file.
+    void titelZeigen();
     void HelpBtnClick();
 
     TLumbra &m_lumbra;

@@ -33,7 +33,7 @@ inline constexpr const char *hilfeMenu = QT_TRANSLATE_NOOP("TMainForm", "Hilfe")
 inline constexpr const char *hilfe = QT_TRANSLATE_NOOP("TMainForm", "Hilfe");
 inline constexpr const char *tutorium = QT_TRANSLATE_NOOP("TMainForm", "Tutorium");
 inline constexpr const char *info = QT_TRANSLATE_NOOP("TMainForm", "Info");
-// Step back, and the menu "Ansicht" with its tempi
+// Step back, and the tempi in the menu "Ansicht"
 inline constexpr const char *schrittZurueck = QT_TRANSLATE_NOOP("TMainForm", "Schritt zurück");
 inline constexpr const char *tempo = QT_TRANSLATE_NOOP("TMainForm", "Tempo");
 inline constexpr const char *volleGeschwindigkeit = QT_TRANSLATE_NOOP("TMainForm", "Volle Geschwindigkeit");

@@ -273,6 +273,25 @@ void TstTk3Micro::ablauf_data()
                        TZustand{.aktion = "STEP", .pc = 200, .externerBus = 200, .laden = "00100",
                                 .mikroCode = wortLaden}};
 
+    // A click that would open PT onto PC 200 is refused before anything moves: PT stays
+    // closed, address and the row chosen by hand stay, and so does the decoded cell.
+    const TZustand ptZu{.aktion = "PT", .externerBus = 200, .tore = "0000010"};
+    TZustand pcLaedt = ptZu;
+    pcLaedt.aktion = "PC";
+    pcLaedt.pc = 200;
+    pcLaedt.laden = "00100";
+    TZustand pcHaelt = pcLaedt;
+    pcHaelt.laden = "00000";
+    TZustand zeile9 = pcHaelt;
+    zeile9.aktion = "SELECT:9";
+    zeile9.zeile = 9;
+    zeile9.status = " hol 000";
+    TZustand verweigert = zeile9;
+    verweigert.aktion = "PT";
+    QTest::newRow("PT auf Adresse ab 128 bleibt zu")
+        << QStringList{"00.200"} << QStringList{"PT", "PC", "PC", "SELECT:9", "PT"}
+        << QStringList{ptZu, pcLaedt, pcHaelt, zeile9, adresse200, verweigert};
+
     // Two bad cells: one box each from the check, then the Reset executes micro-step 0
     // on the loaded cells.
     QTest::newRow("Abbild mit zwei falschen Zeilen")

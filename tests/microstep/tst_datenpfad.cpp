@@ -324,17 +324,36 @@ void TstDatenpfad::adresseAusserhalbDesRams()
     f.setzen(TRegister::PC, 200);
     f.tasten(QStringLiteral("IT"));
     QCOMPARE(int(f.dp.ramAdresse), 5);
-    // PT opens onto 200: refused before ramAdresse or the row change.
+    // PT opens onto 200: refused before its button, ramAdresse or the row change; the
+    // status panel keeps the pass's verdict (no warning: PT stayed closed).
+    f.dp.setStatusText(QStringLiteral("vorher"));
     QCOMPARE(f.tasten(QStringLiteral("PT")),
              QStringList{QStringLiteral("Adresse 200 liegt außerhalb des RAMs (000 bis 127).")});
+    QVERIFY(!f.dp.tor(TTor::PT));
     QCOMPARE(int(f.dp.ramAdresse), 5);
     QCOMPARE(f.dp.zeile(), 5);
-    // Every later pass meets the same address while PT stays open ...
+    QCOMPARE(f.dp.statusText(), QStringLiteral("vorher"));
+    // The same from the sequencer's signal; IR's gate likewise.
+    QVERIFY_THROWS_EXCEPTION(TAbbruch, f.dp.torSchalten(TTor::PT, true));
+    QVERIFY(!f.dp.tor(TTor::PT));
+    f.tasten(QStringLiteral("IT"));
+    f.setzen(TRegister::IR, 128);
+    QCOMPARE(f.tasten(QStringLiteral("IT")),
+             QStringList{QStringLiteral("Adresse 128 liegt außerhalb des RAMs (000 bis 127).")});
+    QVERIFY(!f.dp.tor(TTor::IT));
+    QCOMPARE(int(f.dp.ramAdresse), 0); // from closing IT just before
+    // A PC that grows past 127 while PT is open: every later pass meets it ...
+    f.setzen(TRegister::IR, 5);
+    f.tasten(QStringLiteral("IT"));
+    f.setzen(TRegister::PC, 127);
+    QCOMPARE(f.tasten(QStringLiteral("PT")), QStringList());
+    QCOMPARE(int(f.dp.ramAdresse), 127);
     f.setzen(TRegister::Anz, 0, true);
     f.dp.externerBus = 9;
     QCOMPARE(f.tasten(QStringLiteral("PCPLUS")),
-             QStringList{QStringLiteral("Adresse 201 liegt außerhalb des RAMs (000 bis 127).")});
+             QStringList{QStringLiteral("Adresse 128 liegt außerhalb des RAMs (000 bis 127).")});
     QCOMPARE(int(f.inhalt(TRegister::Anz)), 0); // the pass ended at step 6
+    QCOMPARE(int(f.dp.ramAdresse), 5);          // step 5 put IR's address, step 6 refused PC's
     // ... until PT is closed again.
     QCOMPARE(f.tasten(QStringLiteral("PT")), QStringList());
     QCOMPARE(int(f.dp.ramAdresse), 5);

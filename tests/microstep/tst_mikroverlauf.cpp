@@ -30,6 +30,16 @@ QString voll(const TLumbraFixture &f)
     return felder.join(QLatin1Char('|'));
 }
 
+// Runs the actions, the window's own ones (VERLASSEN) included.
+void ausfuehren(TLumbraFixture &f, const QStringList &aktionen)
+{
+    for (const QString &t : aktionen) {
+        const auto a = lumbraAktionLesen(t, true);
+        QVERIFY2(a, qPrintable(t));
+        f.aktion([&] { lumbraAktionAusfuehren(f.l, *a); });
+    }
+}
+
 // Actions that are recorded singly, drawn at random.
 QString zufallsAktion(QRandomGenerator &zufall)
 {
@@ -50,6 +60,8 @@ class TstMikroverlauf : public QObject
 private slots:
     void zurueckNachZufallsaktionen_data();
     void zurueckNachZufallsaktionen();
+    void weiterNachZurueck_data();
+    void weiterNachZurueck();
     void jederMikroschrittEinzeln_data();
     void jederMikroschrittEinzeln();
     void verlaufEndet_data();
@@ -101,6 +113,76 @@ void TstMikroverlauf::zurueckNachZufallsaktionen()
     QVERIFY(!f.l.fenster().zurueckAktiv);
     f.tasten(QStringLiteral("BACK"));
     QCOMPARE(voll(f), fruehere.first());
+}
+
+void TstMikroverlauf::weiterNachZurueck_data()
+{
+    QTest::addColumn<QString>("folge"); // actions as tk3 micro names them; empty: drawn at random
+    QTest::addColumn<quint32>("saat");
+    QTest::newRow("Schritt, zurück, Schritt") << "STEP BACK STEP" << 0u;
+    QTest::newRow("zwei Schritte, einer zurück, weiter") << "STEP STEP BACK STEP STEP" << 0u;
+    // Read is open. Row 20 is selected, the status panel emptied (the cell check is not
+    // recorded on its own: selecting row 20 once more records that state), then row 0;
+    // a pass settles on row 0. Two BACKs return to row 20 with an empty panel and every
+    // number as the settled pass left it: the next pass must read cell 20.
+    QTest::newRow("Zeile zurück bei offenem Read")
+        << "ALU:0 SELECT:20 VERLASSEN SELECT:20 SELECT:0 VERLASSEN ALU:0 BACK BACK ALU:0" << 0u;
+    QTest::newRow("Akku lädt, zurück") << "AT AKKU ALU:1 BACK BACK ALU:1 STEP" << 0u;
+    for (quint32 saat : {11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u})
+        QTest::newRow(qPrintable(QStringLiteral("Saat %1").arg(saat))) << QString() << saat;
+}
+
+// Going on after BACK gives what the same actions give on a machine that never took the
+// undone ones: the restored state is computed further from where it was, although it
+// was written past the data path's setters (a pass over it must not be skipped as if
+// nothing had changed since the last settled pass).
+void TstMikroverlauf::weiterNachZurueck()
+{
+    QFETCH(QString, folge);
+    QFETCH(quint32, saat);
+    QStringList aktionen = folge.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QRandomGenerator zufall(saat);
+    if (aktionen.isEmpty()) {
+        for (int i = 0; i < 200; ++i)
+            aktionen << (zufall.bounded(4) == 0   ? QStringLiteral("BACK")
+                         : zufall.bounded(8) == 0 ? QStringLiteral("VERLASSEN")
+                                                  : zufallsAktion(zufall));
+    }
+    TLumbraFixture f(QStringLiteral(TK3_MIKROCODE));
+    f.zellen(zaehlen);
+    // The actions each recorded state follows, the first before any recorded one. An
+    // action that is not recorded changed nothing; it joins the last recorded one.
+    QList<QStringList> abschnitte{{}};
+    const auto vergleichen = [&](qsizetype bis) {
+        TLumbraFixture neu(QStringLiteral(TK3_MIKROCODE));
+        neu.zellen(zaehlen);
+        for (const QStringList &a : abschnitte)
+            ausfuehren(neu, a);
+        QVERIFY2(voll(f) == voll(neu), qPrintable(aktionen.first(bis).join(QLatin1Char(' '))));
+    };
+    for (qsizetype i = 0; i < aktionen.size(); ++i) {
+        const QString &a = aktionen[i];
+        const int vorher = f.l.verlauf().anzahl();
+        ausfuehren(f, {a});
+        const int nachher = f.l.verlauf().anzahl();
+        if (a == QLatin1String("BACK")) {
+            QCOMPARE(nachher, qMax(vorher - 1, 0));
+            if (vorher > 0)
+                abschnitte.removeLast();
+            // What follows BACK shows whether the pass after it looked at the restored state.
+            continue;
+        }
+        if (nachher > vorher)
+            abschnitte.append({a});
+        else
+            abschnitte.last().append(a);
+        QCOMPARE(abschnitte.size() - 1, qsizetype(nachher));
+        if (i > 0 && aktionen[i - 1] == QLatin1String("BACK"))
+            vergleichen(i + 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    vergleichen(aktionen.size());
 }
 
 void TstMikroverlauf::jederMikroschrittEinzeln_data()

@@ -18,6 +18,7 @@ private slots:
     void ladenUebernimmtAuchWennSchonAn();
     void ladenFolgtDemEingang();
     void aussehen();
+    void zustandSetzenZaehltAlsAenderung();
 };
 
 void TstSpeicherTK3::anfang()
@@ -130,6 +131,34 @@ void TstSpeicherTK3::aussehen()
     QCOMPARE(r.aussehen(), TRegisterAussehen::Erhaben);
     r.setRegisterName(QStringLiteral("Akku"));
     QCOMPARE(r.registerName(), QStringLiteral("Akku"));
+}
+
+// Putting an earlier state back writes past the setters; it still counts as one change
+// (the data path skips passes while the counts stay), and putting back the state the
+// register is in counts nothing.
+void TstSpeicherTK3::zustandSetzenZaehltAlsAenderung()
+{
+    TSpeicherTK3 r;
+    quint32 mitgezaehlt = 0;
+    r.mitzaehlen(&mitgezaehlt);
+    const TSpeicherTK3::TZustand vorher = r.zustand();
+    r.setEingang(5);
+    r.setLaden(true);
+    const TSpeicherTK3::TZustand nachher = r.zustand();
+    const quint32 stand = r.stand();
+    const quint32 gezaehlt = mitgezaehlt;
+    QSignalSpy geaendert(&r, &TSpeicherTK3::geaendert);
+    r.zustandSetzen(nachher);
+    QCOMPARE(r.stand(), stand);
+    QCOMPARE(mitgezaehlt, gezaehlt);
+    QCOMPARE(geaendert.count(), 0);
+    r.zustandSetzen(vorher);
+    QVERIFY(r.stand() != stand);
+    QVERIFY(mitgezaehlt != gezaehlt);
+    QCOMPARE(geaendert.count(), 1);
+    QCOMPARE(r.zustand(), vorher);
+    QCOMPARE(r.beschriftung(), QStringLiteral("000"));
+    QCOMPARE(r.aussehen(), TRegisterAussehen::Anfang);
 }
 
 QTEST_GUILESS_MAIN(TstSpeicherTK3)

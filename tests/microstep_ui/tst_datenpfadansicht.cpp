@@ -116,6 +116,7 @@ private slots:
     void pcMaustasten();
     void registerPanelGroesse();
     void werteNachAktionen();
+    void zurueckZeigtDenAltenStand();
     void aluListe_data();
     void aluListe();
     void aluGleicherEintrag();
@@ -332,6 +333,49 @@ void TstDatenpfadAnsicht::werteNachAktionen()
     QCOMPARE(f.dialoge.gezeigt.size(), 0);
 }
 
+// Everything the view shows of the machine: counter, control word, labels, display, gate
+// buttons, the registers' captions and drawn looks, the bus value labels.
+QString gezeigt(TAnsichtFixture &f)
+{
+    QStringList felder{f.text(QStringLiteral("MPC")), f.w<QLineEdit>(QStringLiteral("MikroCodeEdit"))->text(),
+                       f.text(QStringLiteral("ALULbl")), f.text(QStringLiteral("FlagLbl")),
+                       f.w<QLineEdit>(QStringLiteral("DisplayEdit"))->text(), f.knoepfe()};
+    for (const char *r : {"Akku", "Erg", "PC", "IR", "Anz"}) {
+        auto *panel = f.w<TRegisterPanel>(QLatin1String(r));
+        felder << panel->beschriftung()->text() + QLatin1Char('/') + QString::number(int(gezeichnetesAussehen(panel)));
+    }
+    for (const char *bus : {"InternerBusWert", "ExternerBusWert", "AdressWert"})
+        felder << f.text(QLatin1String(bus));
+    return felder.join(QLatin1Char(' '));
+}
+
+// "Mikroschritt zurück" shows each earlier state again, registers' looks and bus values
+// included; going on from the first state then shows what it showed the first time.
+void TstDatenpfadAnsicht::zurueckZeigtDenAltenStand()
+{
+    TAnsichtFixture f;
+    f.ansicht.setBuswerteZeigen(true);
+    f.zellen({QStringLiteral("0:05.017")});
+    QCoreApplication::processEvents();
+    const QStringList klicks{"Anz", "ETBtn", "Akku", "EinzelschrittBtn", "EinzelschrittBtn", "ETBtn", "Akku"};
+    const int vorher = f.l.verlauf().anzahl();
+    QStringList staende{gezeigt(f)};
+    for (const QString &k : klicks) {
+        f.klick(k);
+        staende << gezeigt(f);
+    }
+    QCOMPARE(f.l.verlauf().anzahl() - vorher, klicks.size());
+    for (qsizetype k = klicks.size() - 1; k >= 0; --k) {
+        f.tasten(QStringLiteral("BACK"));
+        QCoreApplication::processEvents();
+        QCOMPARE(gezeigt(f), staende[k]);
+    }
+    for (qsizetype k = 0; k < klicks.size(); ++k) {
+        f.klick(klicks[k]);
+        QCOMPARE(gezeigt(f), staende[k + 1]);
+    }
+}
+
 void TstDatenpfadAnsicht::aluListe_data()
 {
     QTest::addColumn<int>("zeile");
@@ -449,6 +493,12 @@ void TstDatenpfadAnsicht::takt()
     QCOMPARE(rate->minimum(), 1);
     QCOMPARE(rate->maximum(), 20);
     QCOMPARE(rate->value(), 1);
+    // Its value stands beside it, inside the control unit's frame, and follows it.
+    auto *wert = f.w<QLabel>(QStringLiteral("TaktrateLbl"));
+    QCOMPARE(wert->text(), QStringLiteral("1 Takt/s"));
+    QVERIFY(wert->x() > rate->geometry().right());
+    QVERIFY(wert->geometry().right() <= 240 + 273);
+    QVERIFY(wert->fontMetrics().horizontalAdvance(QStringLiteral("20 Takte/s")) <= wert->width());
 
     if (knopf)
         f.klick(QStringLiteral("StartBtn"));
@@ -464,6 +514,7 @@ void TstDatenpfadAnsicht::takt()
     rate->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.l.fenster().taktrate, 3);
     QCOMPARE(takt->interval(), 333);
+    QCOMPARE(wert->text(), QStringLiteral("3 Takte/s"));
     QVERIFY(takt->isActive());
 
     if (knopf)

@@ -370,6 +370,8 @@ void TstForm1::menues_data()
                                 << QStringList{"Programm starten", "Programm beenden", "Reset", "-",
                                                "Mikrocode bearbeiten", "-", "Befehl ausführen",
                                                "Mikroschritt zurück"};
+    QTest::newRow("Mikrocode") << "Mikrocode1" << "Mikrocode"
+                               << QStringList{"Ausgelieferten Mikrocode wiederherstellen"};
     QTest::newRow("Ansicht") << "Ansicht1" << "Ansicht"
                              << QStringList{"Buswerte anzeigen", "Aktive Wege hervorheben"};
     QTest::newRow("Hilfe") << "Hilfe1" << "Hilfe"
@@ -389,7 +391,7 @@ void TstForm1::menues()
     QStringList leiste;
     for (const QAction *a : f.form().menuBar()->actions())
         leiste.append(a->text());
-    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"Datei", "Bearbeiten", "Mikrocode", "Ansicht", "Hilfe"}));
 }
 
 void TstForm1::werkzeugleiste()

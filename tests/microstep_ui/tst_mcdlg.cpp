@@ -90,6 +90,9 @@ private slots:
     void leseFehlerBeimOeffnen();
     void hilfe_data();
     void hilfe();
+    void eigeneDateiBeimOk();
+    void oeffnenUndSpeichernUnter();
+    void ausgeliefertenWiederherstellen();
 };
 
 void TstMcDlg::aussehen()
@@ -113,6 +116,15 @@ void TstMcDlg::aussehen()
     QVERIFY(d.OKBtn->isDefault());
     QCOMPARE(d.CancelBtn->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(d.HelpBtn->text(), QStringLiteral("&Hilfe"));
+    QCOMPARE(d.MikrocodeOeffnenBtn->text(), QStringLiteral("Mikrocode öffnen…"));
+    QCOMPARE(d.MikrocodeSpeichernUnterBtn->text(), QStringLiteral("Mikrocode speichern unter…"));
+    // Both beside the dialog's buttons, inside it, apart from them.
+    for (QPushButton *b : {d.MikrocodeOeffnenBtn, d.MikrocodeSpeichernUnterBtn}) {
+        QVERIFY(d.rect().contains(b->geometry()));
+        QVERIFY(b->geometry().right() < d.OKBtn->x());
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < b->width());
+    }
+    QVERIFY(d.MikrocodeOeffnenBtn->geometry().right() < d.MikrocodeSpeichernUnterBtn->x());
 
     const QStringList signale{"ET", "AT", "PC", "PCI", "PT", "IR", "IT", "Akku", "Erg", "ErgT", "MPCClear",
                               "MPCLoad", "RamRead", "RamWrite", "ALU0", "ALU1", "ALU2", "Anz"};
@@ -445,6 +457,112 @@ void TstMcDlg::hilfe()
                  QStringList{"Die Datei Lumbra.htm existiert nicht im Hilfe-Unterverzeichnis!"});
     }
     QVERIFY(o.d.isVisible());
+}
+
+// The shipped file cannot be written (installed): OK writes the user's own copy, says so
+// once, and the editor names that file from then on; the sequencer has the change.
+void TstMcDlg::eigeneDateiBeimOk()
+{
+    TFenster f;
+    TMikrocodeDateien &dateien = f.l().mikrocodeDateien();
+    const QString ausgeliefert = f.mikrocodeDatei();
+    dateien.eigene = f.datei(QStringLiteral("benutzer/tk3/mikrocode.dat"));
+    dateien.schreibbar = [&](const QString &pfad) { return pfad != ausgeliefert; };
+    const QByteArray alt = dateiInhalt(ausgeliefert);
+    QString titelVorher;
+    const auto aendern = [&](QDialog &dialog) {
+        auto &d = static_cast<TmcDlg &>(dialog);
+        titelVorher = d.windowTitle();
+        d.CodeEdit->setValue(1);
+        klicken(d.flag0grid, 3, zeileAT);
+        d.MCSpeichernBtn->click();
+        d.OKBtn->click();
+    };
+    f.imDialog = aendern;
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QCOMPARE(titelVorher, QStringLiteral("Mikrocode editieren [mikrocode.dat]"));
+    QVERIFY(!f.p->mcDlg().isVisible());
+    QCOMPARE(dateiInhalt(ausgeliefert), alt);
+    QCOMPARE(dateiZeilen(dateien.eigene)[flag0Zeile(1, 2)], QStringLiteral("010000000000000000"));
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Information);
+    QVERIFY(f.meldungsTexte()[0].contains(QDir::toNativeSeparators(dateien.eigene)));
+    QCOMPARE(f.l().steuerwerk().steuerTabelle0[12], QStringLiteral("010000000000000000"));
+
+    // The next opening shows the own file in the caption; its OK says nothing more.
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QCOMPARE(titelVorher, QStringLiteral("Mikrocode editieren [%1]").arg(QDir::toNativeSeparators(dateien.eigene)));
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+}
+
+// "Mikrocode öffnen…" shows another file and names it in the caption; "Mikrocode
+// speichern unter…" writes the table to a new file; Abbrechen leaves the file in use.
+void TstMcDlg::oeffnenUndSpeichernUnter()
+{
+    TFenster f;
+    const QString andere = f.datei(QStringLiteral("andere.dat"));
+    QFile::copy(testdatei(QStringLiteral("klein.dat")), andere);
+    QStringList z = dateiZeilen(andere);
+    z[1 + 11] = QStringLiteral("anders");
+    {
+        QFile datei(andere);
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write((z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    }
+    const QString kopie = f.datei(QStringLiteral("kopie.dat"));
+    QString titelOffen, titelKopie, mnemonic;
+    f.dialoge.dateiAntworten = {andere, kopie};
+    f.imDialog = [&](QDialog &dialog) {
+        auto &d = static_cast<TmcDlg &>(dialog);
+        d.CodeEdit->setValue(1);
+        d.MikrocodeOeffnenBtn->click();
+        titelOffen = d.windowTitle();
+        mnemonic = d.MnemonicEdit->text();
+        d.MikrocodeSpeichernUnterBtn->click();
+        titelKopie = d.windowTitle();
+        d.CancelBtn->click();
+    };
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QCOMPARE(titelOffen, QStringLiteral("Mikrocode editieren [%1]").arg(QDir::toNativeSeparators(andere)));
+    QCOMPARE(mnemonic, QStringLiteral("anders"));
+    QCOMPARE(titelKopie, QStringLiteral("Mikrocode editieren [%1]").arg(QDir::toNativeSeparators(kopie)));
+    QCOMPARE(dateiZeilen(kopie).value(1 + 11), QStringLiteral("anders"));
+    // Cancelled: lumbra still works with its file, the next opening shows it.
+    QCOMPARE(f.l().mikrocodeDatei, f.mikrocodeDatei());
+    QString titel;
+    f.imDialog = [&](QDialog &dialog) { titel = dialog.windowTitle(); };
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QCOMPARE(titel, QStringLiteral("Mikrocode editieren [mikrocode.dat]"));
+}
+
+// Mikrocode → "Ausgelieferten Mikrocode wiederherstellen": asks, deletes the own copy and
+// reloads the shipped microcode into the sequencer.
+void TstMcDlg::ausgeliefertenWiederherstellen()
+{
+    TFenster f;
+    TMikrocodeDateien &dateien = f.l().mikrocodeDateien();
+    const QString ausgeliefert = f.mikrocodeDatei();
+    dateien.eigene = f.datei(QStringLiteral("benutzer/tk3/mikrocode.dat"));
+    dateien.schreibbar = [&](const QString &pfad) { return pfad != ausgeliefert; };
+    const auto tabelle0 = f.l().steuerwerk().steuerTabelle0;
+    f.imDialog = [](QDialog &dialog) {
+        auto &d = static_cast<TmcDlg &>(dialog);
+        klicken(d.flag0grid, 4, zeileET);
+        d.MCSpeichernBtn->click();
+        d.OKBtn->click();
+    };
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QVERIFY(QFileInfo::exists(dateien.eigene));
+    QVERIFY(!(f.l().steuerwerk().steuerTabelle0 == tabelle0));
+    f.dialoge.gezeigt.clear();
+
+    f.dialoge.antworten = {KnopfJa};
+    f.ausloesen(QStringLiteral("AusgeliefertenMikrocodewiederherstellen1"));
+    QTRY_VERIFY(!QFileInfo::exists(dateien.eigene));
+    QCOMPARE(f.dialoge.gezeigt.size(), 1);
+    QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Warnung);
+    QCOMPARE(f.l().mikrocodeDatei, ausgeliefert);
+    QVERIFY(f.l().steuerwerk().steuerTabelle0 == tabelle0);
 }
 
 QTEST_MAIN(TstMcDlg)
