@@ -125,7 +125,7 @@ void TMaschinenVerlauf::zelleAufnehmen(quint16 adresse, const QString &alt)
     a.zelle = quint8(adresse);
     a.zellText = TVerlaufText::packen(alt);
     if (a.zellText == 0)
-        m_beiseite.push_back(alt);
+        beiseiteLegen(alt);
 }
 
 void TMaschinenVerlauf::anzeigeAufnehmen(const QString &alt)
@@ -141,7 +141,7 @@ void TMaschinenVerlauf::anzeigeAufnehmen(const QString &alt)
         // Of two texts aside, the one that went first is taken back last.
         if (!((r.merker & TVerlaufEintrag::HatZelle) && a.zellText == 0))
             a.pin |= 0x80;
-        m_beiseite.push_back(alt);
+        beiseiteLegen(alt);
     }
 }
 
@@ -154,21 +154,11 @@ void TMaschinenVerlauf::pinMerken(int nr, qint32 alt)
     TAenderungen &a = m_aenderungen[i];
     if (r.merker & TVerlaufEintrag::HatPin)
         return;
-    if (!(r.merker & mitTexten))
+    if (!(r.merker & (TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige)))
         a.pin = 0;
     r.merker |= TVerlaufEintrag::HatPin;
     a.pin = quint8((a.pin & 0x80) | nr);
     a.pinAlt = alt;
-}
-
-void TMaschinenVerlauf::aeltestenVergessen()
-{
-    const TVerlaufRegister &r = m_ring[std::size_t(m_kopf)];
-    const TAenderungen &a = m_aenderungen[std::size_t(m_kopf)];
-    if ((r.merker & TVerlaufEintrag::HatZelle) && a.zellText == 0)
-        m_beiseite.pop_front();
-    if ((r.merker & TVerlaufEintrag::HatAnzeige) && a.anzeigeText == 0)
-        m_beiseite.pop_front();
 }
 
 bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, QString &anzeige)
@@ -202,6 +192,7 @@ bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, 
     const auto nehmen = [this](QString &ziel) {
         ziel = m_beiseite.back();
         m_beiseite.pop_back();
+        m_beiseiteOrte.pop_back();
     };
     // The last one aside comes back first.
     const bool anzeigeZuerstBeiseite = a.pin & 0x80;
@@ -242,6 +233,7 @@ void TMaschinenVerlauf::leeren()
     m_ring.clear();
     m_aenderungen.clear();
     m_beiseite.clear();
+    m_beiseiteOrte.clear();
 }
 
 std::size_t TMaschinenVerlauf::bytes() const
@@ -250,7 +242,7 @@ std::size_t TMaschinenVerlauf::bytes() const
     for (const QString &t : m_beiseite) {
         // The string, and its characters unless another string shares them: a header
         // of about 16 bytes and two bytes a character with the closing zero.
-        summe += sizeof(QString) + 16 + std::size_t(t.capacity() + 1) * 2;
+        summe += sizeof(QString) + sizeof(int) + 16 + std::size_t(t.capacity() + 1) * 2;
     }
     return summe;
 }

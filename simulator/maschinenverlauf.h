@@ -78,9 +78,12 @@ public:
 #if defined(__GNUC__)
         __builtin_prefetch(reinterpret_cast<const char *>(&e) + 16 * sizeof(TVerlaufRegister), 1);
 #endif
-        if (m_anzahl == groesse && (e.merker & mitTexten))
+        // The oldest entry's texts aside go with it. Whether it has any is asked of the
+        // small list of their places, not of the entry: reading the entry about to be
+        // overwritten would wait for memory at every instruction.
+        if (m_anzahl == groesse)
             aeltestenVergessen();
-        else if (m_anzahl < groesse)
+        else
             ++m_anzahl;
         ++m_kopf;
         return e;
@@ -111,13 +114,23 @@ public:
     std::size_t bytes() const;
 
 private:
-    static constexpr quint8 mitTexten = TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige;
     // The index of the newest entry.
     std::size_t letzter() const { return std::size_t(m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1; }
     void zelleAufnehmen(quint16 adresse, const QString &alt);
     void anzeigeAufnehmen(const QString &alt);
     // Drops the texts aside of the entry at m_kopf, the oldest.
-    void aeltestenVergessen();
+    void aeltestenVergessen()
+    {
+        while (!m_beiseiteOrte.empty() && m_beiseiteOrte.front() == m_kopf) {
+            m_beiseite.pop_front();
+            m_beiseiteOrte.pop_front();
+        }
+    }
+    void beiseiteLegen(const QString &text)
+    {
+        m_beiseite.push_back(text);
+        m_beiseiteOrte.push_back(int(letzter()));
+    }
     // At the ring's end: one more entry while it is not full, else back to its start.
     void wachsenOderKreisen();
 
@@ -137,6 +150,7 @@ private:
     int m_anzahl = 0; // entries that can be taken back, ending before m_kopf
     // The texts that have no short form, in the order of their entries.
     std::deque<QString> m_beiseite;
+    std::deque<int> m_beiseiteOrte; // the ring index of each text's entry
 };
 
 // The short forms of the display's and the cells' texts.
