@@ -58,6 +58,7 @@ void TMaschine::Schrittzurueck1Click()
     QString anzeige;
     if (!m_verlauf.zuruecknehmen(e, zelle, anzeige))
         return;
+    haltTextLoeschen();
     TMaschinenZustand &z = m_zustand;
     z.pc = e.pc;
     z.ruecksprung = e.ruecksprung;

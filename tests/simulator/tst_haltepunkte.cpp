@@ -42,6 +42,9 @@ void TstHaltepunkte::runHaelt_data()
                                                << QList<int>{} << "";
     QTest::newRow("STEP loescht den Text") << schleife << QList<int>{2} << "RUN STEP" << "P   .003" << 3 << QList<int>{2}
                                            << "";
+    // Back before the stop, the machine no longer stands at the breakpoint.
+    QTest::newRow("BACK loescht den Text") << schleife << QList<int>{2} << "RUN BACK" << "P   .000" << 1 << QList<int>{2}
+                                           << "";
     QTest::newRow("hlt vor der Marke") << QStringList{"0:04.001", "1:01.000"} << QList<int>{2} << "RUN" << "P   .002" << 1
                                        << QList<int>{} << "";
 }
