@@ -24,19 +24,7 @@ void TMaschine::interruptEinstieg()
 // Inline: the RUN loop calls it for every instruction.
 inline void TMaschine::verlaufBeginnen()
 {
-    const TMaschinenZustand &z = m_zustand;
-    TVerlaufRegister &e = m_verlauf.neu();
-    e.pc = z.pc;
-    e.ruecksprung = z.ruecksprung;
-    e.akkuBefehl = z.akkuBefehl;
-    e.akkuWert = z.akkuWert;
-    e.e1Alt = z.e1Alt;
-    e.e1Neu = z.e1Neu;
-    e.flag = quint8(z.flag);
-    e.merker = quint8((z.irGesperrt ? TVerlaufEintrag::IrGesperrt : 0) | (z.irAnstehend ? TVerlaufEintrag::IrAnstehend : 0) |
-                      (z.eingabeLaeuft ? TVerlaufEintrag::EingabeLaeuft : 0) |
-                      (z.weiterZeigen ? TVerlaufEintrag::WeiterZeigen : 0) |
-                      (m_ram.geaendert() ? TVerlaufEintrag::Geaendert : 0));
+    m_verlauf.befehlBeginnt(m_zustand, m_ram.geaendert());
 }
 
 void TMaschine::verlaufBeenden()

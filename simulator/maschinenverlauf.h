@@ -5,6 +5,8 @@
 // numbers, anything else aside as a whole text.
 #pragma once
 
+#include "maschinenzustand.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -87,6 +89,23 @@ public:
             ++m_anzahl;
         ++m_kopf;
         return e;
+    }
+
+    // The entry of the instruction that begins now, filled with the registers and the
+    // Merker of the state it finds; geaendert is the memory's edited flag.
+    void befehlBeginnt(const TMaschinenZustand &z, bool geaendert)
+    {
+        TVerlaufRegister &e = neu();
+        e.pc = z.pc;
+        e.ruecksprung = z.ruecksprung;
+        e.akkuBefehl = z.akkuBefehl;
+        e.akkuWert = z.akkuWert;
+        e.e1Alt = z.e1Alt;
+        e.e1Neu = z.e1Neu;
+        e.flag = quint8(z.flag);
+        e.merker = quint8((z.irGesperrt ? TVerlaufEintrag::IrGesperrt : 0) | (z.irAnstehend ? TVerlaufEintrag::IrAnstehend : 0) |
+                          (z.eingabeLaeuft ? TVerlaufEintrag::EingabeLaeuft : 0) |
+                          (z.weiterZeigen ? TVerlaufEintrag::WeiterZeigen : 0) | (geaendert ? TVerlaufEintrag::Geaendert : 0));
     }
 
     // What the newest instruction changed, kept once per instruction: the first change

@@ -163,15 +163,7 @@ double aufzeichnungAllein(qint64 n)
     TMaschinenZustand z;
     const auto start = std::chrono::steady_clock::now();
     for (qint64 i = 0; i < n; ++i) {
-        TVerlaufRegister &e = v.neu();
-        e.pc = z.pc;
-        e.ruecksprung = z.ruecksprung;
-        e.akkuBefehl = z.akkuBefehl;
-        e.akkuWert = z.akkuWert;
-        e.e1Alt = z.e1Alt;
-        e.e1Neu = z.e1Neu;
-        e.flag = quint8(z.flag);
-        e.merker = quint8((z.irGesperrt ? TVerlaufEintrag::IrGesperrt : 0) | (z.weiterZeigen ? TVerlaufEintrag::WeiterZeigen : 0));
+        v.befehlBeginnt(z, false);
         z.pc = quint16((z.pc + 1) % 5);
         if (z.pc == 3)
             v.zelleMerken(10, zelle);
