@@ -192,6 +192,8 @@ int keys(const QCommandLineParser &aufruf)
     m.laufZeitGrenze = double(zeitGrenze);
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
     m.haltepunktErreicht = [](quint16 adresse) { datensatz({QStringLiteral("haltepunkt"), fix3(adresse)}); };
+    // The step-back history costs a RUN time at every instruction: kept only for BACK.
+    m.verlaufAufzeichnen = liste.contains(QLatin1String("BACK"));
     m.FormActivate();
     bool imLauf = false;
     if (verfolgen) {

@@ -21,12 +21,6 @@ void TMaschine::interruptEinstieg()
     }
 }
 
-// Inline: the RUN loop calls it for every instruction.
-inline void TMaschine::verlaufBeginnen()
-{
-    m_verlauf.befehlBeginnt(m_zustand, m_ram.geaendert());
-}
-
 void TMaschine::verlaufBeenden()
 {
     const bool hatte = !m_verlauf.leer();
@@ -242,19 +236,6 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
     return laufScheibe(budgetMs);
 }
 
-// What follows every instruction of a RUN once it has ended.
-inline void TMaschine::nachLaufBefehl()
-{
-    if (!m_zustand.gestoppt) {
-        m_zustand.pc = quint16(m_zustand.pc + 1);
-        // A compiler barrier only: without it the two neighbouring stores become
-        // one vector store, and the next step's load of pc waits longer behind
-        // it (the RUN loop measured about a third slower).
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        m_zustand.ruecksprung = m_zustand.pc;
-    }
-}
-
 TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
 {
     using Uhr = std::chrono::steady_clock;
@@ -263,9 +244,19 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
     const Uhr::time_point ende = mitBudget ? Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
                                                                std::chrono::duration<double, std::milli>(budgetMs))
                                            : Uhr::time_point::max();
-    // The clock is read every so many instructions: reading it costs more than one.
-    constexpr int befehleJeBlick = 256;
-    int bisZumBlick = befehleJeBlick;
+    // The instructions run in blocks: the tests that a plain RUN passes every time (the
+    // limits, the budget's clock) are made between two blocks, not for each instruction.
+    // A block ends early when the machine stops or a delay begins. At a tempo, with
+    // breakpoints, for a single instruction, and with a time limit on a real clock (which
+    // moves during an instruction), a block is one instruction. A simulated clock moves
+    // only in a delay, which ends its block: there the time limit tested between blocks
+    // is tested before every instruction.
+    constexpr qint64 befehleJeBlock = 256;
+    // The budget's clock is read after so many instructions: reading it costs more than
+    // one (single instructions at a tempo or with breakpoints would otherwise read it
+    // every time).
+    qint64 bisZumBlick = befehleJeBlock;
+    const bool zeitJeBefehl = laufZeitGrenze >= 0 && !m_pins.zeitSimuliert();
     const qint64 anfang = m_ausgefuehrt;
     try {
         while (!m_zustand.gestoppt) {
@@ -277,30 +268,33 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
                 grenzeErreicht();
                 break;
             }
-            if (m_fenster.tempo > 0) {
-                double bis = 0;
-                if (tempoWarten(bis))
-                    return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang};
+            qint64 block = befehleJeBlock;
+            if (einzeln || zeitJeBefehl || m_fenster.tempo > 0 || m_haltepunkte.any()) {
+                block = 1;
+                if (m_fenster.tempo > 0) {
+                    double bis = 0;
+                    if (tempoWarten(bis))
+                        return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang};
+                }
+                if (m_haltepunkte.any() && haltepunktPruefen())
+                    break;
+            } else if (laufGrenze >= 0) {
+                block = qMin(block, laufGrenze - m_ausgefuehrt);
             }
-            if (m_haltepunkte.any() && haltepunktPruefen())
-                break;
-            verlaufBeginnen();
-            if (m_zustand.irAnstehend) // tested here: a call per instruction costs more than the test
-                interruptEinstieg();
-            befehlBeginnen(m_zustand.pc);
-            ++m_ausgefuehrt;
+            const qint64 gelaufen = befehlsBlock(block);
+            m_ausgefuehrt += gelaufen;
             if (m_verzoegerung.aktiv) {
                 double bis = 0;
                 if (!verzoegerungWeiter(bis))
                     return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang - 1};
                 verzoegerungVorbei();
                 befehlBeenden();
+                nachLaufBefehl();
             }
-            nachLaufBefehl();
             if (einzeln && !m_zustand.gestoppt)
                 return {TScheibenEnde::Budget, 0, 1};
-            if (mitBudget && --bisZumBlick == 0) {
-                bisZumBlick = befehleJeBlick;
+            if (mitBudget && (bisZumBlick -= gelaufen) <= 0) {
+                bisZumBlick = befehleJeBlock;
                 if (!m_zustand.gestoppt && Uhr::now() >= ende)
                     return {TScheibenEnde::Budget, 0, m_ausgefuehrt - anfang};
             }

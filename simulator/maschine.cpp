@@ -120,7 +120,9 @@ void TMaschine::ausfuehren(quint16 adresse)
         verzoegerungAbwarten();
 }
 
-void TMaschine::befehlBeginnen(quint16 adresse)
+// Inlined into its two callers below: the block of a RUN then calls nothing for the
+// common instructions.
+Q_ALWAYS_INLINE void TMaschine::befehlKern(quint16 adresse)
 {
     TMaschinenZustand &z = m_zustand;
     if (!z.irGesperrt)
@@ -272,6 +274,31 @@ void TMaschine::befehlBeginnen(quint16 adresse)
     }
 
     befehlBeenden();
+}
+
+void TMaschine::befehlBeginnen(quint16 adresse)
+{
+    befehlKern(adresse);
+}
+
+qint64 TMaschine::befehlsBlock(qint64 hoechstens)
+{
+    // Read once: a member would be read again for every instruction.
+    const bool aufzeichnen = verlaufAufzeichnen;
+    qint64 n = 0;
+    do {
+        if (aufzeichnen)
+            m_verlauf.befehlBeginnt(m_zustand, m_ram.geaendert());
+        if (m_zustand.irAnstehend) // tested here: a call per instruction costs more than the test
+            interruptEinstieg();
+        befehlKern(m_zustand.pc);
+        ++n;
+        // A delay ends the block: its instruction ends in the caller.
+        if (m_verzoegerung.aktiv)
+            break;
+        nachLaufBefehl();
+    } while (n < hoechstens && !m_zustand.gestoppt);
+    return n;
 }
 
 void TMaschine::befehlBeenden()

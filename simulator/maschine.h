@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <functional>
 
@@ -162,6 +163,10 @@ public:
     // edit of a cell by the user (the table, INP, the assembler), "Öffnen", "Neu" and
     // "RAM löschen" end the history. Does nothing while a program runs.
     void Schrittzurueck1Click();
+    // Whether STEP and RUN keep the history; set before the machine runs. On unless the
+    // owner turns it off: tk3 runs without it unless its keys take a step back, and its
+    // RUN is then about a quarter faster.
+    bool verlaufAufzeichnen = true;
     bool zurueckMoeglich() const { return !arbeitet() && !m_verlauf.leer(); }
     const TMaschinenVerlauf &verlauf() const { return m_verlauf; }
 
@@ -232,16 +237,35 @@ private:
     void flankeTesten();
     // ausfuehren in its parts: the instruction up to a delay, and its end (the test of E1).
     void befehlBeginnen(quint16 adresse);
+    // befehlBeginnen's body, inlined into it and into the RUN's block of instructions.
+    void befehlKern(quint16 adresse);
     void befehlBeenden();
     void verzoegerungBeginnen(quint16 n);
     // Goes on with the delay; true when it has ended, else bis is when to look again.
     bool verzoegerungWeiter(double &bis);
     // Waits on the pins' clock until the delay has ended.
     void verzoegerungAbwarten();
-    // What follows an instruction of STEP, and of RUN.
+    // What follows an instruction of STEP, and of RUN (inline: the RUN loop's).
     void schrittAbschliessen();
-    void nachLaufBefehl();
+    void nachLaufBefehl()
+    {
+        if (!m_zustand.gestoppt) {
+            // The new pc from a register: reading it back from the state would wait for
+            // the store just made.
+            const quint16 naechster = quint16(m_zustand.pc + 1);
+            m_zustand.pc = naechster;
+            // A compiler barrier only: without it the two neighbouring stores become
+            // one vector store, and the next step's load of pc waits longer behind
+            // it (the RUN loop measured about a third slower).
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+            m_zustand.ruecksprung = naechster;
+        }
+    }
     TScheibe laufScheibe(double budgetMs);
+    // Up to hoechstens instructions of a RUN, without its tests; ends early when the
+    // machine stops or a delay begins (that instruction counts, its end is the caller's).
+    // Returns how many began.
+    qint64 befehlsBlock(qint64 hoechstens);
     void laufAbschliessen();
     // The reading of the pins' clock at which the running RUN reaches laufZeitGrenze.
     double zeitGrenze() const;
@@ -251,8 +275,13 @@ private:
     void akkuSpeichern(quint16 adresse);
     // Writes an output line and remembers the value, which step back may write again.
     void ausgangSchreiben(int nr, qint32 wert);
-    // The history's entry for the instruction that begins now.
-    void verlaufBeginnen();
+    // The history's entry for the instruction that begins now (STEP's; the RUN's block
+    // does the same with the switch read once).
+    void verlaufBeginnen()
+    {
+        if (verlaufAufzeichnen)
+            m_verlauf.befehlBeginnt(m_zustand, m_ram.geaendert());
+    }
     void verlaufBeenden();
     // RUN's test before each instruction; true when it stopped the run.
     bool haltepunktPruefen();

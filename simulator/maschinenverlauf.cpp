@@ -165,7 +165,7 @@ bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, 
 {
     if (m_anzahl == 0)
         return false;
-    m_kopf = (m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1;
+    m_kopf = (m_kopf == 0 ? m_ende : m_kopf) - 1;
     --m_anzahl;
     const TVerlaufRegister &r = m_ring[std::size_t(m_kopf)];
     const TAenderungen &a = m_aenderungen[std::size_t(m_kopf)];
@@ -224,12 +224,14 @@ void TMaschinenVerlauf::wachsenOderKreisen()
     }
     m_ring.emplace_back();
     m_aenderungen.emplace_back();
+    m_ende = int(m_ring.size());
 }
 
 void TMaschinenVerlauf::leeren()
 {
     m_anzahl = 0;
     m_kopf = 0;
+    m_ende = 0;
     m_ring.clear();
     m_aenderungen.clear();
     m_beiseite.clear();

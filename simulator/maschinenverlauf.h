@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <vector>
@@ -69,17 +70,11 @@ public:
 
     // The entry of the instruction that begins now; the oldest goes when the ring is
     // full. The caller fills in the registers and the Merker of the state.
-    TVerlaufRegister &neu()
+    Q_ALWAYS_INLINE TVerlaufRegister &neu()
     {
-        if (m_kopf == int(m_ring.size()))
+        if (m_kopf == m_ende)
             wachsenOderKreisen();
         TVerlaufRegister &e = m_ring[std::size_t(m_kopf)];
-        // The ring is larger than the fast caches: the lines a few entries ahead are asked
-        // for now, so that writing them later does not wait (a RUN writes an entry every
-        // few nanoseconds). A hint only; beyond the ring's end it does nothing.
-#if defined(__GNUC__)
-        __builtin_prefetch(reinterpret_cast<const char *>(&e) + 16 * sizeof(TVerlaufRegister), 1);
-#endif
         // The oldest entry's texts aside go with it. Whether it has any is asked of the
         // small list of their places, not of the entry: reading the entry about to be
         // overwritten would wait for memory at every instruction.
@@ -93,13 +88,21 @@ public:
 
     // The entry of the instruction that begins now, filled with the registers and the
     // Merker of the state it finds; geaendert is the memory's edited flag.
-    void befehlBeginnt(const TMaschinenZustand &z, bool geaendert)
+    Q_ALWAYS_INLINE void befehlBeginnt(const TMaschinenZustand &z, bool geaendert)
     {
         TVerlaufRegister &e = neu();
+        // Each register is read on its own: the instruction before has just written
+        // them one by one, and one wide read across several such writes would have to
+        // wait until they reach the cache (the barriers keep the compiler from joining
+        // the reads; a RUN measured about a third slower with them joined).
         e.pc = z.pc;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         e.ruecksprung = z.ruecksprung;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         e.akkuBefehl = z.akkuBefehl;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         e.akkuWert = z.akkuWert;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         e.e1Alt = z.e1Alt;
         e.e1Neu = z.e1Neu;
         e.flag = quint8(z.flag);
@@ -134,7 +137,7 @@ public:
 
 private:
     // The index of the newest entry.
-    std::size_t letzter() const { return std::size_t(m_kopf == 0 ? int(m_ring.size()) : m_kopf) - 1; }
+    std::size_t letzter() const { return std::size_t(m_kopf == 0 ? m_ende : m_kopf) - 1; }
     void zelleAufnehmen(quint16 adresse, const QString &alt);
     void anzeigeAufnehmen(const QString &alt);
     // Drops the texts aside of the entry at m_kopf, the oldest.
@@ -166,6 +169,7 @@ private:
     std::vector<TVerlaufRegister> m_ring;
     std::vector<TAenderungen> m_aenderungen;
     int m_kopf = 0;   // where the next entry goes
+    int m_ende = 0;   // the ring's size now, kept at hand for neu()
     int m_anzahl = 0; // entries that can be taken back, ending before m_kopf
     // The texts that have no short form, in the order of their entries.
     std::deque<QString> m_beiseite;

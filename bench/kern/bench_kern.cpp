@@ -33,13 +33,15 @@ struct TEndstand
 TEndstand kernEnde;
 TEndstand referenzEnde;
 
-// Seconds for `anzahl` instructions of the core's RUN loop.
-double kernLauf()
+// Seconds for `anzahl` instructions of the core's RUN loop, keeping the step-back history
+// (as the window does, and tk3 when its keys take a step back) or not (tk3 otherwise).
+double kernLauf(bool mitVerlauf)
 {
     TSimulierteZeit zeit;
     TVirtuellePins pins(zeit);
     TSkriptDialoge dialoge;
     TMaschine m(pins, dialoge);
+    m.verlaufAufzeichnen = mitVerlauf;
     m.FormActivate();
     for (int a = 0; a < programm.size(); ++a)
         m.speichern(quint16(a), programm[a]);
@@ -136,21 +138,30 @@ void befehleProSekunde()
     // The machine is shared with other work: the best of a few alternating rounds
     // stands for each loop.
     double kern = 1e9;
+    double kernMitVerlauf = 1e9;
     double referenz = 1e9;
+    TEndstand ohneVerlaufEnde;
     for (int i = 0; i < messRunden; ++i) {
-        kern = std::min(kern, kernLauf());
+        kern = std::min(kern, kernLauf(false));
+        ohneVerlaufEnde = kernEnde;
+        kernMitVerlauf = std::min(kernMitVerlauf, kernLauf(true));
         referenz = std::min(referenz, referenzLauf());
     }
+    const auto gleich = [](const TEndstand &e) { return e.pc == referenzEnde.pc && e.akku == referenzEnde.akku; };
     const double kernRate = anzahl / kern;
+    const double mitVerlaufRate = anzahl / kernMitVerlauf;
     const double referenzRate = anzahl / referenz;
     std::printf("RUN-Schleife ohne Ereignisse: %lld Befehle in %.3f s = %.1f Mio. Befehle/s (Ziel >= 20)\n",
                 static_cast<long long>(anzahl), kern, kernRate / 1e6);
+    std::printf("RUN-Schleife mit Aufzeichnung für Schritt zurück: %lld Befehle in %.3f s = %.1f Mio. Befehle/s\n",
+                static_cast<long long>(anzahl), kernMitVerlauf, mitVerlaufRate / 1e6);
     std::printf("Referenzschleife auf vorab umgewandelten Zahlen: %lld Befehle in %.3f s = %.1f Mio. Befehle/s\n",
                 static_cast<long long>(anzahl), referenz, referenzRate / 1e6);
     std::printf("Endstand pc/Akku: RUN-Schleife %u/%u, Referenzschleife %u/%u%s\n", unsigned(kernEnde.pc),
                 unsigned(kernEnde.akku), unsigned(referenzEnde.pc), unsigned(referenzEnde.akku),
-                kernEnde.pc == referenzEnde.pc && kernEnde.akku == referenzEnde.akku ? "" : " (VERSCHIEDEN!)");
-    std::printf("Verhältnis zur Referenzschleife: %.2f\n", kernRate / referenzRate);
+                gleich(kernEnde) && gleich(ohneVerlaufEnde) ? "" : " (VERSCHIEDEN!)");
+    std::printf("Verhältnis zur Referenzschleife: %.2f (Ziel >= 0.4), mit Aufzeichnung %.2f\n",
+                kernRate / referenzRate, mitVerlaufRate / referenzRate);
 }
 
 // The history alone as a RUN of the program below fills it: an entry with the

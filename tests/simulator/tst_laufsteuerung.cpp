@@ -22,6 +22,9 @@ private slots:
     void tastenWaehrendDesLaufs();
     void verweigerungenWaehrendDesLaufs();
     void grenzeBeendetWieStop();
+    void grenzeGenauWieSchritte_data();
+    void grenzeGenauWieSchritte();
+    void zeitGrenzeNachVzg();
     void interruptWaehrendVzg();
     void flankeImServiceGehtVerloren();
     void retOhneFlankenwahl();
@@ -220,6 +223,66 @@ void TstLaufsteuerung::grenzeBeendetWieStop()
     gezeigt += f.aktion([&] { befehlsweise(f.m, [&] { f.m.speichern(0, QStringLiteral("zz.001")); }); });
     QCOMPARE(grenzen, 2);
     QCOMPARE(gezeigt, QStringList{"'zz' ist kein gültiger Integerwert."});
+    QVERIFY(f.m.zustand().gestoppt);
+}
+
+void TstLaufsteuerung::grenzeGenauWieSchritte_data()
+{
+    QTest::addColumn<int>("grenze");
+    QTest::addColumn<bool>("haltepunkt"); // a mark on a cell never reached: one instruction at a time
+    for (const int n : {1, 255, 256, 257, 1000}) {
+        QTest::addRow("%d Befehle", n) << n << false;
+        QTest::addRow("%d Befehle mit Haltepunkt", n) << n << true;
+    }
+}
+
+// RUN with a limit of N instructions ends exactly where N steps end, however the run
+// groups its instructions.
+void TstLaufsteuerung::grenzeGenauWieSchritte()
+{
+    QFETCH(int, grenze);
+    QFETCH(bool, haltepunkt);
+    // Counts 0..200 again and again: every instruction changes pc, the accumulator or the flag.
+    const QStringList zaehler{"04.000", "07.010", "10.011", "11.000", "09.001"};
+    const auto aufbauen = [&](TMaschinenFixture &f) {
+        f.programm(zaehler);
+        f.zellen({"10:00.001", "11:00.200"});
+        if (haltepunkt)
+            f.m.haltepunktSetzen(100, true);
+    };
+    TMaschinenFixture schritte;
+    aufbauen(schritte);
+    for (int i = 0; i < grenze; ++i)
+        schritte.tasten(QStringLiteral("STEP"));
+
+    TMaschinenFixture f;
+    aufbauen(f);
+    int grenzen = 0;
+    f.m.limitErreicht = [&] { ++grenzen; };
+    f.m.laufGrenze = grenze;
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(grenzen, 1);
+    QCOMPARE(f.m.zustand().pc, schritte.m.zustand().pc);
+    QCOMPARE(f.m.zustand().akkuWert, schritte.m.zustand().akkuWert);
+    QVERIFY(f.m.zustand() == schritte.m.zustand());
+    // Both kept a history entry for every instruction.
+    QCOMPARE(f.m.verlauf().anzahl(), grenze);
+}
+
+// On the simulated clock a delay that reaches the time limit ends there, and the run
+// ends before the next instruction.
+void TstLaufsteuerung::zeitGrenzeNachVzg()
+{
+    TMaschinenFixture f;
+    f.programm({"03.010", "04.001", "09.000"}); // vzg 10, ako 1, spu 0
+    int grenzen = 0;
+    f.m.limitErreicht = [&] { ++grenzen; };
+    f.m.laufZeitGrenze = 25.0;
+    f.tasten(QStringLiteral("RUN"));
+    QCOMPARE(grenzen, 1);
+    QCOMPARE(f.zeit.elapsedMs(), 25.0);
+    QCOMPARE(int(f.m.zustand().pc), 1);
+    QCOMPARE(int(f.m.zustand().akkuWert), 1); // from the round before
     QVERIFY(f.m.zustand().gestoppt);
 }
 
