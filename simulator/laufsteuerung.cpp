@@ -216,10 +216,8 @@ TMaschine::TScheibe TMaschine::scheibe(double budgetMs)
 {
     if (m_verzoegerung.aktiv) {
         double bis = 0;
-        if (!verzoegerungWeiter(bis))
+        if (!verzoegerungBeenden(bis))
             return {TScheibenEnde::Warten, bis};
-        verzoegerungVorbei();
-        befehlBeenden();
         if (m_schrittBefehl) {
             schrittAbschliessen();
         } else {
@@ -285,10 +283,8 @@ TMaschine::TScheibe TMaschine::laufScheibe(double budgetMs)
             m_ausgefuehrt += gelaufen;
             if (m_verzoegerung.aktiv) {
                 double bis = 0;
-                if (!verzoegerungWeiter(bis))
+                if (!verzoegerungBeenden(bis))
                     return {TScheibenEnde::Warten, bis, m_ausgefuehrt - anfang - 1};
-                verzoegerungVorbei();
-                befehlBeenden();
                 nachLaufBefehl();
             }
             if (einzeln && !m_zustand.gestoppt)

@@ -20,14 +20,12 @@ TMaschine::TMaschine(IPins &pins, IDialoge &dialoge, QObject *parent)
     // Cells written by anyone but the instructions and step back (the table, INP, a
     // file, "RAM löschen", the assembler) end the history: what came before no longer
     // leads to this memory.
-    connect(&m_speicher, &TSpeicher::zelleGeaendert, this, [this] {
+    const auto fremdGeschrieben = [this] {
         if (!m_maschineSchreibt)
             verlaufBeenden();
-    });
-    connect(&m_speicher, &TSpeicher::alleGeaendert, this, [this] {
-        if (!m_maschineSchreibt)
-            verlaufBeenden();
-    });
+    };
+    connect(&m_speicher, &TSpeicher::zelleGeaendert, this, fremdGeschrieben);
+    connect(&m_speicher, &TSpeicher::alleGeaendert, this, fremdGeschrieben);
     // The breakpoints belong to the program that was in the cells.
     m_ram.geladen = [this] { haltepunkteLoeschen(); };
 }

@@ -243,6 +243,9 @@ private:
     void verzoegerungBeginnen(quint16 n);
     // Goes on with the delay; true when it has ended, else bis is when to look again.
     bool verzoegerungWeiter(double &bis);
+    // verzoegerungWeiter, and when the delay has ended its instruction's end (the test of
+    // E1); in a RUN at a tempo the next instruction is then not due before the delay's end.
+    bool verzoegerungBeenden(double &bis);
     // Waits on the pins' clock until the delay has ended.
     void verzoegerungAbwarten();
     // What follows an instruction of STEP, and of RUN (inline: the RUN loop's).
@@ -286,12 +289,6 @@ private:
     // RUN's test before each instruction; true when it stopped the run.
     bool haltepunktPruefen();
     void haltTextLoeschen();
-    // A delay of RUN has ended: at a tempo, the next instruction is not due before.
-    void verzoegerungVorbei()
-    {
-        if (m_laeuft && !m_schrittBefehl && m_verzoegerung.ende > m_naechsterBefehl)
-            m_naechsterBefehl = m_verzoegerung.ende;
-    }
     // At a tempo: true while the next instruction is not yet due (bis: when it is).
     bool tempoWarten(double &bis);
     void springen(quint16 ziel);

@@ -114,14 +114,20 @@ QString TVerlaufText::auspacken(quint32 wert)
     return {};
 }
 
-void TMaschinenVerlauf::zelleAufnehmen(quint16 adresse, const QString &alt)
+TMaschinenVerlauf::TAenderungen &TMaschinenVerlauf::aenderung(TVerlaufRegister::Merker art)
 {
     const std::size_t i = letzter();
     TVerlaufRegister &r = m_ring[i];
     TAenderungen &a = m_aenderungen[i];
-    if (!(r.merker & (TVerlaufEintrag::HatAnzeige | TVerlaufEintrag::HatPin)))
+    if (!(r.merker & (TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige | TVerlaufEintrag::HatPin)))
         a.pin = 0;
-    r.merker |= TVerlaufEintrag::HatZelle;
+    r.merker |= art;
+    return a;
+}
+
+void TMaschinenVerlauf::zelleAufnehmen(quint16 adresse, const QString &alt)
+{
+    TAenderungen &a = aenderung(TVerlaufEintrag::HatZelle);
     a.zelle = quint8(adresse);
     a.zellText = TVerlaufText::packen(alt);
     if (a.zellText == 0)
@@ -130,16 +136,12 @@ void TMaschinenVerlauf::zelleAufnehmen(quint16 adresse, const QString &alt)
 
 void TMaschinenVerlauf::anzeigeAufnehmen(const QString &alt)
 {
-    const std::size_t i = letzter();
-    TVerlaufRegister &r = m_ring[i];
-    TAenderungen &a = m_aenderungen[i];
-    if (!(r.merker & (TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatPin)))
-        a.pin = 0;
-    r.merker |= TVerlaufEintrag::HatAnzeige;
+    const bool zelleBeiseite = (m_ring[letzter()].merker & TVerlaufEintrag::HatZelle) && m_aenderungen[letzter()].zellText == 0;
+    TAenderungen &a = aenderung(TVerlaufEintrag::HatAnzeige);
     a.anzeigeText = TVerlaufText::packen(alt);
     if (a.anzeigeText == 0) {
         // Of two texts aside, the one that went first is taken back last.
-        if (!((r.merker & TVerlaufEintrag::HatZelle) && a.zellText == 0))
+        if (!zelleBeiseite)
             a.pin |= 0x80;
         beiseiteLegen(alt);
     }
@@ -147,16 +149,9 @@ void TMaschinenVerlauf::anzeigeAufnehmen(const QString &alt)
 
 void TMaschinenVerlauf::pinMerken(int nr, qint32 alt)
 {
-    if (m_anzahl == 0)
+    if (m_anzahl == 0 || (m_ring[letzter()].merker & TVerlaufEintrag::HatPin))
         return;
-    const std::size_t i = letzter();
-    TVerlaufRegister &r = m_ring[i];
-    TAenderungen &a = m_aenderungen[i];
-    if (r.merker & TVerlaufEintrag::HatPin)
-        return;
-    if (!(r.merker & (TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige)))
-        a.pin = 0;
-    r.merker |= TVerlaufEintrag::HatPin;
+    TAenderungen &a = aenderung(TVerlaufEintrag::HatPin);
     a.pin = quint8((a.pin & 0x80) | nr);
     a.pinAlt = alt;
 }
@@ -169,20 +164,11 @@ bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, 
     --m_anzahl;
     const TVerlaufRegister &r = m_ring[std::size_t(m_kopf)];
     const TAenderungen &a = m_aenderungen[std::size_t(m_kopf)];
-    eintrag.pc = r.pc;
-    eintrag.ruecksprung = r.ruecksprung;
-    eintrag.akkuBefehl = r.akkuBefehl;
-    eintrag.akkuWert = r.akkuWert;
-    eintrag.e1Alt = r.e1Alt;
-    eintrag.e1Neu = r.e1Neu;
-    eintrag.flag = qint16(r.flag);
-    eintrag.merker = r.merker;
+    static_cast<TVerlaufRegister &>(eintrag) = r;
     const bool hatZelle = r.merker & TVerlaufEintrag::HatZelle;
     const bool hatAnzeige = r.merker & TVerlaufEintrag::HatAnzeige;
     const bool hatPin = r.merker & TVerlaufEintrag::HatPin;
     eintrag.zelle = hatZelle ? a.zelle : 0;
-    eintrag.zellText = hatZelle ? a.zellText : 0;
-    eintrag.anzeigeText = hatAnzeige ? a.anzeigeText : 0;
     eintrag.pinAlt = hatPin ? a.pinAlt : 0;
     eintrag.pin = hatPin ? quint8(a.pin & 0x7f) : 0;
     zelle.clear();

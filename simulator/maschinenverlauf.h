@@ -15,9 +15,10 @@
 #include <deque>
 #include <vector>
 
-// One instruction's entry. The registers and flags as the instruction found them; the
-// cell, the display and the output line only where the Merker bits say so.
-struct TVerlaufEintrag
+// What every instruction's entry holds: the registers and flags as the instruction found
+// them (flag is 0 or 1) and the Merker. Kept apart from the rest, so that a RUN writes as
+// little memory as it can.
+struct TVerlaufRegister
 {
     enum Merker : quint8 {
         IrGesperrt = 0x01,
@@ -36,27 +37,17 @@ struct TVerlaufEintrag
     quint16 akkuWert;
     quint16 e1Alt;
     quint16 e1Neu;
-    qint16 flag;
+    quint8 flag;
     quint8 merker;
-    quint8 zelle;          // the address of the cell the instruction wrote
-    quint32 zellText;      // that cell's text before, packed (TVerlaufText)
-    quint32 anzeigeText;   // the display before, packed
-    qint32 pinAlt;         // the value the output line had been given before
-    quint8 pin;            // the output line 0..2; bit 7: the display went aside first
 };
 
-// What every instruction's entry holds: the registers and the Merker (flag is 0 or 1).
-// Kept apart from the rest, so that a RUN writes as little memory as it can.
-struct TVerlaufRegister
+// One instruction's entry as it is taken back: the registers, and the cell and the output
+// line only where the Merker bits say so (the texts come beside it).
+struct TVerlaufEintrag : TVerlaufRegister
 {
-    quint16 pc;
-    quint16 ruecksprung;
-    quint16 akkuBefehl;
-    quint16 akkuWert;
-    quint16 e1Alt;
-    quint16 e1Neu;
-    quint8 flag;
-    quint8 merker; // TVerlaufEintrag::Merker
+    quint8 zelle;  // the address of the cell the instruction wrote
+    qint32 pinAlt; // the value the output line had been given before
+    quint8 pin;    // the output line 0..2
 };
 
 class TMaschinenVerlauf
@@ -166,6 +157,10 @@ private:
         quint8 zelle;
         quint8 pin; // bit 7: the display went aside first
     };
+    // The newest entry's changes, with art (HatZelle, HatAnzeige or HatPin) added to its
+    // Merker. The entry's first change clears pin: a new entry does not, to keep a RUN's
+    // writes few.
+    TAenderungen &aenderung(TVerlaufRegister::Merker art);
     std::vector<TVerlaufRegister> m_ring;
     std::vector<TAenderungen> m_aenderungen;
     int m_kopf = 0;   // where the next entry goes

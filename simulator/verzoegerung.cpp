@@ -97,10 +97,19 @@ bool TMaschine::verzoegerungWeiter(double &bis)
     }
 }
 
+bool TMaschine::verzoegerungBeenden(double &bis)
+{
+    if (!verzoegerungWeiter(bis))
+        return false;
+    if (m_laeuft && !m_schrittBefehl && m_verzoegerung.ende > m_naechsterBefehl)
+        m_naechsterBefehl = m_verzoegerung.ende;
+    befehlBeenden();
+    return true;
+}
+
 void TMaschine::verzoegerungAbwarten()
 {
     double bis = 0;
-    while (!verzoegerungWeiter(bis))
+    while (!verzoegerungBeenden(bis))
         m_pins.warteBis(bis);
-    befehlBeenden();
 }
