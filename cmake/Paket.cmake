@@ -52,6 +52,9 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 find_program(TK3_GZIP gzip REQUIRED)
 mark_as_advanced(TK3_GZIP)
 set(paketordner ${CMAKE_BINARY_DIR}/paket)
+# Both are read here, at configuration: a change to either configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
+                                                              ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE lizenz)
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${lizenz}")
 set(TK3_URHEBER "${CMAKE_MATCH_1}")
@@ -73,10 +76,14 @@ add_custom_command(OUTPUT ${paketordner}/changelog.gz
           -DPAKET=tk3-lernpaket "-DBETREUER=${TK3_PAKET_BETREUER}" -DGZIP=${TK3_GZIP}
           -P ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/GzSchreiben.cmake
   COMMENT "Debian-Changelog"
   VERBATIM)
 set(paketdateien ${paketordner}/changelog.gz)
 
+# The pages name the data folder where the Debian package puts it, whatever prefix this
+# build installs to.
+set(paketpraefix /usr)
 set(handbuch_programme quarzo tk3)
 if(TARGET lumbra)
   list(INSERT handbuch_programme 1 lumbra)
@@ -94,14 +101,14 @@ foreach(programm ${handbuch_programme})
   add_custom_command(OUTPUT ${paketordner}/man1/${programm}.1.gz
     COMMAND ${CMAKE_COMMAND} -DPROGRAMM=$<TARGET_FILE:${programm}> -DNAME=${programm}
             -DZIEL=${paketordner}/man1/${programm}.1.gz -DVERSION=${PROJECT_VERSION}
-            -DDATUM=${TK3_AUSGABEDATUM} -DDATEN=${CMAKE_INSTALL_FULL_DATADIR}/tk3 -DGZIP=${TK3_GZIP}
+            -DDATUM=${TK3_AUSGABEDATUM} -DDATEN=${paketpraefix}/${TK3_INSTALL_DATEN} -DGZIP=${TK3_GZIP}
             "-DUNTERBEFEHLE=${unterbefehle}" "-DSIEHE=${andere}" "-DBESCHREIBUNG=${beschreibung}"
             -P ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake
-    DEPENDS ${programm} ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake
+    DEPENDS ${programm} ${PROJECT_SOURCE_DIR}/cmake/Handbuchseite.cmake ${PROJECT_SOURCE_DIR}/cmake/GzSchreiben.cmake
     COMMENT "Handbuchseite ${programm}(1)"
     VERBATIM)
   list(APPEND paketdateien ${paketordner}/man1/${programm}.1.gz)
-    # The programs speak German whatever the locale, and so do their pages: they are the
+  # The programs speak German whatever the locale, and so do their pages: they are the
   # pages of the programs, in man1, where every reader's man finds them.
   install(FILES ${paketordner}/man1/${programm}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

@@ -293,11 +293,8 @@ void TDatenpfad::torSchalten(TTor t, bool offen)
     // PT or IT opening onto an address the RAM table has no row for is refused before
     // its button moves or the address path changes: the gate stays closed, address and
     // selected row stay as they were.
-    if (offen && (t == TTor::PT || t == TTor::IT)) {
-        const quint16 adresse = (t == TTor::PT ? PC : IR).ausgang();
-        if (adresse >= TSpeicher::anzahl)
-            throw TAbbruch(text(adresseAusserhalb).arg(Dreistellig(adresse)));
-    }
+    if (offen && (t == TTor::PT || t == TTor::IT))
+        adressePruefen((t == TTor::PT ? PC : IR).ausgang());
     setTor(t, offen);
     switch (t) {
     case TTor::ET: ETSchalten(offen); break;
@@ -310,11 +307,16 @@ void TDatenpfad::torSchalten(TTor t, bool offen)
     }
 }
 
+void TDatenpfad::adressePruefen(quint16 adresse)
+{
+    if (adresse >= TSpeicher::anzahl)
+        throw TAbbruch(text(adresseAusserhalb).arg(Dreistellig(adresse)));
+}
+
 void TDatenpfad::SetzeAdresse(quint16 adresse)
 {
     // The RAM table has no row for it: refused before anything changes.
-    if (adresse >= TSpeicher::anzahl)
-        throw TAbbruch(text(adresseAusserhalb).arg(Dreistellig(adresse)));
+    adressePruefen(adresse);
     ramAdresse = adresse;
     zeileWaehlen(adresse);
 }

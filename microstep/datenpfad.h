@@ -200,6 +200,8 @@ signals:
     void geaendert();
 
 private:
+    // An address the RAM table has no row for (128 or more) abandons the action.
+    static void adressePruefen(quint16 adresse);
     // Everything one pass reads or writes, compared as a whole: a pass that left it as it
     // found it would leave it so again, and is skipped until something changes.
     // The eight numbers of the state, the status panel's kind (and whether its text is

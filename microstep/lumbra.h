@@ -237,7 +237,7 @@ private:
     TSteuerwerk m_steuerwerk;
     TMikroVerlauf m_verlauf;
     int m_merkTiefe = 0;
-    std::bitset<128> m_haltepunkte;
+    std::bitset<TSpeicher::anzahl> m_haltepunkte;
     TMikrocode m_mikrocode;
     TMikrocodeEditor m_editor;
     TMikrocodeDateien m_mikrocodeDateien {*this};

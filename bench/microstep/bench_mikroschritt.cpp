@@ -8,10 +8,10 @@
 // recording one micro-step.
 // Usage: bench_mikroschritt [TRIGGER] [MIKROCODE]
 #include "datenpfad.h"
-#include "dialoge.h"
 #include "lumbra.h"
 #include "mikroverlauf.h"
 #include "mikrocodetabelle.h"
+#include "skriptdialoge.h"
 #include "speicher.h"
 #include "steuerwerk.h"
 #include "zeitbasis.h"
@@ -36,20 +36,6 @@ double cpuSekunden()
 {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
-
-// No box appears in this loop; were one asked for, it is counted and answered with OK.
-class TStilleDialoge : public IDialoge
-{
-public:
-    int meldungen = 0;
-    TKnopf meldung(const TMeldung &) override
-    {
-        ++meldungen;
-        return KnopfOk;
-    }
-    QString dateiOeffnen(const TDateiDialog &) override { return {}; }
-    QString dateiSpeichern(const TDateiDialog &) override { return {}; }
-};
 
 struct TErgebnis
 {
@@ -92,7 +78,8 @@ TErgebnis lauf(const TMikrocode &mikrocode, qint64 trigger, bool aufnehmen)
 TErgebnis laufMitFenster(const QString &datei, qint64 trigger)
 {
     TSimulierteZeit zeit;
-    TStilleDialoge dialoge;
+    // No box appears in this loop; were one asked for, it is counted and answered with OK.
+    TSkriptDialoge dialoge;
     TLumbra l(dialoge, zeit);
     l.mikrocodeDatei = datei;
     l.FormActivate();
@@ -116,8 +103,8 @@ TErgebnis laufMitFenster(const QString &datei, qint64 trigger)
     e.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     e.cpu = cpuSekunden() - cpu;
     e.zaehler = quint16(l.speicher().wertlesen(100));
-    if (dialoge.meldungen > 0)
-        std::fprintf(stderr, "%d Meldungen im Lauf\n", dialoge.meldungen);
+    if (!dialoge.gezeigt.isEmpty())
+        std::fprintf(stderr, "%d Meldungen im Lauf\n", int(dialoge.gezeigt.size()));
     return e;
 }
 

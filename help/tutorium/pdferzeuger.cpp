@@ -89,14 +89,19 @@ QList<TElement> elemente(const TSatz &s)
     return liste;
 }
 
+// A heading, or a line that introduces what follows (it ends in ':'): it stays on the
+// page of the element after it.
+bool haeltMitFolgendem(const QTextBlock &b)
+{
+    return b.blockFormat().headingLevel() > 0 || b.text().trimmed().endsWith(QLatin1Char(':'));
+}
+
 // Sets a page break before the element, or before the heading or introducing line that
 // must stay with it.
 void umbrechenVor(QList<TElement> &liste, qsizetype i)
 {
     while (i > 0 && !liste[i - 1].rahmen) {
-        const QTextBlock vorher = liste[i - 1].block;
-        const bool haelt = vorher.blockFormat().headingLevel() > 0 || vorher.text().trimmed().endsWith(QLatin1Char(':'));
-        if (!haelt)
+        if (!haeltMitFolgendem(liste[i - 1].block))
             break;
         --i;
     }
@@ -189,8 +194,7 @@ bool seitenBessern(TSatz &s)
             return true;
         }
         // A heading or an introducing line with its next element, at least two lines of it.
-        const bool haelt = b.blockFormat().headingLevel() > 0 || b.text().trimmed().endsWith(QLatin1Char(':'));
-        if (haelt && i + 1 < liste.size()) {
+        if (haeltMitFolgendem(b) && i + 1 < liste.size()) {
             const TElement &n = liste[i + 1];
             qreal bis = n.flaeche.bottom();
             if (!n.rahmen && n.block.layout()->lineCount() > 2)

@@ -600,11 +600,10 @@ void TDatenpfadAnsicht::zeigen()
             }
         }
     }
-    if (m_wege) {
-        for (int t = 0; t < anzahlTore; ++t)
-            static_cast<TTorKnopf *>(m_tore[t])->setAktiv(dp.torAktiv(TTor(t)));
+    for (int t = 0; t < anzahlTore; ++t)
+        static_cast<TTorKnopf *>(m_tore[t])->setAktiv(m_wege && dp.torAktiv(TTor(t)));
+    if (m_wege)
         update();
-    }
 }
 
 void TDatenpfadAnsicht::setBuswerteZeigen(bool zeigen)
@@ -618,17 +617,8 @@ void TDatenpfadAnsicht::setBuswerteZeigen(bool zeigen)
 void TDatenpfadAnsicht::setWegeHervorheben(bool hervorheben)
 {
     m_wege = hervorheben;
-    if (!hervorheben) {
-        for (QAbstractButton *knopf : m_tore)
-            static_cast<TTorKnopf *>(knopf)->setAktiv(false);
-    }
     update();
     zeigen();
-}
-
-QString TDatenpfadAnsicht::busWertText(TBus bus) const
-{
-    return m_buswerte ? m_werte[int(bus)]->text() : QString();
 }
 
 void TDatenpfadAnsicht::fensterZeigen()

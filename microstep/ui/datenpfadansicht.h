@@ -71,13 +71,9 @@ public:
     // "Buswerte anzeigen": the internal and external bus and the address path each carry
     // a small label with their value, written as a register's caption ("05.017").
     void setBuswerteZeigen(bool zeigen);
-    bool buswerteZeigen() const { return m_buswerte; }
-    // The label's text of a bus (empty while the labels are hidden).
-    QString busWertText(TBus bus) const;
     // "Aktive Wege hervorheben": the buses, paths and gates that carried a value in the
     // last micro-step or clicked action are drawn in a colour, the rest as before.
     void setWegeHervorheben(bool hervorheben);
-    bool wegeHervorheben() const { return m_wege; }
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;

@@ -3,6 +3,7 @@
 // cells, counter, row, status), the history's ends and bound, whole instructions, the
 // clock stopping at a marked cell, and which paths the last micro-step used.
 #include "lumbrafixture.h"
+#include "textdatei.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -316,10 +317,7 @@ void TstMikroverlauf::befehlHoechstens300()
             zeilen << holen;
         zeilen << laden;
     }
-    QFile d(datei);
-    QVERIFY(d.open(QIODevice::WriteOnly));
-    d.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-    d.close();
+    zeilenSchreiben(datei, zeilen);
     TLumbraFixture f(datei);
     f.zellen({"0:01.000"});
     QCOMPARE(f.tasten(QStringLiteral("BEFEHL")), QStringList());

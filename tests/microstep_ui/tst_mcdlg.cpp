@@ -5,6 +5,7 @@
 // are tested without a window in tests/microstep.
 #include "lumbrafensterfixture.h"
 #include "mcdlg.h"
+#include "textdatei.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -504,11 +505,7 @@ void TstMcDlg::oeffnenUndSpeichernUnter()
     QFile::copy(testdatei(QStringLiteral("klein.dat")), andere);
     QStringList z = dateiZeilen(andere);
     z[1 + 11] = QStringLiteral("anders");
-    {
-        QFile datei(andere);
-        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write((z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-    }
+    zeilenSchreiben(andere, z);
     const QString kopie = f.datei(QStringLiteral("kopie.dat"));
     QString titelOffen, titelKopie, mnemonic;
     f.dialoge.dateiAntworten = {andere, kopie};
