@@ -81,6 +81,7 @@ void TLumbra::fensterMelden()
     m_fenster.programmStartenAktiv = da;
     m_fenster.befehlAktiv = m_mikroschritt && da;
     m_fenster.zurueckAktiv = !m_verlauf.leer() && !m_fenster.taktLaeuft;
+    m_fenster.wiederholenAktiv = !m_wiederholen.empty() && !m_fenster.taktLaeuft;
     if (m_fenster == m_gemeldet)
         return;
     m_gemeldet = m_fenster;
@@ -105,7 +106,8 @@ void TLumbra::FormActivate()
     m_ram.neu();
     m_haltepunkte.reset();
     emit haltepunkteGeaendert();
-    m_verlauf.leeren();
+    verlaufBeenden();
+    m_fenster.haltText.clear();
     fensterMelden();
     pauseBeginnen(2000);
 }
@@ -116,7 +118,7 @@ void TLumbra::MikrocodeLaden()
     if (gelesen) {
         m_steuerwerk.tabellenFuellen(m_mikrocode);
         // Another microcode: the states before it cannot be reached with it.
-        m_verlauf.leeren();
+        verlaufBeenden();
     }
     fensterMelden();
 }
@@ -131,6 +133,8 @@ void TLumbra::gemerkt(F &&handlung)
         return;
     }
     ++m_merkTiefe;
+    neuerEintrag();
+    haltTextLoeschen();
     const bool warLeer = m_verlauf.leer();
     m_verlauf.aufnehmen();
     m_datenpfad.wegeBeginnen();
@@ -165,6 +169,8 @@ void TLumbra::trigger()
     if (!m_steuerwerk.mikrocodeDa())
         return;
     // Every trigger is recorded on its own, also within STEP:N and "Befehl ausführen".
+    neuerEintrag();
+    haltTextLoeschen();
     const bool warLeer = m_verlauf.leer();
     m_verlauf.aufnehmen();
     try {
@@ -188,7 +194,7 @@ bool TLumbra::amHaltepunkt()
     const quint16 pc = m_datenpfad.PC.registerInhalt();
     if (m_steuerwerk.mpcZaehler() != 1 || !haltepunkt(pc))
         return false;
-    m_fenster.hinweis = text(haltepunktBei).arg(Dreistellig(pc));
+    m_fenster.haltText = text(haltepunktBei).arg(Dreistellig(pc));
     fensterMelden();
     return true;
 }
@@ -206,17 +212,60 @@ void TLumbra::Befehlausfuehren1Click()
 
 void TLumbra::Mikroschrittzurueck1Click()
 {
+    const int zelle = m_verlauf.neuesteBearbeitung();
+    const QString text = zelle >= 0 ? speicher().zelle(quint16(zelle)) : QString();
     if (!m_verlauf.zurueck())
         return;
-    if (m_verlauf.leer())
-        fensterMelden();
+    m_offeneBearbeitung = -1;
+    haltTextLoeschen();
+    if (zelle >= 0) {
+        // An edit: it can be made again. The edited flag stays: the cells still differ
+        // from the file as far as anyone knows.
+        m_wiederholen.push_back({quint16(zelle), text});
+    } else {
+        // A step cannot be made again here: what was taken back before it neither.
+        m_wiederholen.clear();
+    }
+    fensterMelden();
+}
+
+void TLumbra::Wiederholen1Click()
+{
+    if (m_wiederholen.empty() || m_pause || m_fenster.taktLaeuft)
+        return;
+    const TWiederholung w = m_wiederholen.back();
+    m_wiederholen.pop_back();
+    m_verlauf.bearbeitungAufnehmen(w.zelle, speicher().zelle(w.zelle));
+    speicher().speichern(w.zelle, w.text);
+    m_ram.setGeaendert(true);
+    m_offeneBearbeitung = -1;
+    fensterMelden();
 }
 
 void TLumbra::verlaufBeenden()
 {
-    if (m_verlauf.leer())
-        return;
+    const bool hatte = !m_verlauf.leer() || !m_wiederholen.empty();
     m_verlauf.leeren();
+    m_wiederholen.clear();
+    m_offeneBearbeitung = -1;
+    if (hatte)
+        fensterMelden();
+}
+
+void TLumbra::neuerEintrag()
+{
+    m_offeneBearbeitung = -1;
+    if (!m_wiederholen.empty()) {
+        m_wiederholen.clear();
+        fensterMelden();
+    }
+}
+
+void TLumbra::haltTextLoeschen()
+{
+    if (m_fenster.haltText.isEmpty())
+        return;
+    m_fenster.haltText.clear();
     fensterMelden();
 }
 
@@ -256,6 +305,7 @@ void TLumbra::tick()
 void TLumbra::ResetBtnClick()
 {
     verlaufBeenden();
+    haltTextLoeschen();
     m_steuerwerk.ResetBeginnen();
     pauseBeginnen(300);
 }
@@ -338,9 +388,40 @@ void TLumbra::RAMGridSetEditText(int zelle, const QString &text)
     // then shows the cell's text again).
     if (m_pause || zelle < 0 || zelle >= TSpeicher::anzahl)
         return;
-    speicher().speichern(quint16(zelle), text);
+    const auto adresse = quint16(zelle);
+    if (!bearbeitungenImVerlauf) {
+        speicher().speichern(adresse, text);
+        m_ram.setGeaendert(true);
+        verlaufBeenden();
+        return;
+    }
+    const QString alt = speicher().zelle(adresse);
+    if (alt == text)
+        return;
+    if (zelle == m_offeneBearbeitung && m_verlauf.neuesteBearbeitung() == zelle) {
+        // Typing on in the same cell joins its entry, which keeps the text from before.
+        if (!m_wiederholen.empty()) {
+            m_wiederholen.clear();
+            fensterMelden();
+        }
+        if (text == m_offeneBearbeitungAlt) {
+            // Back to that text (Escape in the editor): the edit is no edit at all.
+            m_verlauf.zurueck();
+            m_offeneBearbeitung = -1;
+            fensterMelden();
+            return;
+        }
+        speicher().speichern(adresse, text);
+        m_ram.setGeaendert(true);
+        return;
+    }
+    neuerEintrag();
+    m_verlauf.bearbeitungAufnehmen(adresse, alt);
+    m_offeneBearbeitung = zelle;
+    m_offeneBearbeitungAlt = alt;
+    speicher().speichern(adresse, text);
     m_ram.setGeaendert(true);
-    verlaufBeenden();
+    fensterMelden();
 }
 
 void TLumbra::RAMGridKeyPress(QChar taste)
@@ -407,7 +488,7 @@ void TLumbra::Mikrocodebearbeiten(bool ok)
     if (!ok)
         return;
     m_steuerwerk.tabellenFuellen(m_mikrocode);
-    m_verlauf.leeren();
+    verlaufBeenden();
     fensterMelden();
 }
 

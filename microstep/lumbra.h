@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <bitset>
+#include <vector>
 #include <functional>
 
 class IDialoge;
@@ -45,6 +46,10 @@ struct TLumbraFenster
     bool mikrocodeDa = false;           // the sequencer has its tables
     bool befehlAktiv = true;            // "Befehl ausführen", menu item and tool button
     bool zurueckAktiv = false;          // "Mikroschritt zurück": something to undo, clock off
+    bool wiederholenAktiv = false;      // "Wiederholen": an edit taken back, clock off
+    // "Haltepunkt bei Zelle 004" while the machine stands where a breakpoint stopped it;
+    // status panel 1 shows it whenever no hint does.
+    QString haltText;
 
     bool operator==(const TLumbraFenster &) const = default;
 };
@@ -156,6 +161,17 @@ public:
     // does nothing.
     void Mikroschrittzurueck1Click();
     const TMikroVerlauf &verlauf() const { return m_verlauf; }
+    // Whether the user's edits of cells are entries of the history, in order with the
+    // triggers and clicks, instead of ending it. The window turns it on; tk3 keeps it
+    // off, so that its BACK never goes behind an edit. All that is typed into one cell
+    // until bearbeitungAbschliessen (its editor closed) is one entry.
+    bool bearbeitungenImVerlauf = false;
+    void bearbeitungAbschliessen() { m_offeneBearbeitung = -1; }
+    // "Bearbeiten" > "Rückgängig": takes back the newest entry, an edit or a step, as
+    // "Mikroschritt zurück" does; "Wiederholen" makes an edit taken back again, until
+    // something new enters the history or a step is taken back.
+    void Rueckgaengig1Click() { Mikroschrittzurueck1Click(); }
+    void Wiederholen1Click();
     // Breakpoints: a marked cell stops the clock when a fetch begins with PC on it (the
     // tick that fetches from it runs first). "Öffnen" and the start clear them.
     bool haltepunkt(int zelle) const;
@@ -225,6 +241,10 @@ private:
     // data path's activity starts afresh (nested calls record once).
     template<typename F> void gemerkt(F &&handlung);
     void verlaufBeenden();
+    // The machine moves on: the text of the breakpoint it stood at goes.
+    void haltTextLoeschen();
+    // Something new enters the history: an open edit is closed, nothing can be made again.
+    void neuerEintrag();
     // After a trigger: the fetch begins with PC on a marked cell; then its hint is shown.
     bool amHaltepunkt();
     void pauseBeginnen(double ms);
@@ -237,6 +257,17 @@ private:
     TSteuerwerk m_steuerwerk;
     TMikroVerlauf m_verlauf;
     int m_merkTiefe = 0;
+    // The cell whose edit the newest entry is and which further typing joins (-1: none),
+    // and what it held before.
+    int m_offeneBearbeitung = -1;
+    QString m_offeneBearbeitungAlt;
+    // Edits taken back, the newest last: the cell and the text the edit had left.
+    struct TWiederholung
+    {
+        quint16 zelle;
+        QString text;
+    };
+    std::vector<TWiederholung> m_wiederholen;
     std::bitset<TSpeicher::anzahl> m_haltepunkte;
     TMikrocode m_mikrocode;
     TMikrocodeEditor m_editor;

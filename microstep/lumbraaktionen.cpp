@@ -65,6 +65,9 @@ constexpr std::array tabelle{
     E{"VERLASSEN", Arg::Keins, 0, 0, klick<&TLumbra::RAMGridExit>, false},
     // Cancelling the editor changes nothing, so only its OK is an action.
     E{"MIKROCODE", Arg::Keins, 0, 0, [](TLumbra &l, const A &) { l.Mikrocodebearbeiten(true); }, false},
+    // "Bearbeiten" > "Rückgängig" and "Wiederholen" (tk3 keeps edits out of the history).
+    E{"RUECKGAENGIG", Arg::Keins, 0, 0, klick<&TLumbra::Rueckgaengig1Click>, false},
+    E{"WIEDERHOLEN", Arg::Keins, 0, 0, klick<&TLumbra::Wiederholen1Click>, false},
     // A click on a cell's address in the RAM table.
     E{"HALTEPUNKT", Arg::Zahl, 0, letzteZelle, [](TLumbra &l, const A &a) { l.haltepunktUmschalten(a.zahl); }, false},
 };

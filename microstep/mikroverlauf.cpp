@@ -34,7 +34,20 @@ void TMikroVerlauf::aufnehmen()
     e.dp = m_dp.zustand();
     e.sw = m_sw.zustand();
     e.zellStand = zellEnde();
+    e.bearbeitung = -1;
     ++m_anzahl;
+}
+
+void TMikroVerlauf::bearbeitungAufnehmen(quint16 zelle, const QString &alt)
+{
+    aufnehmen();
+    eintrag(m_anzahl - 1).bearbeitung = zelle;
+    m_zellen.push_back({zelle, alt});
+}
+
+int TMikroVerlauf::neuesteBearbeitung() const
+{
+    return m_anzahl > 0 ? eintrag(m_anzahl - 1).bearbeitung : -1;
 }
 
 void TMikroVerlauf::verwerfenWennUnveraendert()

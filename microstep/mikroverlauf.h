@@ -23,6 +23,12 @@ public:
 
     // Records the state as it is now, before an action changes it.
     void aufnehmen();
+    // Records the state as it is now before the user's edit of a cell, with the cell's
+    // text before it; going back puts the text back.
+    void bearbeitungAufnehmen(quint16 zelle, const QString &alt);
+    // The cell of the user's edit that is the newest entry; -1 when the newest entry is
+    // no edit or there is none.
+    int neuesteBearbeitung() const;
     // Drops the state recorded last when the machine still is in it (the action changed
     // nothing; which gates count as active does not matter here).
     void verwerfenWennUnveraendert();
@@ -41,6 +47,7 @@ private:
         TDatenpfad::TZustand dp;
         TSteuerwerk::TZustand sw;
         qint64 zellStand = 0; // how many cell writes had been logged when it was taken
+        int bearbeitung = -1; // the cell a user's edit changed, -1 for any other action
     };
     struct TZellAlt
     {
@@ -49,6 +56,7 @@ private:
     };
 
     TEintrag &eintrag(int i) { return m_ring[(m_anfang + i) % tiefe]; }
+    const TEintrag &eintrag(int i) const { return m_ring[(m_anfang + i) % tiefe]; }
     qint64 zellEnde() const { return m_zellBasis + qint64(m_zellen.size()); }
 
     TDatenpfad &m_dp;

@@ -60,6 +60,9 @@ constexpr std::array tabelle{
     TAktion{"IRHL", [](TMaschine &m) { m.InterruptHLClick(); }, true},
     TAktion{"IRLH", [](TMaschine &m) { m.InterruptLHClick(); }, true},
     TAktion{"BACK", [](TMaschine &m) { m.Schrittzurueck1Click(); }, true},
+    // The window's undo and redo of edits (tk3 keeps edits out of the history).
+    TAktion{"RUECKGAENGIG", [](TMaschine &m) { m.Rueckgaengig1Click(); }, false},
+    TAktion{"WIEDERHOLEN", [](TMaschine &m) { m.Wiederholen1Click(); }, false},
     // "Ansicht" > "Tempo": instructions per second, 0 for "Volle Geschwindigkeit".
     TAktion{"TEMPO0", tempo<0>, false}, TAktion{"TEMPO1", tempo<1>, false},
     TAktion{"TEMPO2", tempo<2>, false}, TAktion{"TEMPO5", tempo<5>, false},

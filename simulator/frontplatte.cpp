@@ -66,9 +66,9 @@ void TMaschine::INPBtnClick()
         Fehler(1);
         return;
     }
-    m_ram.setGeaendert(true);
     const QString wort = m_anzeige;
-    speichern(m_zustand.pc, wort);
+    zellenBearbeiten([&] { speichern(m_zustand.pc, wort); });
+    m_ram.setGeaendert(true);
     // Read back from the cell: above address 127 there is no cell, the write was
     // ignored and the read fails with the message for an empty field.
     if (quint16(befehllesen(m_zustand.pc)) > 24 || quint16(wertlesen(m_zustand.pc)) > 255) {

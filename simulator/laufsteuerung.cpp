@@ -8,6 +8,8 @@
 #include "texte.h"
 #include "zahlen.h"
 
+#include <QScopedValueRollback>
+
 #include <atomic>
 #include <chrono>
 #include <limits>
@@ -24,9 +26,98 @@ void TMaschine::interruptEinstieg()
 void TMaschine::verlaufBeenden()
 {
     const bool hatte = !m_verlauf.leer();
+    const bool wiederholen = !m_wiederholen.empty();
     m_verlauf.leeren();
+    m_wiederholen.clear();
+    m_offeneBearbeitung = -1;
     if (hatte)
         emit verlaufBeendet();
+    else if (wiederholen)
+        emit verlaufGeaendert();
+}
+
+void TMaschine::neuerEintrag()
+{
+    m_offeneBearbeitung = -1;
+    m_wiederholen.clear();
+}
+
+void TMaschine::zellenBearbeiten(const std::function<void()> &schreiben)
+{
+    if (!bearbeitungenImVerlauf) {
+        // The write ends the history (the constructor's handler).
+        schreiben();
+        return;
+    }
+    // A copy that shares the texts: it costs nothing until a cell changes.
+    const QStringList vorher = m_speicher.zellen();
+    const bool geaendertVorher = m_ram.geaendert();
+    m_maschineSchreibt = true;
+    try {
+        schreiben();
+    } catch (...) {
+        // What was written before the failure stays written, and can be taken back.
+        m_maschineSchreibt = false;
+        bearbeitungMerken(vorher, geaendertVorher);
+        throw;
+    }
+    m_maschineSchreibt = false;
+    bearbeitungMerken(vorher, geaendertVorher);
+}
+
+void TMaschine::bearbeitungMerken(const QStringList &vorher, bool geaendertVorher)
+{
+    std::vector<TZellText> alt;
+    const QStringList &jetzt = m_speicher.zellen();
+    for (int a = 0; a < TSpeicher::anzahl; ++a) {
+        if (vorher[a] != jetzt[a])
+            alt.push_back({quint8(a), vorher[a]});
+    }
+    if (alt.empty())
+        return;
+    const bool dieselbeZelle = alt.size() == 1 && alt.front().zelle == m_offeneBearbeitung;
+    if (dieselbeZelle && m_verlauf.neuesteIstBearbeitung()) {
+        // Typing on in the same cell: the entry keeps what the cell held before the edit.
+        m_wiederholen.clear();
+        if (jetzt[m_offeneBearbeitung] == m_offeneBearbeitungAlt) {
+            // Back to that text (Escape in the editor): the edit is no edit at all.
+            TVerlaufEintrag e;
+            QString zelle;
+            QString anzeige;
+            m_verlauf.zuruecknehmen(e, zelle, anzeige);
+            m_ram.setGeaendert(e.merker & TVerlaufEintrag::Geaendert);
+            m_offeneBearbeitung = -1;
+            emit verlaufGeaendert();
+        }
+        return;
+    }
+    const bool warLeer = m_verlauf.leer() && m_wiederholen.empty();
+    neuerEintrag();
+    m_verlauf.bearbeitungAufnehmen(m_zustand, geaendertVorher, alt);
+    m_offeneBearbeitung = alt.size() == 1 ? alt.front().zelle : -1;
+    if (alt.size() == 1)
+        m_offeneBearbeitungAlt = alt.front().text;
+    if (warLeer)
+        emit verlaufGeaendert();
+}
+
+void TMaschine::Wiederholen1Click()
+{
+    if (arbeitet() || m_wiederholen.empty())
+        return;
+    std::vector<TZellText> zellen = std::move(m_wiederholen.back());
+    m_wiederholen.pop_back();
+    auto rest = std::move(m_wiederholen);
+    zellenBearbeiten([&] {
+        for (const TZellText &z : zellen)
+            m_speicher.speichern(z.zelle, z.text);
+    });
+    m_ram.setGeaendert(true);
+    // The edit made again is an entry of its own, and what was taken back before it can
+    // still be made again.
+    m_offeneBearbeitung = -1;
+    m_wiederholen = std::move(rest);
+    emit verlaufGeaendert();
 }
 
 void TMaschine::Schrittzurueck1Click()
@@ -38,8 +129,25 @@ void TMaschine::Schrittzurueck1Click()
     TVerlaufEintrag e;
     QString zelle;
     QString anzeige;
-    if (!m_verlauf.zuruecknehmen(e, zelle, anzeige))
+    std::vector<TZellText> bearbeitet;
+    if (!m_verlauf.zuruecknehmen(e, zelle, anzeige, &bearbeitet))
         return;
+    m_offeneBearbeitung = -1;
+    if (!bearbeitet.empty()) {
+        // An edit: its cells and the edited flag as they were; the registers stay.
+        std::vector<TZellText> wieder;
+        const QScopedValueRollback schreibt(m_maschineSchreibt, true);
+        for (const TZellText &z : bearbeitet) {
+            wieder.push_back({z.zelle, m_speicher.zelle(z.zelle)});
+            m_speicher.speichern(z.zelle, z.text);
+        }
+        m_ram.setGeaendert(e.merker & TVerlaufEintrag::Geaendert);
+        m_wiederholen.push_back(std::move(wieder));
+        emit verlaufGeaendert();
+        return;
+    }
+    // An instruction cannot be made again here: what was taken back before it neither.
+    m_wiederholen.clear();
     haltTextLoeschen();
     TMaschinenZustand &z = m_zustand;
     z.pc = e.pc;
@@ -145,6 +253,7 @@ void TMaschine::haltTextLoeschen()
 void TMaschine::StepBtnClick()
 {
     haltTextLoeschen();
+    neuerEintrag();
     verlaufBeginnen();
     interruptEinstieg();
     m_schrittBefehl = true;
@@ -195,6 +304,7 @@ void TMaschine::RunBtnClick()
         return;
 
     m_laeuft = true;
+    neuerEintrag();
     m_schrittBefehl = false;
     m_ausgefuehrt = 0;
     m_laufStart = m_pins.elapsedMs();

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <bitset>
 #include <functional>
+#include <vector>
 
 class IPins;
 class IDialoge;
@@ -159,9 +160,10 @@ public:
 
     // ---- step back ------------------------------------------------------------------
     // "Bearbeiten" > "Schritt zurück": takes back the last executed instruction (from
-    // STEP or RUN), up to TMaschinenVerlauf::groesse back. Inputs are not taken back. An
-    // edit of a cell by the user (the table, INP, the assembler), "Öffnen", "Neu" and
-    // "RAM löschen" end the history. Does nothing while a program runs.
+    // STEP or RUN), up to TMaschinenVerlauf::groesse back. Inputs are not taken back.
+    // "Öffnen" and "Neu" end the history; so does an edit of cells by the user (the
+    // table, INP, "RAM löschen", the assembler), unless bearbeitungenImVerlauf. Does
+    // nothing while a program runs.
     void Schrittzurueck1Click();
     // Whether STEP and RUN keep the history; set before the machine runs. On unless the
     // owner turns it off: tk3 runs without it unless its keys take a step back, and its
@@ -169,6 +171,25 @@ public:
     bool verlaufAufzeichnen = true;
     bool zurueckMoeglich() const { return !arbeitet() && !m_verlauf.leer(); }
     const TMaschinenVerlauf &verlauf() const { return m_verlauf; }
+
+    // ---- edits in the history (the window's "Rückgängig" and "Wiederholen") ------------
+    // Whether the user's edits of cells are entries of the history, in order with the
+    // instructions, instead of ending it. The window turns it on; tk3 keeps it off, so
+    // that its BACK never goes behind an edit.
+    bool bearbeitungenImVerlauf = false;
+    // A user's edit of cells: schreiben writes them (through speichern, the memory's
+    // loeschen or alleSetzen). With bearbeitungenImVerlauf the cells it changed become
+    // one entry; further writes into the same single cell join that entry until
+    // bearbeitungAbschliessen (the cell's editor closed) or any other entry.
+    void zellenBearbeiten(const std::function<void()> &schreiben);
+    void bearbeitungAbschliessen() { m_offeneBearbeitung = -1; }
+    // "Bearbeiten" > "Rückgängig": takes back the newest entry of the history, an edit
+    // or an instruction, as "Schritt zurück" does. An edit taken back (by either) can be
+    // made again with "Wiederholen" until something new enters the history or an
+    // instruction is taken back.
+    void Rueckgaengig1Click() { Schrittzurueck1Click(); }
+    void Wiederholen1Click();
+    bool wiederholenMoeglich() const { return !arbeitet() && !m_wiederholen.empty(); }
 
     // ---- tempo ------------------------------------------------------------------------
     // The tempi of "Ansicht" > "Tempo" in instructions per second; 0 is full speed.
@@ -231,6 +252,9 @@ signals:
     void haltepunkteGeaendert();
     // The history was ended by an edit or a file: nothing can be taken back.
     void verlaufBeendet();
+    // An edit entered the history or was taken back or made again: what "Schritt
+    // zurück", "Rückgängig" and "Wiederholen" can do has changed.
+    void verlaufGeaendert();
 
 private:
     void interruptEinstieg();
@@ -327,7 +351,17 @@ private:
 
     TMaschinenVerlauf m_verlauf;
     // An instruction or step back writes a cell, not the user: the history goes on.
+    // So does an edit that zellenBearbeiten records.
     bool m_maschineSchreibt = false;
+    // The cell whose edit the newest entry is and which further writes join (-1: none).
+    int m_offeneBearbeitung = -1;
+    QString m_offeneBearbeitungAlt; // what that cell held before the edit
+    // Edits taken back, the newest last: the cells' texts as the edit had left them.
+    std::vector<std::vector<TZellText>> m_wiederholen;
+    // Records an edit of the cells that differ from vorher (nothing when none does).
+    void bearbeitungMerken(const QStringList &vorher, bool geaendertVorher);
+    // A step begins an entry: the edit before it is closed, nothing can be made again.
+    void neuerEintrag();
     // The values last given to A0..A2.
     std::array<qint32, 3> m_ausgaenge{};
     std::bitset<TSpeicher::anzahl> m_haltepunkte;

@@ -156,7 +156,19 @@ void TMaschinenVerlauf::pinMerken(int nr, qint32 alt)
     a.pinAlt = alt;
 }
 
-bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, QString &anzeige)
+void TMaschinenVerlauf::bearbeitungAufnehmen(const TMaschinenZustand &z, bool geaendert, const std::vector<TZellText> &alt)
+{
+    befehlBeginnt(z, geaendert);
+    TVerlaufRegister &r = m_ring[letzter()];
+    r.flag |= TVerlaufRegister::Bearbeitung;
+    // All its texts go aside: an edit is rare, and may change every cell at once.
+    for (const TZellText &t : alt)
+        beiseiteLegen(t.text, t.zelle);
+    m_aenderungen[letzter()].pinAlt = qint32(alt.size());
+}
+
+bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, QString &anzeige,
+                                      std::vector<TZellText> *bearbeitet)
 {
     if (m_anzahl == 0)
         return false;
@@ -165,20 +177,37 @@ bool TMaschinenVerlauf::zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, 
     const TVerlaufRegister &r = m_ring[std::size_t(m_kopf)];
     const TAenderungen &a = m_aenderungen[std::size_t(m_kopf)];
     static_cast<TVerlaufRegister &>(eintrag) = r;
+    if (bearbeitet)
+        bearbeitet->clear();
+    zelle.clear();
+    anzeige.clear();
+    if (r.bearbeitung()) {
+        eintrag.flag &= quint8(~TVerlaufRegister::Bearbeitung);
+        eintrag.zelle = 0;
+        eintrag.pinAlt = 0;
+        eintrag.pin = 0;
+        for (qint32 i = 0; i < a.pinAlt; ++i) {
+            if (bearbeitet)
+                bearbeitet->push_back({m_beiseiteZellen.back(), m_beiseite.back()});
+            m_beiseite.pop_back();
+            m_beiseiteOrte.pop_back();
+            m_beiseiteZellen.pop_back();
+        }
+        return true;
+    }
     const bool hatZelle = r.merker & TVerlaufEintrag::HatZelle;
     const bool hatAnzeige = r.merker & TVerlaufEintrag::HatAnzeige;
     const bool hatPin = r.merker & TVerlaufEintrag::HatPin;
     eintrag.zelle = hatZelle ? a.zelle : 0;
     eintrag.pinAlt = hatPin ? a.pinAlt : 0;
     eintrag.pin = hatPin ? quint8(a.pin & 0x7f) : 0;
-    zelle.clear();
-    anzeige.clear();
     const bool zelleBeiseite = hatZelle && a.zellText == 0;
     const bool anzeigeBeiseite = hatAnzeige && a.anzeigeText == 0;
     const auto nehmen = [this](QString &ziel) {
         ziel = m_beiseite.back();
         m_beiseite.pop_back();
         m_beiseiteOrte.pop_back();
+        m_beiseiteZellen.pop_back();
     };
     // The last one aside comes back first.
     const bool anzeigeZuerstBeiseite = a.pin & 0x80;
@@ -222,6 +251,7 @@ void TMaschinenVerlauf::leeren()
     m_aenderungen.clear();
     m_beiseite.clear();
     m_beiseiteOrte.clear();
+    m_beiseiteZellen.clear();
 }
 
 std::size_t TMaschinenVerlauf::bytes() const

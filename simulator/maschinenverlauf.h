@@ -37,8 +37,21 @@ struct TVerlaufRegister
     quint16 akkuWert;
     quint16 e1Alt;
     quint16 e1Neu;
+    // 0 or 1; an entry of a user's edit (bearbeitungAufnehmen) carries Bearbeitung
+    // beside it. The flag's byte holds the mark: an instruction's entry writes the flag
+    // anyway, so a RUN pays nothing for it.
     quint8 flag;
     quint8 merker;
+
+    static constexpr quint8 Bearbeitung = 0x80;
+    bool bearbeitung() const { return flag & Bearbeitung; }
+};
+
+// A cell's text as it was before a user's edit.
+struct TZellText
+{
+    quint8 zelle;
+    QString text;
 };
 
 // One instruction's entry as it is taken back: the registers, and the cell and the output
@@ -116,9 +129,19 @@ public:
     }
     void pinMerken(int nr, qint32 alt);
 
+    // A user's edit of cells (the table, INP, "RAM löschen", the assembler's transfer)
+    // as an entry of its own, in order with the instructions: the registers as they
+    // are, the edited flag before it, and the old text of every cell it changed. Taking
+    // it back restores the cells and the flag, nothing else.
+    void bearbeitungAufnehmen(const TMaschinenZustand &z, bool geaendert, const std::vector<TZellText> &alt);
+    // Whether the newest entry is a user's edit.
+    bool neuesteIstBearbeitung() const { return m_anzahl > 0 && m_ring[letzter()].bearbeitung(); }
+
     // Takes the newest entry out, with the texts it kept (null where it kept none).
-    // false when there is none.
-    bool zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, QString &anzeige);
+    // An edit's entry gives its cells' old texts in bearbeitet (the cell and the
+    // display stay null), an instruction's leaves it empty. false when there is none.
+    bool zuruecknehmen(TVerlaufEintrag &eintrag, QString &zelle, QString &anzeige,
+                       std::vector<TZellText> *bearbeitet = nullptr);
 
     // Forgets every entry.
     void leeren();
@@ -137,12 +160,14 @@ private:
         while (!m_beiseiteOrte.empty() && m_beiseiteOrte.front() == m_kopf) {
             m_beiseite.pop_front();
             m_beiseiteOrte.pop_front();
+            m_beiseiteZellen.pop_front();
         }
     }
-    void beiseiteLegen(const QString &text)
+    void beiseiteLegen(const QString &text, quint8 zelle = 0)
     {
         m_beiseite.push_back(text);
         m_beiseiteOrte.push_back(int(letzter()));
+        m_beiseiteZellen.push_back(zelle);
     }
     // At the ring's end: one more entry while it is not full, else back to its start.
     void wachsenOderKreisen();
@@ -169,6 +194,7 @@ private:
     // The texts that have no short form, in the order of their entries.
     std::deque<QString> m_beiseite;
     std::deque<int> m_beiseiteOrte; // the ring index of each text's entry
+    std::deque<quint8> m_beiseiteZellen; // for an edit's texts, the cell of each
 };
 
 // The short forms of the display's and the cells' texts.

@@ -47,8 +47,9 @@ void TMaschine::Neu1Click()
 
 void TMaschine::RAMLschen1Click()
 {
-    // The cleared memory ends the history as every edit does (see the constructor).
-    m_speicher.loeschen();
+    // An edit of every cell: the history's entry when the window keeps edits there,
+    // otherwise its end (see the constructor).
+    zellenBearbeiten([this] { m_speicher.loeschen(); });
     haltepunkteLoeschen();
 }
 

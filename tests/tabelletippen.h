@@ -1,5 +1,6 @@
-// The window tests' way of typing into a cell of the RAM table as the user does: the first
-// key opens the in-place editor, the others go into it, and no Enter follows.
+// The window tests' way of typing into a cell of the RAM table as the user does: F2 opens
+// the in-place editor of the selected cell (its text all selected), the keys go into it,
+// and no Enter follows.
 #pragma once
 
 #include <QAbstractItemView>
@@ -10,10 +11,11 @@ inline QLineEdit *inZelleTippen(QAbstractItemView &tabelle, int zeile, const QSt
 {
     const QModelIndex zelle = tabelle.model()->index(zeile, 1);
     tabelle.setCurrentIndex(zelle);
-    QTest::keyClicks(&tabelle, text.left(1));
+    QTest::keyClick(&tabelle, Qt::Key_F2);
     auto *editor = qobject_cast<QLineEdit *>(tabelle.indexWidget(zelle));
     if (!editor)
         qFatal("no editor opened in row %d", zeile);
-    QTest::keyClicks(editor, text.mid(1));
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
     return editor;
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QPolygon>
 #include <QMenu>
 #include <QPainter>
 #include <QHeaderView>
@@ -30,6 +32,11 @@ const QPixmap &haltepunktBild()
     }();
     return bild;
 }
+
+// The program counter's row, strong enough for a projector: the address darker than
+// the cells beside it, the text black on both.
+const QColor markeAdresse(0xFF, 0xC8, 0x00);
+const QColor markeZelle(0xFF, 0xE8, 0x80);
 
 } // namespace
 
@@ -112,7 +119,8 @@ void TRamModell::setMarke(int zeile)
     m_marke = zeile;
     for (const int z : {vorher, zeile}) {
         if (z >= 0)
-            emit dataChanged(index(z, 0), index(z, 0), {Qt::DisplayRole, Qt::FontRole});
+            emit dataChanged(index(z, 0), index(z, letzteSpalte()),
+                             {Qt::DisplayRole, Qt::FontRole, Qt::BackgroundRole, Qt::ForegroundRole});
     }
 }
 
@@ -161,11 +169,19 @@ QVariant TRamModell::data(const QModelIndex &index, int role) const
             return int(Qt::AlignCenter);
         case Qt::BackgroundRole:
             // The fixed address column looks like a header.
+            if (index.row() == m_marke)
+                return QBrush(markeAdresse);
             return QApplication::palette().button();
+        case Qt::ForegroundRole:
+            return index.row() == m_marke ? QVariant(QBrush(Qt::black)) : QVariant();
         default:
             return {};
         }
     }
+    if (index.row() == m_marke && role == Qt::BackgroundRole)
+        return QBrush(markeZelle);
+    if (index.row() == m_marke && role == Qt::ForegroundRole)
+        return QBrush(Qt::black);
     if (index.column() == 2) {
         if (role == Qt::DisplayRole)
             return m_befehlsText(m_speicher.zelle(adresse));
@@ -208,6 +224,52 @@ Qt::ItemFlags TRamModell::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
+int TRamDelegate::adressBreiteMindestens(const QFont &schrift)
+{
+    const QFontMetrics fm(schrift);
+    return 2 * (haltepunktBild().width() + 2 * randPx) + fm.horizontalAdvance(QStringLiteral("000")) + 2 * randPx;
+}
+
+void TRamDelegate::paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.column() != 0) {
+        QStyledItemDelegate::paint(maler, option, index);
+        return;
+    }
+    // The address between two margins of a dot's width: the breakpoint's dot in the left
+    // one, the program counter's arrow in the right one. Neither shifts or hides the
+    // number, however narrow the column.
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    maler->save();
+    maler->fillRect(o.rect, o.backgroundBrush.style() != Qt::NoBrush ? o.backgroundBrush : o.palette.button());
+    const QPixmap &punkt = haltepunktBild();
+    const int rand = punkt.width() + 2 * randPx;
+    if (index.data(Qt::DecorationRole).isValid())
+        maler->drawPixmap(o.rect.left() + randPx, o.rect.center().y() - punkt.height() / 2 + 1, punkt);
+    QString text = o.text;
+    const QString pfeil = QStringLiteral("\u25B6 ");
+    const bool markiert = text.startsWith(pfeil);
+    if (markiert)
+        text = text.mid(pfeil.size());
+    maler->setFont(o.font);
+    const QVariant vorne = index.data(Qt::ForegroundRole);
+    maler->setPen(vorne.isValid() ? vorne.value<QBrush>().color() : o.palette.color(QPalette::ButtonText));
+    maler->drawText(o.rect.adjusted(rand, 0, -rand, 0), Qt::AlignCenter, text);
+    if (markiert) {
+        // A triangle pointing at the cell, as tall as the digits.
+        const int h = QFontMetrics(o.font).ascent() * 2 / 3;
+        const int x = o.rect.right() - randPx - punkt.width() + (punkt.width() - h * 3 / 4) / 2;
+        const int y = o.rect.center().y() - h / 2 + 1;
+        QPolygon dreieck({QPoint(x, y), QPoint(x + h * 3 / 4, y + h / 2), QPoint(x, y + h)});
+        maler->setRenderHint(QPainter::Antialiasing);
+        maler->setPen(Qt::NoPen);
+        maler->setBrush(Qt::black);
+        maler->drawPolygon(dreieck);
+    }
+    maler->restore();
+}
+
 QWidget *TRamDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
@@ -217,6 +279,7 @@ QWidget *TRamDelegate::createEditor(QWidget *eltern, const QStyleOptionViewItem 
         return editor;
     m_feld = feld;
     m_zelle = index;
+    m_anfang = index.data(Qt::EditRole).toString();
     // Only the user's changes (textEdited, not setText): every one goes into the model
     // as it is typed. What the model did not take (refused) is shown back at once.
     auto *delegate = const_cast<TRamDelegate *>(this);
@@ -235,6 +298,7 @@ void TRamDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) cons
         m_zelle = QPersistentModelIndex();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
+    emit const_cast<TRamDelegate *>(this)->geschlossen();
 }
 
 void TRamDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -276,6 +340,15 @@ bool TRamDelegate::eventFilter(QObject *objekt, QEvent *ereignis)
                 return true;
             }
         }
+        if (taste->key() == Qt::Key_Escape && objekt == m_feld && m_zelle.isValid()) {
+            // The typed text went into the cell as it was typed: Escape takes it back.
+            auto *editor = m_feld.data();
+            const QPersistentModelIndex zelle = m_zelle;
+            if (zelle.data(Qt::EditRole).toString() != m_anfang)
+                const_cast<QAbstractItemModel *>(zelle.model())->setData(zelle, m_anfang, Qt::EditRole);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
     }
     return QStyledItemDelegate::eventFilter(objekt, ereignis);
 }
@@ -292,6 +365,7 @@ TRamTabelle::TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWid
     });
     // Enter in the editor closed it; the row moves down and the editor stays closed.
     connect(m_delegate, &TRamDelegate::enterImEditor, this, &TRamTabelle::enter);
+    connect(m_delegate, &TRamDelegate::geschlossen, this, &TRamTabelle::editorGeschlossen);
     // A write into the cell being edited (a running program, the Write gate, a file)
     // shows in the editor now, not at the next frame: the editor must never hold an
     // older text, which closing it would write back. The model's own handlers, which
@@ -316,6 +390,9 @@ TRamTabelle::TRamTabelle(TSpeicher &speicher, const TRamTabellenForm &form, QWid
                     | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
+    // A click takes the focus only where it selects a cell (mousePressEvent): a click on
+    // an address sets a breakpoint and leaves the focus, and an open editor, where they are.
+    setFocusPolicy(Qt::TabFocus);
     setModel(m_modell);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -391,6 +468,8 @@ bool TRamTabelle::event(QEvent *ereignis)
 {
     if (ereignis->type() == QEvent::ShortcutOverride) {
         auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (fensterTaste(taste))
+            return QTableView::event(ereignis);
         const bool schlicht = !(taste->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
         // Escape types nothing; it closes an open editor, and is then claimed as every key.
         const bool tippt = istZeichenTaste(taste) && taste->key() != Qt::Key_Escape;
@@ -402,8 +481,17 @@ bool TRamTabelle::event(QEvent *ereignis)
     return QTableView::event(ereignis);
 }
 
+bool TRamTabelle::fensterTaste(const QKeyEvent *taste) const
+{
+    return state() != EditingState && tasteDesFensters && tasteDesFensters(taste);
+}
+
 void TRamTabelle::keyPressEvent(QKeyEvent *taste)
 {
+    if (fensterTaste(taste)) {
+        taste->ignore();
+        return;
+    }
     if (istZeichenTaste(taste))
         zeichen();
     if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
@@ -439,6 +527,7 @@ void TRamTabelle::abkoppeln()
     zeichenGetippt = nullptr;
     enterGetippt = nullptr;
     klickErlaubt = nullptr;
+    tasteDesFensters = nullptr;
     m_modell->textEintragen = nullptr;
     m_modell->haltepunkt = nullptr;
 }
@@ -474,7 +563,19 @@ void TRamTabelle::mousePressEvent(QMouseEvent *ereignis)
         ereignis->accept();
         return;
     }
+    // The focus a click into a cell gives, as a table usually takes it.
+    if (!istInnen(QApplication::focusWidget()))
+        setFocus(Qt::MouseFocusReason);
     QTableView::mousePressEvent(ereignis);
+}
+
+bool TRamTabelle::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis)
+{
+    const bool offen = state() == EditingState;
+    const bool geoeffnet = QTableView::edit(index, trigger, ereignis);
+    if (geoeffnet && !offen)
+        scrollTo(index);
+    return geoeffnet;
 }
 
 void TRamTabelle::mouseDoubleClickEvent(QMouseEvent *ereignis)

@@ -102,15 +102,22 @@ private:
 // memory holds the only copy of the cells, so whatever reads a cell (an instruction, a
 // gate, the cell check, saving, the question at closing) sees what the cell shows, Enter
 // or not. For the same reason a write by the machine into the cell being edited shows
-// in the editor at once. Escape closes the editor and keeps the text typed so far (the
-// memory has it already). The editor's keys count as keys typed into the table; Enter
-// in the editor closes it and moves down.
+// in the editor at once. Escape closes the editor and puts back the text the cell had
+// when it opened. The editor's keys count as keys typed into the table; Enter in the
+// editor closes it and moves down.
 class TRamDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The margin on each side of the dot and the arrow, in pixels.
+    static constexpr int randPx = 2;
+    // The narrowest address column that shows a breakpoint's dot, the address and the
+    // program counter's arrow side by side in that font.
+    static int adressBreiteMindestens(const QFont &schrift);
+
+    void paint(QPainter *maler, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *eltern, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
@@ -124,6 +131,7 @@ public:
 signals:
     void zeichen();
     void enterImEditor();
+    void geschlossen();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -132,6 +140,8 @@ private:
     // The editor the view has open (it opens one at a time) and its cell.
     mutable QPointer<QLineEdit> m_feld;
     mutable QPersistentModelIndex m_zelle;
+    // The cell's text when its editor opened: Escape puts it back.
+    mutable QString m_anfang;
 };
 
 // Enter moves to the next row (the last row stays) and opens or closes the in-place
@@ -150,11 +160,17 @@ public:
     std::function<void()> enterGetippt;
     // Asked before a click is taken; false refuses it.
     std::function<bool()> klickErlaubt;
+    // A key the window takes for itself while no cell's editor is open (quarzo's keypad
+    // keys): the table neither claims it nor opens an editor with it. Empty: every key
+    // that types opens the editor of the current cell.
+    std::function<bool(const QKeyEvent *taste)> tasteDesFensters;
 
     // Shows or hides the column of instructions; the content column keeps its width and
     // the table grows or shrinks by befehlBreite() (the window makes room for it).
     void setBefehleZeigen(bool zeigen);
     int befehlBreite() const { return m_befehlBreite; }
+
+    using QTableView::edit;
 
     // Makes a row the selected one from outside (as the user's click would), shown.
     void zeileWaehlen(int zeile);
@@ -175,6 +191,8 @@ signals:
     // The focus left the table and its editor for another widget of the same window.
     // A box or dialog that opens on top does not count: the focus returns from it.
     void verlassen();
+    // A cell's in-place editor closed (Enter, Escape, another cell, the focus gone).
+    void editorGeschlossen();
 
 protected:
     // Keys typed into the table or a cell are the table's: a window's shortcut on a
@@ -185,11 +203,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
     void contextMenuEvent(QContextMenuEvent *ereignis) override;
+    // An editor opens only on a cell that is shown: the table scrolls to it first.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *ereignis) override;
 
 private:
     void enter();
     void zeichen();
     bool istInnen(const QWidget *w) const;
+    bool fensterTaste(const QKeyEvent *taste) const;
 
     TRamModell *m_modell;
     TRamDelegate *m_delegate;

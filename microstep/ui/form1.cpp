@@ -115,8 +115,10 @@ void TForm1::fensterBauen()
     TRamTabellenForm tabellenForm;
     tabellenForm.kopfAdresse = t(adresse);
     tabellenForm.kopfInhalt = t(inhalt);
-    tabellenForm.adressBreite = 40;
-    tabellenForm.inhaltBreite = 80;
+    // The address column holds a breakpoint's dot and the program counter's arrow
+    // beside the number (TRamDelegate::adressBreiteMindestens).
+    tabellenForm.adressBreite = 60;
+    tabellenForm.inhaltBreite = 60;
     tabellenForm.zeilenHoehe = 24;
     RAMGrid = new TRamTabelle(m_lumbra.speicher(), tabellenForm);
     RAMGrid->setObjectName(QStringLiteral("RAMGrid"));
@@ -146,6 +148,10 @@ void TForm1::fensterBauen()
             [this](int zeile) { aktion(lumbraAktion("HALTEPUNKT", zeile)); });
     connect(&m_lumbra, &TLumbra::haltepunkteGeaendert, RAMGrid->modell(), &TRamModell::adressenNeu);
     RAMGrid->installEventFilter(this);
+    // In the window every edit of a cell can be taken back; what is typed into one
+    // cell until its editor closes is one edit.
+    m_lumbra.bearbeitungenImVerlauf = true;
+    connect(RAMGrid, &TRamTabelle::editorGeschlossen, this, [this] { m_lumbra.bearbeitungAbschliessen(); });
 
     auto *leiste = statusBar();
     leiste->setObjectName(QStringLiteral("StatusBar1"));
@@ -184,6 +190,15 @@ void TForm1::menuesBauen()
 
     QMenu *bearbeitenMenue = leiste->addMenu(t(bearbeiten));
     bearbeitenMenue->setObjectName(QStringLiteral("Bearbeiten1"));
+    // Edits of cells, steps and clicks go back in one order: "Rückgängig" and
+    // "Mikroschritt zurück" both take back the newest of them.
+    Rueckgaengig1 = menuePunkt(bearbeitenMenue, "Rueckgaengig1", eingabeRueckgaengig);
+    Rueckgaengig1->setShortcut(QKeySequence::Undo);
+    verbinden(Rueckgaengig1, "RUECKGAENGIG");
+    Wiederholen1 = menuePunkt(bearbeitenMenue, "Wiederholen1", eingabeWiederholen);
+    Wiederholen1->setShortcut(QKeySequence::Redo);
+    verbinden(Wiederholen1, "WIEDERHOLEN");
+    bearbeitenMenue->addSeparator();
     Programmstarten1 = menuePunkt(bearbeitenMenue, "Programmstarten1", programmStarten);
     verbinden(Programmstarten1, "PROGRAMMSTARTEN");
     verbinden(menuePunkt(bearbeitenMenue, "Programmbeenden1", programmBeenden), "PROGRAMMBEENDEN");
@@ -358,7 +373,10 @@ void TForm1::zustandZeigen()
     Befehlausfuehren1->setEnabled(z.befehlAktiv);
     m_befehlKnopf->setEnabled(z.befehlAktiv);
     Mikroschrittzurueck1->setEnabled(z.zurueckAktiv);
-    m_panel1->setText(z.hinweis);
+    Rueckgaengig1->setEnabled(z.zurueckAktiv);
+    Wiederholen1->setEnabled(z.wiederholenAktiv);
+    // The hint of what the mouse is over; else the breakpoint the machine stands at.
+    m_panel1->setText(z.hinweis.isEmpty() ? z.haltText : z.hinweis);
 }
 
 void TForm1::anzeigeVormerken()
@@ -375,6 +393,8 @@ void TForm1::anzeigeZeigen()
 {
     m_anzeigeVorgemerkt = false;
     m_panel2->setText(m_lumbra.datenpfad().statusText());
+    // The cell the PC register points at is marked as in quarzo.
+    RAMGrid->modell()->setMarke(int(m_lumbra.datenpfad().PC.registerInhalt()));
     const int zeile = m_lumbra.datenpfad().zeile();
     if (RAMGrid->gewaehlteZeile() != zeile) {
         m_tabelleFolgt = true;

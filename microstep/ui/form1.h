@@ -125,4 +125,6 @@ private:
     QAction *Befehlausfuehren1 = nullptr;
     QAction *m_befehlKnopf = nullptr;
     QAction *Mikroschrittzurueck1 = nullptr;
+    QAction *Rueckgaengig1 = nullptr;
+    QAction *Wiederholen1 = nullptr;
 };

@@ -35,6 +35,8 @@ inline constexpr const char *tutorium = QT_TRANSLATE_NOOP("TMainForm", "Tutorium
 inline constexpr const char *info = QT_TRANSLATE_NOOP("TMainForm", "Info");
 // Step back, and the tempi in the menu "Ansicht"
 inline constexpr const char *schrittZurueck = QT_TRANSLATE_NOOP("TMainForm", "Schritt zurück");
+inline constexpr const char *rueckgaengig = QT_TRANSLATE_NOOP("TMainForm", "Rückgängig");
+inline constexpr const char *wiederholen = QT_TRANSLATE_NOOP("TMainForm", "Wiederholen");
 inline constexpr const char *tempo = QT_TRANSLATE_NOOP("TMainForm", "Tempo");
 inline constexpr const char *volleGeschwindigkeit = QT_TRANSLATE_NOOP("TMainForm", "Volle Geschwindigkeit");
 inline constexpr const char *einBefehlProSekunde = QT_TRANSLATE_NOOP("TMainForm", "1 Befehl pro Sekunde");

@@ -102,6 +102,9 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
     connect(&m, &TMaschine::fokusAufPC, PCBtn, [this] { PCBtn->setFocus(); });
     connect(&m, &TMaschine::haltepunkteGeaendert, this, [this] { RAMGrid->modell()->adressenNeu(); });
     connect(&m, &TMaschine::verlaufBeendet, this, &TMainForm::zurueckZeigen);
+    connect(&m, &TMaschine::verlaufGeaendert, this, &TMainForm::zurueckZeigen);
+    // In the window every edit of cells can be taken back.
+    m.bearbeitungenImVerlauf = true;
 
     // The window drives RUN and the delays of vzg in slices, from a timer: between two
     // slices the event loop runs, the window repaints, and input acts as it would between
@@ -274,6 +277,15 @@ void TMainForm::fensterBauen()
     RAMGrid->setGeometry(488, 24, 209, 345);
     RAMGrid->setFont(schriftArial(16, true));
     RAMGrid->zeichenGetippt = [this] { m.RAMGridKeyPress(); };
+    // The keypad's keys are the keypad's unless a cell's editor is open (a double click,
+    // Enter or F2 opens it): a key never goes into a cell the user did not open.
+    RAMGrid->tasteDesFensters = &TTastatur::istTastenfeldTaste;
+    // Typed text is an edit of the history: all that is typed into one cell before its
+    // editor closes is one entry.
+    RAMGrid->modell()->textEintragen = [this](int zeile, const QString &text) {
+        m.zellenBearbeiten([&] { m.speichern(quint16(zeile), text); });
+    };
+    connect(RAMGrid, &TRamTabelle::editorGeschlossen, this, [this] { m.bearbeitungAbschliessen(); });
     // Breakpoints: the machine holds them, the table draws them and asks for changes.
     RAMGrid->modell()->haltepunkt = [this](int zeile) { return m.haltepunkt(quint16(zeile)); };
     connect(RAMGrid, &TRamTabelle::haltepunktUmschalten, this,
@@ -334,6 +346,16 @@ void TMainForm::menuesBauen()
 
     QMenu *bearbeiten = leiste->addMenu(tr(FensterTexte::bearbeiten));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+    // Edits of cells and executed instructions go back in one order: "Rückgängig" and
+    // "Schritt zurück" both take back the newest of them.
+    Rueckgaengig1 = menuePunkt(bearbeiten, "Rueckgaengig1", FensterTexte::rueckgaengig);
+    Rueckgaengig1->setShortcut(QKeySequence::Undo);
+    Rueckgaengig1->setEnabled(false);
+    verbinden(Rueckgaengig1, QStringLiteral("RUECKGAENGIG"));
+    Wiederholen1 = menuePunkt(bearbeiten, "Wiederholen1", FensterTexte::wiederholen);
+    Wiederholen1->setShortcut(QKeySequence::Redo);
+    Wiederholen1->setEnabled(false);
+    verbinden(Wiederholen1, QStringLiteral("WIEDERHOLEN"));
     Schrittzurueck1 = menuePunkt(bearbeiten, "Schrittzurueck1", FensterTexte::schrittZurueck);
     Schrittzurueck1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     Schrittzurueck1->setEnabled(false);
@@ -449,6 +471,8 @@ void TMainForm::ausfuehren(const std::function<void()> &handler)
 void TMainForm::zurueckZeigen()
 {
     Schrittzurueck1->setEnabled(m.zurueckMoeglich());
+    Rueckgaengig1->setEnabled(m.zurueckMoeglich());
+    Wiederholen1->setEnabled(m.wiederholenMoeglich());
 }
 
 void TMainForm::tempoFolgen()

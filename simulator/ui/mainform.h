@@ -138,6 +138,8 @@ private:
     QAction *InterruptLH = nullptr;
     QAction *Upload1 = nullptr;
     QAction *Schrittzurueck1 = nullptr;
+    QAction *Rueckgaengig1 = nullptr;
+    QAction *Wiederholen1 = nullptr;
     // "Ansicht" > "Tempo", one item a tempo of TMaschine::tempi.
     QList<QAction *> m_tempoItems;
 };

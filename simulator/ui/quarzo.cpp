@@ -22,7 +22,8 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
 
     // The third window, after the main window and the Info dialog.
     m_asmform = new Tasmform(u.dialoge, maschine.speicher(), programmPfad, u.dokumentOeffnen, m_form.get());
-    m_form->assemblerZeigen = [this] { m_form->modalZeigen(*m_asmform); };
+    // What the assembler's "Übernehmen" writes is one edit of the cells.
+    m_form->assemblerZeigen = [this] { maschine.zellenBearbeiten([this] { m_form->modalZeigen(*m_asmform); }); };
 
     // The upload lets the window process its events once per cell (CLR stops it there).
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };

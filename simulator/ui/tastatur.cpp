@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -59,6 +60,17 @@ TTastatur::TTastatur(QWidget &fenster) : QObject(&fenster)
         knopf->setToolTip(hinweis.isEmpty() ? t(FensterTexte::hinweisNurTaste).arg(name)
                                             : t(FensterTexte::hinweisMitTaste).arg(hinweis, name));
     }
+}
+
+bool TTastatur::istTastenfeldTaste(const QKeyEvent *taste)
+{
+    if (taste->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    for (const TBelegung &b : belegung) {
+        if (taste->key() == b.taste)
+            return true;
+    }
+    return false;
 }
 
 void TTastatur::druecken(QAbstractButton *knopf)

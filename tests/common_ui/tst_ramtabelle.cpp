@@ -261,7 +261,8 @@ void TstRamTabelle::enterUndZeichen()
 }
 
 // Every key typed into the in-place editor is in the memory at once: whatever reads a
-// cell sees what the cell shows, without Enter, also after Escape or leaving the cell.
+// cell sees what the cell shows, without Enter, also after leaving the cell; Escape puts
+// the cell's text back as it was.
 void TstRamTabelle::tippenOhneEnter_data()
 {
     QTest::addColumn<QString>("danach"); // what ends the editing, if anything
@@ -309,8 +310,10 @@ void TstRamTabelle::tippenOhneEnter()
     QCoreApplication::processEvents();
     if (!danach.isEmpty())
         QVERIFY(!t.tabelle->indexWidget(t.modell()->index(3, 1)));
-    QCOMPARE(t.speicher.zelle(3), gezeigt);
-    QCOMPARE(t.zelle(3), gezeigt);
+    // Escape puts back what the cell held when its editor opened.
+    const QString bleibt = danach == QLatin1String("Escape") ? QStringLiteral("05.017") : gezeigt;
+    QCOMPARE(t.speicher.zelle(3), bleibt);
+    QCOMPARE(t.zelle(3), bleibt);
 }
 
 // A program may refuse the typed text (lumbra while a micro-step is in progress): the

@@ -346,7 +346,13 @@ void TstMikroverlauf::haltepunktHaeltDenTakt()
     QVERIFY(f.l.fenster().werkzeugleisteAktiv);
     QCOMPARE(f.sw.mpcZaehler(), quint16(1));
     QCOMPARE(f.inhalt(TRegister::PC), quint16(4));
-    QCOMPARE(f.l.fenster().hinweis, QStringLiteral("Haltepunkt bei Zelle 004"));
+    QCOMPARE(f.l.fenster().haltText, QStringLiteral("Haltepunkt bei Zelle 004"));
+    // A hint of what the mouse is over does not take it away; the next trigger does.
+    f.l.Hinweis(THinweisElement::PC);
+    f.l.Hinweis(THinweisElement::Fenster);
+    QCOMPARE(f.l.fenster().haltText, QStringLiteral("Haltepunkt bei Zelle 004"));
+    f.tasten(QStringLiteral("STEP"));
+    QCOMPARE(f.l.fenster().haltText, QString());
 
     // Started by the menu, the clock stops the same way and touches nothing else.
     f.l.haltepunktUmschalten(4);
@@ -361,11 +367,14 @@ void TstMikroverlauf::haltepunktHaeltDenTakt()
     f.l.Hinweis(THinweisElement::Fenster);
     f.tasten(QStringLiteral("BEFEHL BEFEHL BEFEHL"));
     QCOMPARE(f.inhalt(TRegister::PC), quint16(4));
-    QCOMPARE(f.l.fenster().hinweis, QString());
+    QCOMPARE(f.l.fenster().haltText, QString());
     f.l.haltepunktUmschalten(4);
     f.tasten(QStringLiteral("BEFEHL BEFEHL BEFEHL BEFEHL BEFEHL BEFEHL"));
     QCOMPARE(f.inhalt(TRegister::PC), quint16(4));
-    QCOMPARE(f.l.fenster().hinweis, QStringLiteral("Haltepunkt bei Zelle 004"));
+    QCOMPARE(f.l.fenster().haltText, QStringLiteral("Haltepunkt bei Zelle 004"));
+    // Stepping back leaves the stop it describes.
+    f.tasten(QStringLiteral("BACK"));
+    QCOMPARE(f.l.fenster().haltText, QString());
 }
 
 // New cells lose the marks; Reset keeps them (it does not touch the cells).

@@ -174,6 +174,8 @@ struct TKern
     TKern()
     {
         f.l.versionLesen = [] { return QStringLiteral("1.0.2.0"); };
+        // As the window keeps it: edits of cells are entries of the history.
+        f.l.bearbeitungenImVerlauf = true;
         f.l.FormActivate();
     }
     QStringList zustand() const { return kernZustand(f.l, f.dialoge); }
@@ -214,6 +216,7 @@ private slots:
     void enterInDerLetztenZeile();
     void fokusVerlassenPrueftDieZellen();
     void tabelleWaehrendEinesMikroschritts();
+    void bearbeitungRueckgaengigUndHaltText();
     void hilfeDokumenteFehlen_data();
     void hilfeDokumenteFehlen();
     void infoDialog();
@@ -254,8 +257,8 @@ void TstForm1::startZustand()
     QCOMPARE(tabelle->model()->rowCount(), 128);
     QCOMPARE(tabelle->model()->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Adr.")));
     QCOMPARE(tabelle->model()->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Inhalt")));
-    QCOMPARE(tabelle->columnWidth(0), 40);
-    QCOMPARE(tabelle->columnWidth(1), 80);
+    QCOMPARE(tabelle->columnWidth(0), 60);
+    QCOMPARE(tabelle->columnWidth(1), 60);
     QCOMPARE(tabelle->rowHeight(0), 24);
     QCOMPARE(tabelle->horizontalHeader()->height(), 24);
     QCOMPARE(tabelle->model()->index(127, 0).data().toString(), QStringLiteral("127"));
@@ -367,7 +370,8 @@ void TstForm1::menues_data()
     QTest::newRow("Datei") << "Datei1" << "Datei"
                            << QStringList{"Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
     QTest::newRow("Bearbeiten") << "Bearbeiten1" << "Bearbeiten"
-                                << QStringList{"Programm starten", "Programm beenden", "Reset", "-",
+                                << QStringList{"Rückgängig", "Wiederholen", "-", "Programm starten",
+                                               "Programm beenden", "Reset", "-",
                                                "Mikrocode bearbeiten", "-", "Befehl ausführen",
                                                "Mikroschritt zurück"};
     QTest::newRow("Mikrocode") << "Mikrocode1" << "Mikrocode"
@@ -1043,6 +1047,53 @@ void TstForm1::fokusVerlassenPrueftDieZellen()
     QCOMPARE(f.meldungsTexte(),
              (QStringList{"Inhalt der Zelle 009 ist nicht korrekt.", "Inhalt der Zelle 020 ist nicht korrekt."}));
     QVERIFY(!f.l().fenster().startAktiv);
+}
+
+// An edit of a cell goes back with "Rückgängig" (Strg+Z) and comes again with
+// "Wiederholen"; the breakpoint's text stays in the status bar while the mouse moves,
+// until the machine moves on; the address column shows dot, number and arrow.
+void TstForm1::bearbeitungRueckgaengigUndHaltText()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    QVERIFY(tabelle->columnWidth(0) >= TRamDelegate::adressBreiteMindestens(tabelle->font()));
+    QAction *rueck = f.aktion(QStringLiteral("Rueckgaengig1"));
+    QAction *wieder = f.aktion(QStringLiteral("Wiederholen1"));
+    QVERIFY(!rueck->isEnabled());
+    QLineEdit *editor = inZelleTippen(*tabelle, 3, QStringLiteral("01.000"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("01.000"));
+    QVERIFY(rueck->isEnabled());
+    // Back in order: Enter's move to the next row, then the edit.
+    QCOMPARE(f.l().datenpfad().zeile(), 4);
+    QTest::keyClick(tabelle, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.l().datenpfad().zeile(), 3);
+    QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("01.000"));
+    QTest::keyClick(tabelle, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("00.000"));
+    QVERIFY(wieder->isEnabled());
+    QTest::keyClick(tabelle, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("01.000"));
+
+    // Stopped at a breakpoint: the text outlives a hint, not the next step.
+    auto *panel = f.kind<QLabel>("Panel1");
+    f.l().haltepunktUmschalten(0);
+    f.form().ansicht()->aktion(*lumbraAktionLesen(QStringLiteral("BEFEHL"), true));
+    f.pauseAbwarten();
+    QCOMPARE(panel->text(), QStringLiteral("Haltepunkt bei Zelle 000"));
+    f.l().Hinweis(THinweisElement::PC);
+    QVERIFY(panel->text() != QStringLiteral("Haltepunkt bei Zelle 000"));
+    f.l().Hinweis(THinweisElement::Fenster);
+    QCOMPARE(panel->text(), QStringLiteral("Haltepunkt bei Zelle 000"));
+    f.form().ansicht()->aktion(*lumbraAktionLesen(QStringLiteral("STEP"), true));
+    f.pauseAbwarten();
+    QCOMPARE(panel->text(), QString());
 }
 
 void TstForm1::tabelleWaehrendEinesMikroschritts()

@@ -69,6 +69,9 @@ private slots:
     void ringGrenze();
     void wasDenVerlaufBeendet_data();
     void wasDenVerlaufBeendet();
+    void bearbeitungenImVerlauf_data();
+    void bearbeitungenImVerlauf();
+    void tippenInEineZelleIstEineBearbeitung();
     void interruptNurMitMenue();
     void nichtWaehrendDesLaufs();
     void kurzformenDerTexte_data();
@@ -272,6 +275,101 @@ void TstSchrittZurueck::wasDenVerlaufBeendet()
         f.tasten(QStringLiteral("BACK"));
         QCOMPARE(stand(f), danach);
     }
+}
+
+void TstSchrittZurueck::bearbeitungenImVerlauf_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<bool>("beendet");
+    QTest::newRow("INP") << "0 4 0 0 1 INP" << false;
+    QTest::newRow("Zelle in der Tabelle") << "TABELLE" << false;
+    QTest::newRow("Assembler") << "ASSEMBLER" << false;
+    QTest::newRow("RAM loeschen") << "RAMLOESCHEN" << false;
+    QTest::newRow("Oeffnen") << "OEFFNEN" << true;
+    QTest::newRow("Neu") << "NEU" << true;
+}
+
+// As the window keeps it: an edit of cells is an entry of the history, in order with the
+// instructions; taking it back restores the cells and the edited flag, and
+// "Wiederholen" makes it again. Files and "Neu" still end the history.
+void TstSchrittZurueck::bearbeitungenImVerlauf()
+{
+    QFETCH(QString, aktion);
+    QFETCH(bool, beendet);
+
+    QTemporaryDir ordner;
+    TMaschinenFixture f;
+    f.m.bearbeitungenImVerlauf = true;
+    f.programm({"04.001", "06.010"});
+    const QString datei = ordner.filePath(QStringLiteral("x.obj"));
+    f.m.ram().schreiben(datei);
+    f.tasten(QStringLiteral("STEP"));
+    const QStringList nachEinemSchritt = stand(f);
+    f.tasten(QStringLiteral("STEP"));
+    const QStringList zellenVorher = f.m.speicher().zellen();
+    const bool geaendertVorher = f.m.ram().geaendert();
+    if (aktion == QLatin1String("TABELLE")) {
+        f.m.zellenBearbeiten([&] { f.m.speichern(50, QStringLiteral("01.000")); });
+    } else if (aktion == QLatin1String("ASSEMBLER")) {
+        f.m.zellenBearbeiten([&] { f.m.speicher().alleSetzen(QStringList(128, QStringLiteral("01.000"))); });
+    } else if (aktion == QLatin1String("OEFFNEN")) {
+        f.dialoge.dateiAntworten << datei;
+        f.tasten(QStringLiteral("OEFFNEN"));
+    } else {
+        f.tasten(aktion);
+    }
+    QCOMPARE(f.m.zurueckMoeglich(), !beendet);
+    if (beendet)
+        return;
+    const QStringList zellenDanach = f.m.speicher().zellen();
+    QVERIFY(zellenDanach != zellenVorher);
+    QVERIFY(!f.m.wiederholenMoeglich());
+    f.tasten(QStringLiteral("RUECKGAENGIG"));
+    QCOMPARE(f.m.speicher().zellen(), zellenVorher);
+    QCOMPARE(f.m.ram().geaendert(), geaendertVorher);
+    QVERIFY(f.m.wiederholenMoeglich());
+    f.tasten(QStringLiteral("WIEDERHOLEN"));
+    QCOMPARE(f.m.speicher().zellen(), zellenDanach);
+    QVERIFY(!f.m.wiederholenMoeglich());
+    // Back past the edit and the second step; nothing can be made again after a step.
+    f.tasten(QStringLiteral("BACK"));
+    QCOMPARE(f.m.speicher().zellen(), zellenVorher);
+    f.tasten(QStringLiteral("BACK"));
+    QCOMPARE(stand(f), nachEinemSchritt);
+    QVERIFY(!f.m.wiederholenMoeglich());
+}
+
+// What is typed into one cell until its editor closes is one entry; typing back to the
+// text it had (Escape) leaves no entry; a step closes the edit.
+void TstSchrittZurueck::tippenInEineZelleIstEineBearbeitung()
+{
+    TMaschinenFixture f;
+    f.m.bearbeitungenImVerlauf = true;
+    f.programm({"04.001", "06.010"});
+    const auto tippen = [&](quint16 zelle, const QString &text) {
+        f.m.zellenBearbeiten([&] { f.m.speichern(zelle, text); });
+    };
+    for (const QString &t : {"0", "05", "05.", "05.1"})
+        tippen(7, t);
+    QCOMPARE(f.m.verlauf().anzahl(), 1);
+    f.tasten(QStringLiteral("RUECKGAENGIG"));
+    QCOMPARE(f.m.speicher().zelle(7), QStringLiteral("00.000"));
+    QVERIFY(!f.m.zurueckMoeglich());
+
+    tippen(7, QStringLiteral("4"));
+    tippen(7, QStringLiteral("00.000")); // Escape puts back the text
+    QCOMPARE(f.m.verlauf().anzahl(), 0);
+
+    tippen(7, QStringLiteral("4"));
+    f.m.bearbeitungAbschliessen();
+    tippen(7, QStringLiteral("5"));
+    QCOMPARE(f.m.verlauf().anzahl(), 2);
+    f.tasten(QStringLiteral("STEP"));
+    tippen(7, QStringLiteral("6"));
+    QCOMPARE(f.m.verlauf().anzahl(), 4);
+    f.tasten(QStringLiteral("RUECKGAENGIG RUECKGAENGIG"));
+    QCOMPARE(int(f.m.zustand().pc), 0);
+    QCOMPARE(f.m.speicher().zelle(7), QStringLiteral("5"));
 }
 
 // Step back takes the interrupt back as it was, but not past the menu: with "kein

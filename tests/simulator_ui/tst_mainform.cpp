@@ -225,7 +225,39 @@ private slots:
     void schrittZurueck();
     void haltepunkte();
     void tempo();
+    // Keys and edits in the table: nothing typed into a cell the user did not open, and
+    // every edit can be taken back.
+    void adressKlickLaesstFokusUndEditor();
+    void tastenfeldTastenNurInOffeneZelle();
+    void editorWirdSichtbar();
+    void bearbeitungenRueckgaengig();
+    void escapeNimmtDieEingabeZurueck();
+    void pcZeileUndHaltepunktSichtbar();
 };
+
+namespace {
+
+// A click where the user clicks: into a cell's content or on its address.
+void zellKlick(QTableView &tabelle, int zeile, int spalte)
+{
+    const QRect ort = tabelle.visualRect(tabelle.model()->index(zeile, spalte));
+    QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, ort.center());
+    QCoreApplication::processEvents();
+}
+
+// A key as the user types it: to whatever has the focus.
+void tippen(QWidget &fenster, Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QWidget *ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &fenster;
+    QTest::keyClick(ziel, taste, mod);
+    QCoreApplication::processEvents();
+}
+
+// A program with all 128 cells, so that every cell it reads converts.
+const QStringList zaehlen = QStringList{"04.001", "05.010", "02.000", "07.010", "08.000", "01.000"}
+                            + QStringList(122, QStringLiteral("00.000"));
+
+} // namespace
 
 void TstMainForm::startZustand()
 {
@@ -301,7 +333,7 @@ void TstMainForm::menues_data()
     QTest::newRow("Datei") << "Datei1"
                            << QStringList{"Neu", "Öffnen", "Speichern", "Speichern unter...", "-", "Beenden"};
     QTest::newRow("Bearbeiten") << "Bearbeiten1"
-                                << QStringList{"Schritt zurück", "-", "RAM anzeigen", "RAM löschen", "Assembler", "-", "Schnittstelle",
+                                << QStringList{"Rückgängig", "Wiederholen", "Schritt zurück", "-", "RAM anzeigen", "RAM löschen", "Assembler", "-", "Schnittstelle",
                                                "-", "Interrupttyp", "-", "Upload"};
     QTest::newRow("Schnittstelle") << "Schnittstelle1"
                                    << QStringList{"COM 1", "COM 2", "COM 3", "COM 4", "COM aus"};
@@ -494,13 +526,10 @@ void TstMainForm::enterInDerTabelle()
     auto *tabelle = f.kind<QTableView>("RAMGrid");
     QAbstractItemModel *modell = tabelle->model();
 
-    // A typed character opens the editor and marks the memory as changed; Enter in the
+    // A character typed into the opened editor marks the memory as changed; Enter in the
     // editor stores the text in the machine's memory and moves one row down.
-    tabelle->setCurrentIndex(modell->index(5, 1));
-    QTest::keyClicks(tabelle, QStringLiteral("4"));
+    auto *editor = inZelleTippen(*tabelle, 5, QStringLiteral("4"));
     QVERIFY(f.m().ram().geaendert());
-    auto *editor = tabelle->findChild<QLineEdit *>();
-    QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral(".255"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("4.255"));
@@ -714,24 +743,24 @@ void TstMainForm::tastaturNichtBeimTippen()
     QTRY_VERIFY(!tabelle->indexWidget(tabelle->model()->index(4, 1)));
     QVERIFY(tabelle->hasFocus());
 
-    // In the table without an editor a digit opens the editor as it always did.
+    // In the table without an editor a digit is the keypad's: no cell opens by itself.
     f.m().speicher().alleSetzen({"04.005", "01.000"});
     tabelle->setCurrentIndex(tabelle->model()->index(9, 1));
     QTest::keyClick(tabelle, Qt::Key_7);
-    QCOMPARE(klicks, 0);
-    QCOMPARE(f.m().speicher().zelle(9), QStringLiteral("7"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(klicks, 1);
+    QCOMPARE(f.m().speicher().zelle(9), QString()); // as the cells were set: empty
+    QVERIFY(!tabelle->indexWidget(tabelle->model()->index(9, 1)));
     QVERIFY(tabelle->hasFocus());
     // F5 types nothing: from the table it starts the program.
     QTest::keyClick(tabelle, Qt::Key_F5);
-    QCOMPARE(klicks, 1);
+    QCOMPARE(klicks, 2);
     f.laufen();
     QCOMPARE(f.anzeige(), QStringLiteral("P   .002"));
-    // Tab leaves the table; the keys are the keypad's again.
+    // Tab leaves the table; the keys are the keypad's still.
     QTest::keyClick(tabelle, Qt::Key_Tab);
     QVERIFY(!tabelle->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-    QCOMPARE(klicks, 2);
+    QCOMPARE(klicks, 3);
 }
 
 void TstMainForm::dateiMenueUndTasten_data()
@@ -836,8 +865,7 @@ void TstMainForm::sicherungsfrageNachTippenInDieTabelle()
     TFenster f;
     f.menue("RAManzeigen1")->trigger();
     auto *tabelle = f.kind<QTableView>("RAMGrid");
-    tabelle->setCurrentIndex(tabelle->model()->index(0, 1));
-    QTest::keyClicks(tabelle, QStringLiteral("1"));
+    inZelleTippen(*tabelle, 0, QStringLiteral("1"));
     f.dialoge.antworten = {KnopfNein};
     f.menue("Beenden1")->trigger();
     QVERIFY(!f.form().isVisible());
@@ -1317,7 +1345,8 @@ void TstMainForm::schrittZurueck()
     });
     QVERIFY(imLaufAus);
     QVERIFY(zurueck->isEnabled());
-    f.menue("RAMLschen1")->trigger();
+    // "Neu" ends the history.
+    f.menue("Neu1")->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!zurueck->isEnabled());
 }
@@ -1360,6 +1389,208 @@ void TstMainForm::haltepunkte()
     QCoreApplication::processEvents();
     QVERIFY(!f.m().haltepunkt(1));
     QVERIFY(tabelle->model()->index(1, 0).data(Qt::DecorationRole).isNull());
+}
+
+// The trap of a class: a cell selected, then a click on another cell's address for a
+// breakpoint, then Leertaste for STEP: it must step, and the selected cell must stay as
+// it was. With an editor open, the click on an address leaves the editor open.
+void TstMainForm::adressKlickLaesstFokusUndEditor()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen(zaehlen);
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    zellKlick(*tabelle, 3, 1);
+    QVERIFY(tabelle->hasFocus());
+    zellKlick(*tabelle, 5, 0);
+    QVERIFY(f.m().haltepunkt(5));
+    QCOMPARE(tabelle->currentIndex().row(), 3);
+    QVERIFY(tabelle->hasFocus());
+    tippen(f.form(), Qt::Key_Space);
+    tippen(f.form(), Qt::Key_Space);
+    QCOMPARE(int(f.m().zustand().pc), 2);
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .002"));
+    QCOMPARE(f.m().speicher().zelle(3), QStringLiteral("07.010"));
+    QVERIFY(!tabelle->indexWidget(tabelle->model()->index(3, 1)));
+
+    // From the keypad the click on an address takes no focus either.
+    f.kind("PCBtn")->setFocus();
+    zellKlick(*tabelle, 4, 0);
+    QVERIFY(f.m().haltepunkt(4));
+    QCOMPARE(QApplication::focusWidget(), f.kind("PCBtn"));
+
+    // An open editor stays open, with the focus, and what it holds.
+    QLineEdit *editor = inZelleTippen(*tabelle, 1, QStringLiteral("05.0"));
+    zellKlick(*tabelle, 5, 0);
+    QVERIFY(!f.m().haltepunkt(5));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(tabelle->indexWidget(tabelle->model()->index(1, 1)), editor);
+    QTest::keyClicks(editor, QStringLiteral("11"));
+    QCOMPARE(f.m().speicher().zelle(1), QStringLiteral("05.011"));
+}
+
+// Without an open editor the keypad's keys are the keypad's, also in the table; F2, Enter
+// or a double click open the editor, and then every key goes into the cell.
+void TstMainForm::tastenfeldTastenNurInOffeneZelle()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen(zaehlen);
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    zellKlick(*tabelle, 2, 1);
+    for (Qt::Key k : {Qt::Key_0, Qt::Key_0, Qt::Key_4, Qt::Key_P})
+        tippen(f.form(), k);
+    QCOMPARE(int(f.m().zustand().pc), 4);
+    QCOMPARE(f.m().speicher().zelle(2), QStringLiteral("02.000"));
+    QVERIFY(!tabelle->indexWidget(tabelle->model()->index(2, 1)));
+    QVERIFY(!f.m().ram().geaendert());
+
+    // A double click opens the editor; keys go into the cell, none to the keypad.
+    const QRect ort = tabelle->visualRect(tabelle->model()->index(2, 1));
+    QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+    auto *editor = qobject_cast<QLineEdit *>(tabelle->indexWidget(tabelle->model()->index(2, 1)));
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    editor->selectAll();
+    for (Qt::Key k : {Qt::Key_0, Qt::Key_3, Qt::Key_Period, Qt::Key_1, Qt::Key_2, Qt::Key_3})
+        tippen(f.form(), k);
+    QCOMPARE(f.m().speicher().zelle(2), QStringLiteral("03.123"));
+    QCOMPARE(f.anzeige(), QStringLiteral("P   .004"));
+    tippen(f.form(), Qt::Key_Return);
+    QVERIFY(tabelle->hasFocus());
+    // Closed again: Leertaste steps.
+    tippen(f.form(), Qt::Key_Space);
+    QCOMPARE(int(f.m().zustand().pc), 5);
+}
+
+// An editor opened from the keyboard on a cell scrolled out of sight brings it into view.
+void TstMainForm::editorWirdSichtbar()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    zellKlick(*tabelle, 1, 1);
+    tabelle->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(!tabelle->viewport()->rect().intersects(tabelle->visualRect(tabelle->model()->index(1, 1))));
+    tippen(f.form(), Qt::Key_F2);
+    QWidget *editor = tabelle->indexWidget(tabelle->model()->index(1, 1));
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(tabelle->viewport()->rect().contains(editor->geometry()));
+}
+
+// "Rückgängig" and "Wiederholen" for edits; edits and steps go back in the order they
+// happened; "RAM löschen", INP and the assembler's transfer are edits as well.
+void TstMainForm::bearbeitungenRueckgaengig()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen(zaehlen);
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QAction *rueck = f.menue("Rueckgaengig1");
+    QAction *wieder = f.menue("Wiederholen1");
+    QCOMPARE(rueck->shortcut(), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(wieder->shortcut(), QKeySequence(QKeySequence::Redo));
+    QVERIFY(!rueck->isEnabled());
+
+    // One edit of a cell, typed key by key, is one entry.
+    inZelleTippen(*tabelle, 1, QStringLiteral("05.011"));
+    tippen(f.form(), Qt::Key_Return);
+    QVERIFY(rueck->isEnabled());
+    f.taste("StepBtn");
+    f.taste("StepBtn");
+    QCOMPARE(int(f.m().zustand().pc), 2);
+    // Back in order: the two steps, then the edit.
+    tippen(f.form(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(f.m().zustand().pc), 1);
+    tippen(f.form(), Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(int(f.m().zustand().pc), 0);
+    QCOMPARE(f.m().speicher().zelle(1), QStringLiteral("05.011"));
+    QVERIFY(!wieder->isEnabled());
+    tippen(f.form(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.m().speicher().zelle(1), QStringLiteral("05.010"));
+    QVERIFY(!rueck->isEnabled());
+    QVERIFY(wieder->isEnabled());
+    tippen(f.form(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f.m().speicher().zelle(1), QStringLiteral("05.011"));
+    QVERIFY(!wieder->isEnabled());
+    QVERIFY(rueck->isEnabled());
+
+    // "RAM löschen" is one edit of every cell.
+    f.menue("RAMLschen1")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.m().speicher().zelle(0), QStringLiteral("00.000"));
+    rueck->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.m().speicher().zellen().mid(0, 3), (QStringList{"04.001", "05.011", "02.000"}));
+    QCOMPARE(tabelle->model()->index(0, 1).data().toString(), QStringLiteral("04.001"));
+
+    // INP writes a cell: an edit too.
+    f.ziffern(QStringLiteral("003"));
+    f.taste("PCBtn");
+    f.ziffern(QStringLiteral("01000"));
+    f.taste("INPBtn");
+    QCOMPARE(f.m().speicher().zelle(3), QStringLiteral("01.000"));
+    rueck->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.m().speicher().zelle(3), QStringLiteral("07.010"));
+
+    // "Öffnen" ends it all, as "Neu" does.
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("a.obj"));
+    ramDateiSchreiben(datei, QStringList(128, QStringLiteral("00.000")));
+    f.dialoge.antworten << KnopfNein; // the cells are not saved first
+    f.dialoge.dateiAntworten << datei;
+    f.menue("ffnen1")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!rueck->isEnabled());
+    QVERIFY(!wieder->isEnabled());
+}
+
+// Escape in a cell's editor puts back what the cell held when it opened; nothing is left
+// to take back.
+void TstMainForm::escapeNimmtDieEingabeZurueck()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen(zaehlen);
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QLineEdit *editor = inZelleTippen(*tabelle, 2, QStringLiteral("4"));
+    QCOMPARE(f.m().speicher().zelle(2), QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!tabelle->indexWidget(tabelle->model()->index(2, 1)));
+    QCOMPARE(f.m().speicher().zelle(2), QStringLiteral("02.000"));
+    QVERIFY(!f.menue("Rueckgaengig1")->isEnabled());
+    QVERIFY(f.m().zustand().gestoppt); // and no STOP was pressed
+}
+
+// The program counter's row has a background of its own; a breakpoint's dot, the address
+// and the arrow fit side by side in the address column.
+void TstMainForm::pcZeileUndHaltepunktSichtbar()
+{
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen(zaehlen);
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    f.taste("StepBtn");
+    const QColor pc = tabelle->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+    const QColor sonst = tabelle->model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+    QVERIFY(pc != sonst);
+    QVERIFY(tabelle->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!tabelle->model()->index(2, 1).data(Qt::BackgroundRole).isValid());
+    QVERIFY(tabelle->columnWidth(0) >= TRamDelegate::adressBreiteMindestens(tabelle->font()));
 }
 
 // "Ansicht" > "Tempo": radio items, "Volle Geschwindigkeit" ticked at start; at a tempo
