@@ -68,6 +68,8 @@ case "$aktion" in
   paket)
     pakete_installieren "${PAKET_PAKETE[@]}"
     bauen auslieferung
+    # One package in the folder, so that "apt install ./build/tk3-lernpaket_*.deb" names it alone.
+    rm -f "$BUILD"/tk3-lernpaket_*.deb
     (cd "$BUILD" && cpack -G DEB)
     ls "$BUILD"/*.deb
     ;;

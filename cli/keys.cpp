@@ -59,6 +59,10 @@ const char beschreibung[] =
     "--limit Befehlen oder --time-limit Millisekunden mit dem Satz limit und STOP.\n"
     "--inputs-at MS=BITS (MS Ziffern, wahlweise mit Dezimalpunkt) macht die Eingänge zu\n"
     "einer Stufenfunktion dieser Zeit; --inputs gilt vor der ersten Stufe.\n"
+    "BITS sind die rohen Zustände der Leitungen am Port. Unter dem Pegel \"TTL\" (nach dem\n"
+    "Start) liest cpe sie umgekehrt: --inputs 0000 liest cpe als 1 1 1 1, ein Schalter ist\n"
+    "an, wenn seine Leitung 0 ist. Nach der Aktion RS232 liest cpe sie, wie sie sind. Auch\n"
+    "WERT im pin-Satz ist der Zustand der Leitung (unter TTL schreibt cpa eine 1 als 0).\n"
     "Mit --break A hält RUN vor dem Befehl der Zelle A an wie mit STOP und gibt davor den\n"
     "Satz haltepunkt A aus; der erste Befehl eines RUN und STEP halten nicht an.\n";
 
@@ -69,7 +73,10 @@ const char anhang[] =
     "  TTL, RS232                                           Pegel wählen\n"
     "  COM, COMAUS                                          virtuellen Port öffnen, \"COM aus\"\n"
     "  IRAUS, IRHL, IRLH                                    Interrupttyp\n"
-    "  BACK                                                 \"Schritt zurück\"\n";
+    "  BACK                                                 \"Schritt zurück\"\n"
+    "\n"
+    "Beispiel mit Beispiele/schalter.obj, Schalter E0 und E2 an, nach 30 ms auch E3 (Ende):\n"
+    "  tk3 keys --image schalter.obj --inputs 0101 --inputs-at 30=0100 COM RUN\n";
 
 QString b(bool wert)
 {

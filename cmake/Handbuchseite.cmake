@@ -102,10 +102,57 @@ foreach(befehl IN LISTS UNTERBEFEHLE)
   abschnitte("${text}" "${NAME} ${befehl}" teil)
   string(APPEND seite "${teil}")
 endforeach()
-string(APPEND seite ".SH DATEIEN\n.TP\n${DATEN}/Hilfe\n"
-  "Die Hilfe zu den Programmen (Quarzo.htm, Assembler.htm, Lumbra.htm) und das Tutorium Quarzo.pdf.\n"
-  ".TP\n${DATEN}/Beispiele\nBeispielprogramme: Quelltexte (.asm) und RAM-Dateien (.obj).\n"
-  ".TP\n${DATEN}/mikrocode.dat\nDer Mikrocode, den Lumbra und tk3 micro lesen.\n")
+# FILES and ENVIRONMENT: only what this program itself reads. DATEN is the data folder
+# (datenOrdner in common/datenordner.h); the user's own folder is benutzerDatenOrdner there.
+set(dateien "")
+set(umgebung "")
+# eintrag(LISTE NAME TEXT...): a tagged paragraph, the pieces of TEXT joined (no ";" in them).
+function(eintrag liste name)
+  string(CONCAT text ${ARGN})
+  roff("${text}" text)
+  set(${liste} "${${liste}}.TP\n\\fB${name}\\fR\n${text}\n" PARENT_SCOPE)
+endfunction()
+set(sprachen "${DATEN}/sprachen/${NAME}_SPRACHE.qm")
+if(NAME STREQUAL "quarzo")
+  eintrag(dateien "${DATEN}/Hilfe" "Die Hilfe (Quarzo.htm, Assembler.htm) und das Tutorium Quarzo.pdf.")
+  eintrag(dateien "${DATEN}/Beispiele"
+    "Beispielprogramme: Quelltexte (.asm) und RAM-Dateien (.obj), in diesem Ordner beginnen die Dateidialoge.")
+  eintrag(dateien "${sprachen}" "Übersetzungen der Programmtexte, wenn vorhanden.")
+  eintrag(dateien "/dev/ttyUSB0, /dev/ttyUSB1, ..."
+    "Die seriellen Geräte hinter den Menüpunkten \"COM 1\", \"COM 2\", ... (Vorgabe, --com und TK3_COM "
+    "wählen andere). Öffnen darf sie nur, wer zur Gruppe des Geräts gehört, unter Debian dialout: "
+    "sudo usermod -aG dialout BENUTZER, danach neu anmelden.")
+  eintrag(umgebung "TK3_COM"
+    "Welche Geräte hinter den Menüpunkten \"COM N\" stehen, in der Form des Werts von --com "
+    "(N=GERÄT, mehrere durch Kommas getrennt, z. B. TK3_COM=1=/dev/ttyACM0 oder 1=virtuell). "
+    "Die Option --com hat Vorrang.")
+elseif(NAME STREQUAL "lumbra")
+  eintrag(dateien "${DATEN}/Hilfe"
+    "Die Hilfe (Lumbra.htm, Lumbra-Mikrocode.htm) und das Tutorium Quarzo.pdf.")
+  eintrag(dateien "${DATEN}/mikrocode.dat"
+    "Der ausgelieferte Mikrocode. Ändern darf ihn nur der Verwalter des Rechners.")
+  eintrag(dateien "~/.local/share/tk3/mikrocode.dat"
+    "Der eigene Mikrocode des Benutzers: OK im Mikrocode-Editor schreibt die Änderung hierher, wenn "
+    "der ausgelieferte nicht geschrieben werden darf. Danach liest lumbra ihn vor dem ausgelieferten. "
+    "\"Mikrocode\" -> \"Ausgelieferten Mikrocode wiederherstellen\" löscht ihn. --microcode nennt "
+    "eine andere Datei.")
+  eintrag(dateien "${DATEN}/Beispiele"
+    "Beispielprogramme: RAM-Dateien (.obj) und ihre Quelltexte, in diesem Ordner beginnen die Dateidialoge.")
+  eintrag(dateien "${sprachen}" "Übersetzungen der Programmtexte, wenn vorhanden.")
+  eintrag(umgebung "XDG_DATA_HOME"
+    "Der Ordner der Benutzerdaten (Vorgabe ~/.local/share). Der eigene Mikrocode liegt in dessen "
+    "Unterordner tk3.")
+else()
+  eintrag(dateien "${DATEN}/mikrocode.dat"
+    "Der Mikrocode, den tk3 micro ohne --microcode liest (der eigene Mikrocode eines Benutzers "
+    "nur mit --microcode ~/.local/share/tk3/mikrocode.dat).")
+  string(CONCAT umgebung "tk3 liest keine Umgebungsvariablen des Lernpakets: tk3 keys COM öffnet immer den "
+    "virtuellen Port, TK3_COM gilt nur für quarzo.\n")
+endif()
+string(APPEND seite ".SH DATEIEN\n${dateien}.PP\n"
+  "${DATEN} ist der Datenordner des installierten Pakets. Liegen Hilfe, Beispiele oder "
+  "mikrocode.dat neben dem Programm, ist dessen eigener Ordner der Datenordner.\n"
+  ".SH UMGEBUNG\n${umgebung}")
 if(SIEHE)
   set(verweise "")
   foreach(s IN LISTS SIEHE)

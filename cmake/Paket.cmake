@@ -42,8 +42,14 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libqt6core6 ${qt}, libqt6gui6 ${qt}, libqt6widgets6 ${qt}, libqt6serialport6 ${qt}, fonts-liberation2")
 endif()
-# Qt's own German texts (buttons, file dialog) and the opener of the help documents.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# apt installs Recommends by default, and the Recommends of what they pull too, so only
+# what the programs use belongs there: Qt's own German texts (buttons, file dialog; the
+# Qt core library recommends them as well). The opener of the help documents is only a
+# suggestion: every desktop brings it, without it the programs show the help in a window
+# of their own, and its Recommends would pull Perl modules, X tools and a terminal
+# emulator into a school's machines.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 
 # What Debian asks of every package beyond the files (lintian checks it, see tests/paket):
 # the machine-readable copyright file, made from LICENSE; the changelog, made from
