@@ -257,6 +257,17 @@ void tippen(QWidget &fenster, Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoM
 const QStringList zaehlen = QStringList{"04.001", "05.010", "02.000", "07.010", "08.000", "01.000"}
                             + QStringList(122, QStringLiteral("00.000"));
 
+// The window active, as the user's, with the RAM table shown and that program in the cells.
+QTableView *mitTabelle(TFenster &f)
+{
+    f.form().activateWindow();
+    if (!QTest::qWaitForWindowActive(&f.form()))
+        qFatal("the window did not become active");
+    f.menue("RAManzeigen1")->trigger();
+    f.m().speicher().alleSetzen(zaehlen);
+    return f.kind<QTableView>("RAMGrid");
+}
+
 } // namespace
 
 void TstMainForm::startZustand()
@@ -1397,11 +1408,7 @@ void TstMainForm::haltepunkte()
 void TstMainForm::adressKlickLaesstFokusUndEditor()
 {
     TFenster f;
-    f.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.menue("RAManzeigen1")->trigger();
-    f.m().speicher().alleSetzen(zaehlen);
-    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QTableView *tabelle = mitTabelle(f);
     zellKlick(*tabelle, 3, 1);
     QVERIFY(tabelle->hasFocus());
     zellKlick(*tabelle, 5, 0);
@@ -1436,11 +1443,7 @@ void TstMainForm::adressKlickLaesstFokusUndEditor()
 void TstMainForm::tastenfeldTastenNurInOffeneZelle()
 {
     TFenster f;
-    f.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.menue("RAManzeigen1")->trigger();
-    f.m().speicher().alleSetzen(zaehlen);
-    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QTableView *tabelle = mitTabelle(f);
     zellKlick(*tabelle, 2, 1);
     for (Qt::Key k : {Qt::Key_0, Qt::Key_0, Qt::Key_4, Qt::Key_P})
         tippen(f.form(), k);
@@ -1491,11 +1494,7 @@ void TstMainForm::editorWirdSichtbar()
 void TstMainForm::bearbeitungenRueckgaengig()
 {
     TFenster f;
-    f.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.menue("RAManzeigen1")->trigger();
-    f.m().speicher().alleSetzen(zaehlen);
-    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QTableView *tabelle = mitTabelle(f);
     QAction *rueck = f.menue("Rueckgaengig1");
     QAction *wieder = f.menue("Wiederholen1");
     QCOMPARE(rueck->shortcut(), QKeySequence(QKeySequence::Undo));
@@ -1561,11 +1560,7 @@ void TstMainForm::bearbeitungenRueckgaengig()
 void TstMainForm::escapeNimmtDieEingabeZurueck()
 {
     TFenster f;
-    f.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.menue("RAManzeigen1")->trigger();
-    f.m().speicher().alleSetzen(zaehlen);
-    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QTableView *tabelle = mitTabelle(f);
     QLineEdit *editor = inZelleTippen(*tabelle, 2, QStringLiteral("4"));
     QCOMPARE(f.m().speicher().zelle(2), QStringLiteral("4"));
     QTest::keyClick(editor, Qt::Key_Escape);
