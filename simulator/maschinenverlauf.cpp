@@ -161,6 +161,9 @@ void TMaschinenVerlauf::bearbeitungAufnehmen(const TMaschinenZustand &z, bool ge
     befehlBeginnt(z, geaendert);
     TVerlaufRegister &r = m_ring[letzter()];
     r.flag |= TVerlaufRegister::Bearbeitung;
+    // Closed to what comes after it (a key that changes the display): only an
+    // instruction's entry keeps such changes, and the texts aside here are the cells'.
+    r.merker |= TVerlaufEintrag::HatZelle | TVerlaufEintrag::HatAnzeige | TVerlaufEintrag::HatPin;
     // All its texts go aside: an edit is rare, and may change every cell at once.
     for (const TZellText &t : alt)
         beiseiteLegen(t.text, t.zelle);

@@ -370,6 +370,19 @@ void TstSchrittZurueck::tippenInEineZelleIstEineBearbeitung()
     f.tasten(QStringLiteral("RUECKGAENGIG RUECKGAENGIG"));
     QCOMPARE(int(f.m.zustand().pc), 0);
     QCOMPARE(f.m.speicher().zelle(7), QStringLiteral("5"));
+
+    // Keys after an edit change the display (texts of no short form among them): the
+    // edit's entry keeps none of it, and gives back only its cell.
+    f.m.bearbeitungAbschliessen();
+    f.tasten(QStringLiteral("1 2"));
+    tippen(9, QStringLiteral("kein Wort"));
+    f.tasten(QStringLiteral("3 ACC"));
+    const QString anzeige = f.m.anzeige();
+    f.tasten(QStringLiteral("RUECKGAENGIG"));
+    QCOMPARE(f.m.speicher().zelle(9), QStringLiteral("00.000"));
+    QCOMPARE(f.m.anzeige(), anzeige);
+    f.tasten(QStringLiteral("WIEDERHOLEN"));
+    QCOMPARE(f.m.speicher().zelle(9), QStringLiteral("kein Wort"));
 }
 
 // Step back takes the interrupt back as it was, but not past the menu: with "kein
