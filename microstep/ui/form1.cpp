@@ -196,7 +196,9 @@ void TForm1::menuesBauen()
     Rueckgaengig1->setShortcut(QKeySequence::Undo);
     verbinden(Rueckgaengig1, "RUECKGAENGIG");
     Wiederholen1 = menuePunkt(bearbeitenMenue, "Wiederholen1", eingabeWiederholen);
-    Wiederholen1->setShortcut(QKeySequence::Redo);
+    // Strg+Y on every desktop (the desktop's own redo key besides, which on Linux is
+    // Strg+Umschalt+Z): the help names Strg+Y.
+    Wiederholen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     verbinden(Wiederholen1, "WIEDERHOLEN");
     bearbeitenMenue->addSeparator();
     Programmstarten1 = menuePunkt(bearbeitenMenue, "Programmstarten1", programmStarten);

@@ -353,7 +353,9 @@ void TMainForm::menuesBauen()
     Rueckgaengig1->setEnabled(false);
     verbinden(Rueckgaengig1, QStringLiteral("RUECKGAENGIG"));
     Wiederholen1 = menuePunkt(bearbeiten, "Wiederholen1", FensterTexte::wiederholen);
-    Wiederholen1->setShortcut(QKeySequence::Redo);
+    // Strg+Y on every desktop (the desktop's own redo key besides, which on Linux is
+    // Strg+Umschalt+Z): the help names Strg+Y.
+    Wiederholen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Wiederholen1->setEnabled(false);
     verbinden(Wiederholen1, QStringLiteral("WIEDERHOLEN"));
     Schrittzurueck1 = menuePunkt(bearbeiten, "Schrittzurueck1", FensterTexte::schrittZurueck);

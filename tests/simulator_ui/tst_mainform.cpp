@@ -1498,7 +1498,7 @@ void TstMainForm::bearbeitungenRueckgaengig()
     QAction *rueck = f.menue("Rueckgaengig1");
     QAction *wieder = f.menue("Wiederholen1");
     QCOMPARE(rueck->shortcut(), QKeySequence(QKeySequence::Undo));
-    QCOMPARE(wieder->shortcut(), QKeySequence(QKeySequence::Redo));
+    QCOMPARE(wieder->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QVERIFY(!rueck->isEnabled());
 
     // One edit of a cell, typed key by key, is one entry.
