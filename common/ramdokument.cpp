@@ -48,6 +48,8 @@ void TRamDokument::neu()
 
 bool TRamDokument::oeffnen()
 {
+    if (!sichernFragen())
+        return false;
     const QString pfad = m_dialoge.dateiOeffnen(ramDateiDialog(false));
     if (pfad.isEmpty())
         return false;

@@ -52,7 +52,9 @@ public:
     // ---- actions ----------------------------------------------------------------------
     // A new, unnamed memory: "00.000" in every cell, no file, nothing edited.
     void neu();
-    // "Öffnen": the open dialog, then laden. Returns false when the user cancelled.
+    // "Öffnen": first the question before edited cells are discarded (sichernFragen),
+    // then the open dialog, then laden. Returns false when nothing was opened: the
+    // question kept the cells, or the user cancelled the dialog.
     bool oeffnen();
     // Loads the file into the cells and makes it the current file. Throws TDateiFehler;
     // then nothing changes: cells, name and flag stay as they were.
@@ -64,8 +66,8 @@ public:
     void speichernUnter();
     // Writes the cells to a file without touching name or flag (throws TDateiFehler).
     void schreiben(const QString &pfad) const;
-    // Asked before the cells are discarded ("Neu", closing). Without edits it asks
-    // nothing. "Ja" saves with the save dialog (always, even when a current file exists),
+    // Asked before the cells are discarded ("Neu", "Öffnen", "RAM löschen", closing).
+    // Without edits it asks nothing. "Ja" saves with the save dialog (always, even when a current file exists),
     // "Nein" lets the edits go, "Abbrechen" or the box's close button keeps them.
     // Returns whether the caller may go on: false after "Abbrechen", and after "Ja" when
     // nothing was saved (the dialog cancelled, or the write failed, which is reported):

@@ -47,6 +47,8 @@ void TMaschine::Neu1Click()
 
 void TMaschine::RAMLschen1Click()
 {
+    if (!m_ram.sichernFragen())
+        return;
     // The cleared memory ends the history as every edit does (see the constructor).
     m_speicher.loeschen();
     haltepunkteLoeschen();

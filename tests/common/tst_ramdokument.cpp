@@ -84,6 +84,8 @@ private slots:
     void volleFestplatteBehaeltDatumUndFlag();
     void sichernFragen_data();
     void sichernFragen();
+    void oeffnenFragtVorher_data();
+    void oeffnenFragtVorher();
     void ohneSichernFrage();
 
 private:
@@ -141,8 +143,12 @@ void TstRamDokument::oeffnen()
     f.dok.speicher().speichern(0, QStringLiteral("09.009"));
     f.dok.setGeaendert(true);
     f.dialoge.dateiAntworten << (datei.isEmpty() ? QString() : pfad(datei + QStringLiteral(".obj")));
+    // The edits are let go at the question before the dialog (oeffnenFragtVorher).
+    f.dialoge.antworten << KnopfNein;
 
-    const QStringList gezeigt = f.aktion([&] { f.dok.oeffnen(); });
+    QStringList gezeigt = f.aktion([&] { f.dok.oeffnen(); });
+    QCOMPARE(gezeigt.value(0), QStringLiteral("Sichern?"));
+    gezeigt.removeFirst();
 
     QCOMPARE(f.geladen, geladen ? 1 : 0);
     QCOMPARE(f.dok.geaendert(), geaendertDanach);
@@ -325,6 +331,61 @@ void TstRamDokument::sichernFragen()
     QCOMPARE(f.dok.geaendert(), geaendert && !geschrieben);
 }
 
+void TstRamDokument::oeffnenFragtVorher_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("ziel");       // the save dialog's answer after "Ja"
+    QTest::addColumn<int>("dateiDialoge");   // save and open dialogs shown
+    QTest::addColumn<bool>("geoeffnet");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("nichts geändert") << false << int(KnopfAbbrechen) << "" << 1 << true << false;
+    QTest::newRow("Nein") << true << int(KnopfNein) << "" << 1 << true << false;
+    QTest::newRow("Ja") << true << int(KnopfJa) << "z.obj" << 2 << true << true;
+    // The edits stay where nothing was written; the open dialog does not even come.
+    QTest::newRow("Abbrechen") << true << int(KnopfAbbrechen) << "" << 0 << false << false;
+    QTest::newRow("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << 1 << false << false;
+    QTest::newRow("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.obj" << 1 << false << false;
+}
+
+// "Öffnen" replaces the cells: edited ones are asked about first, exactly as before "Neu".
+void TstRamDokument::oeffnenFragtVorher()
+{
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(QString, ziel);
+    QFETCH(int, dateiDialoge);
+    QFETCH(bool, geoeffnet);
+    QFETCH(bool, geschrieben);
+
+    TDokumentFixture f;
+    schreibeDatei(pfad(QStringLiteral("gut.obj")), "01.002\r\n");
+    f.dok.speicher().speichern(0, QStringLiteral("09.009"));
+    f.dok.setGeaendert(geaendert);
+    f.dialoge.antworten << TKnopf(antwort);
+    if (antwort == KnopfJa)
+        f.dialoge.dateiAntworten << (ziel.isEmpty() ? QString() : pfad(ziel));
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("gut.obj"));
+
+    bool erfolg = true;
+    const QStringList gezeigt = f.aktion([&] { erfolg = f.dok.oeffnen(); });
+
+    QCOMPARE(erfolg, geoeffnet);
+    QCOMPARE(gezeigt.isEmpty() ? QString() : gezeigt.first(), geaendert ? QStringLiteral("Sichern?") : QString());
+    if (geaendert)
+        QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    QCOMPARE(f.dialoge.dateiDialoge.size(), dateiDialoge);
+    QCOMPARE(QFile::exists(pfad(QStringLiteral("z.obj"))), geschrieben);
+    if (geschrieben)
+        QCOMPARE(lesen(pfad(QStringLiteral("z.obj"))).left(8), QByteArray("09.009\r\n"));
+    QCOMPARE(f.geladen, geoeffnet ? 1 : 0);
+    QCOMPARE(f.dok.speicher().zelle(0), geoeffnet ? QStringLiteral("01.002") : QStringLiteral("09.009"));
+    if (geoeffnet)
+        QCOMPARE(f.dok.dateiName(), pfad(QStringLiteral("gut.obj")));
+    else
+        QVERIFY(f.dok.geaendert());
+}
+
 // A user of the document with no one to answer (tk3) switches the question off.
 void TstRamDokument::ohneSichernFrage()
 {
@@ -334,6 +395,10 @@ void TstRamDokument::ohneSichernFrage()
     QVERIFY(f.dok.sichernFragen());
     QVERIFY(f.dialoge.gezeigt.isEmpty());
     QVERIFY(f.dialoge.dateiDialoge.isEmpty());
+    // "Öffnen" goes straight to its dialog.
+    f.dok.oeffnen();
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstRamDokument)

@@ -207,6 +207,8 @@ private slots:
     void schliessenWaehrendDerTaktLaeuft();
     void sicherungsfrage_data();
     void sicherungsfrage();
+    void oeffnenFragtVorher_data();
+    void oeffnenFragtVorher();
     void tabelleWaehltFuerDenKern();
     void adresspfadWaehltInDerTabelle();
     void bearbeitenUndEnter();
@@ -903,6 +905,67 @@ void TstForm1::sicherungsfrage()
         // Asked again, "Nein" closes.
         f.dialoge.antworten.append(KnopfNein);
         QVERIFY(f.form().close());
+    }
+}
+
+// "Öffnen" replaces hand-edited cells only after the same question as closing.
+void TstForm1::oeffnenFragtVorher_data()
+{
+    QTest::addColumn<QString>("wie");    // the menu item, the tool button, the shortcut
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geoeffnet");
+    QTest::newRow("Öffnen, Abbrechen") << "ffnen1" << int(KnopfAbbrechen) << false;
+    QTest::newRow("Knopf 1, Nein") << "ToolButton1" << int(KnopfNein) << true;
+    QTest::newRow("Knopf 1, Abbrechen") << "ToolButton1" << int(KnopfAbbrechen) << false;
+    QTest::newRow("Strg+O, Ja") << "Ctrl+O" << int(KnopfJa) << true;
+}
+
+void TstForm1::oeffnenFragtVorher()
+{
+    QFETCH(QString, wie);
+    QFETCH(int, antwort);
+    QFETCH(bool, geoeffnet);
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    ramDateiSchreiben(f.datei(QStringLiteral("a.obj")), {"05.010", "07.011"});
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    tabelle->setFocus();
+    QTest::keyClick(inZelleTippen(*tabelle, 3, QStringLiteral("01.000")), Qt::Key_Return);
+    QVERIFY(f.l().ram().geaendert());
+    const QString titel = f.form().windowTitle();
+    f.dialoge.antworten = {TKnopf(antwort)};
+    if (antwort == KnopfJa)
+        f.dialoge.dateiAntworten << f.datei(QStringLiteral("z.obj"));
+    f.dialoge.dateiAntworten << f.datei(QStringLiteral("a.obj"));
+
+    if (wie.startsWith(QLatin1String("Ctrl+"))) {
+        QTest::keySequence(&f.form(), QKeySequence(wie));
+    } else if (wie.startsWith(QLatin1String("ToolButton"))) {
+        QWidget *knopf = f.kind<QToolBar>("ToolBar2")->widgetForAction(f.aktion(wie));
+        QVERIFY(knopf);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    } else {
+        f.ausloesen(wie);
+    }
+    f.pauseAbwarten();
+
+    QCOMPARE(f.meldungsTexte(), QStringList{QStringLiteral("Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?")});
+    QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("z.obj"))), antwort == KnopfJa);
+    if (antwort == KnopfJa)
+        QCOMPARE(dateiZeilen(f.datei(QStringLiteral("z.obj"))).at(3), QStringLiteral("01.000"));
+    if (geoeffnet) {
+        QCOMPARE(f.l().speicher().zelle(0), QStringLiteral("05.010"));
+        QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("00.000"));
+        QCOMPARE(f.form().windowTitle(), QStringLiteral("Lumbra 1.0.2.0 [a.obj]"));
+        QVERIFY(!f.l().ram().geaendert());
+    } else {
+        QVERIFY(f.dialoge.dateiDialoge.isEmpty());
+        QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("01.000"));
+        QCOMPARE(tabelle->model()->index(3, 1).data().toString(), QStringLiteral("01.000"));
+        QVERIFY(f.l().ram().geaendert());
+        QCOMPARE(f.form().windowTitle(), titel);
     }
 }
 

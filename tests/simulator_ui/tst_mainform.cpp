@@ -205,6 +205,8 @@ private slots:
     void getipptOhneEnter();
     void neuUndSchliessenFragen_data();
     void neuUndSchliessenFragen();
+    void oeffnenUndLoeschenFragen_data();
+    void oeffnenUndLoeschenFragen();
     void umwandlungsfehlerZeigtSeineMeldung();
     void laufMitStopVorDemNaechstenBefehl();
     void verweigerungenWaehrendDesLaufs_data();
@@ -426,6 +428,7 @@ void TstMainForm::ramTabelleZeigtDenSpeicher()
     // The table edits the machine's memory.
     QVERIFY(modell->setData(modell->index(4, 1), QStringLiteral("7.123"), Qt::EditRole));
     QCOMPARE(f.m().speicher().zelle(4), QStringLiteral("7.123"));
+    f.dialoge.antworten = {KnopfNein}; // the save question: the edits are let go
     f.menue("RAMLschen1")->trigger();
     QCOMPARE(modell->index(4, 1).data().toString(), QStringLiteral("00.000"));
 }
@@ -976,6 +979,80 @@ void TstMainForm::neuUndSchliessenFragen()
     f.menue("Beenden1")->trigger();
     QVERIFY(!f.form().isVisible());
     QCOMPARE(f.dialoge.gezeigt.size(), boxen);
+}
+
+// "Öffnen" (menu, Strg+O, the key RAML) and "RAM löschen" discard the cells too: they ask
+// the same question as "Neu" and go on only after "Ja" with a written file or "Nein".
+void TstMainForm::oeffnenUndLoeschenFragen_data()
+{
+    QTest::addColumn<QString>("was"); // a shortcut, a key or a menu item
+    QTest::addColumn<bool>("getippt");
+    QTest::addColumn<int>("antwort");
+    for (const char *was : {"Ctrl+O", "CALBtn", "ffnen1", "RAMLschen1"}) {
+        const auto zeile = [was](const char *fall) -> QTestData & {
+            return QTest::addRow("%s: %s", was, fall) << QString::fromLatin1(was);
+        };
+        zeile("Ja") << true << int(KnopfJa);
+        zeile("Nein") << true << int(KnopfNein);
+        zeile("Abbrechen") << true << int(KnopfAbbrechen);
+    }
+    QTest::newRow("RAMLschen1: nichts getippt") << "RAMLschen1" << false << int(KnopfAbbrechen);
+}
+
+void TstMainForm::oeffnenUndLoeschenFragen()
+{
+    QFETCH(QString, was);
+    QFETCH(bool, getippt);
+    QFETCH(int, antwort);
+    const QString frage = QStringLiteral("Das RAM wurde vermutlich geändert!\rWollen Sie den RAM-Inhalt sichern?");
+    const bool oeffnen = was != QLatin1String("RAMLschen1");
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    const QString andere = f.datei(QStringLiteral("andere.obj"));
+    ramDateiSchreiben(andere, woerter(128, QStringLiteral("04.001")));
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    if (getippt) {
+        QLineEdit *editor = inZelleTippen(*tabelle, 5, QStringLiteral("04.005"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCOMPARE(f.m().ram().geaendert(), getippt);
+    const QString titel = f.form().windowTitle();
+    f.dialoge.antworten = {TKnopf(antwort)};
+    if (antwort == KnopfJa)
+        f.dialoge.dateiAntworten << f.datei(QStringLiteral("z.obj"));
+    f.dialoge.dateiAntworten << andere;
+
+    if (was.endsWith(QLatin1String("Btn")))
+        f.taste(qPrintable(was));
+    else if (was.startsWith(QLatin1String("Ctrl+")))
+        QTest::keySequence(&f.form(), QKeySequence(was));
+    else
+        f.menue(qPrintable(was))->trigger();
+
+    QCOMPARE(f.meldungsTexte(), getippt ? QList<QString>{frage} : QList<QString>{});
+    if (getippt) {
+        QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Warnung);
+        QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    }
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("z.obj"))), antwort == KnopfJa);
+    if (antwort == KnopfJa)
+        QCOMPARE(ramDateiLesen(f.datei(QStringLiteral("z.obj"))).at(5), QStringLiteral("04.005"));
+    if (getippt && antwort == KnopfAbbrechen) {
+        // Nothing happened: no dialog, the typed cell, the flag, the caption.
+        QVERIFY(f.dialoge.dateiDialoge.isEmpty());
+        QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("04.005"));
+        QVERIFY(f.m().ram().geaendert());
+        QCOMPARE(f.form().windowTitle(), titel);
+        QCOMPARE(tabelle->model()->index(5, 1).data().toString(), QStringLiteral("04.005"));
+        return;
+    }
+    const QString danach = oeffnen ? QStringLiteral("04.001") : QStringLiteral("00.000");
+    QCOMPARE(f.m().speicher().zelle(5), danach);
+    QCOMPARE(tabelle->model()->index(5, 1).data().toString(), danach);
+    if (oeffnen)
+        QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [andere.obj]"));
 }
 
 void TstMainForm::umwandlungsfehlerZeigtSeineMeldung()
