@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 class TstDatenordner : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void hilfeImInstalliertenOrdner();
     void hilfeWeg_data();
     void hilfeWeg();
+    void tutorium_data();
+    void tutorium();
 };
 
 void TstDatenordner::regel_data()
@@ -108,7 +112,7 @@ void TstDatenordner::hilfeWeg_data()
     // Who shows a help document that exists: the desktop's viewer, the program's help
     // window, or nobody (the caller's box).
     QTest::addColumn<QString>("datei");
-    QTest::addColumn<bool>("browser");       // a web browser is set up
+    QTest::addColumn<bool>("eingerichtet");  // the desktop has a program for the type (browser, PDF viewer)
     QTest::addColumn<bool>("desktopNimmt");  // the desktop starts a viewer when asked
     QTest::addColumn<QString>("erwartet");   // "desktop", "fenster" or ""
     QTest::addColumn<bool>("gezeigt");
@@ -118,14 +122,17 @@ void TstDatenordner::hilfeWeg_data()
     QTest::newRow("htm, kein Browser") << "Quarzo.htm" << false << true << "fenster" << true;
     QTest::newRow("htm, Desktop scheitert") << "Lumbra.htm" << true << false << "fenster" << true;
     QTest::newRow("html") << "seite.HTML" << false << true << "fenster" << true;
-    QTest::newRow("pdf, Betrachter") << "Quarzo.pdf" << false << true << "desktop" << true;
-    QTest::newRow("pdf, kein Betrachter") << "Quarzo.pdf" << true << false << "" << false;
+    QTest::newRow("pdf, Betrachter") << "Quarzo.pdf" << true << true << "desktop" << true;
+    // Without a PDF viewer the desktop is not asked either: its helper starts and fails
+    // unseen.
+    QTest::newRow("pdf, kein Betrachter") << "Quarzo.pdf" << false << true << "" << false;
+    QTest::newRow("pdf, Betrachter startet nicht") << "Quarzo.pdf" << true << false << "" << false;
 }
 
 void TstDatenordner::hilfeWeg()
 {
     QFETCH(QString, datei);
-    QFETCH(bool, browser);
+    QFETCH(bool, eingerichtet);
     QFETCH(bool, desktopNimmt);
     QFETCH(QString, erwartet);
     QFETCH(bool, gezeigt);
@@ -143,11 +150,77 @@ void TstDatenordner::hilfeWeg()
         adressen.append(a);
         wege.append(QStringLiteral("fenster"));
     };
-    QCOMPARE(hilfeZeigen(adresse, browser, desktop, fenster), gezeigt);
+    QCOMPARE(hilfeZeigen(adresse, eingerichtet, desktop, fenster), gezeigt);
     QCOMPARE(wege, erwartet.isEmpty() ? QStringList{} : QStringList{erwartet});
     // The section travels with the document, whoever shows it.
     for (const QUrl &a : adressen)
         QCOMPARE(a, adresse);
+}
+
+void TstDatenordner::tutorium_data()
+{
+    // Which of the tutorial's two forms lie in "Hilfe", whether the desktop's PDF viewer
+    // takes the PDF, and who shows it then.
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<bool>("betrachter");
+    QTest::addColumn<QString>("erwartet"); // "desktop", "fenster", or the box: "fehlt", "nicht angezeigt"
+
+    QTest::newRow("PDF-Betrachter") << true << true << true << "desktop";
+    QTest::newRow("kein PDF-Betrachter") << true << true << false << "fenster";
+    QTest::newRow("nur HTML") << false << true << true << "fenster";
+    QTest::newRow("nur PDF, kein Betrachter") << true << false << false << "nicht angezeigt";
+    QTest::newRow("beide fehlen") << false << false << true << "fehlt";
+}
+
+void TstDatenordner::tutorium()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, html);
+    QFETCH(bool, betrachter);
+    QFETCH(QString, erwartet);
+    QTemporaryDir p;
+    QVERIFY(p.isValid());
+    QDir ordner(p.path());
+    QVERIFY(ordner.mkpath(QStringLiteral("Hilfe")));
+    const QString pdfPfad = ordner.filePath(QStringLiteral("Hilfe/Quarzo.pdf"));
+    const QString htmlPfad = ordner.filePath(QStringLiteral("Hilfe/Quarzo-Tutorium.html"));
+    for (const auto &[da, pfad] : {std::pair{pdf, pdfPfad}, std::pair{html, htmlPfad}}) {
+        QFile f(pfad);
+        if (da)
+            QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    TSkriptDialoge dialoge;
+    QStringList wege;
+    const TDokumentOeffner desktop = [&](const QString &pfad) {
+        if (pfad != pdfPfad)
+            wege.append(QStringLiteral("desktop falsch: ") + pfad);
+        else if (betrachter)
+            wege.append(QStringLiteral("desktop"));
+        return betrachter;
+    };
+    const TAdressOeffner fenster = [&](const QUrl &adresse) {
+        wege.append(adresse == QUrl::fromLocalFile(htmlPfad) ? QStringLiteral("fenster")
+                                                              : QStringLiteral("fenster falsch: ") + adresse.toString());
+    };
+    tutoriumZeigen(dialoge, p.path() + QLatin1Char('/'), QStringLiteral("fehlt"), desktop, fenster);
+
+    QStringList boxen;
+    for (const TMeldung &m : dialoge.gezeigt)
+        boxen.append(m.text);
+    if (erwartet == QLatin1String("fehlt")) {
+        QCOMPARE(boxen, QStringList{QStringLiteral("fehlt")});
+    } else if (erwartet == QLatin1String("nicht angezeigt")) {
+        QCOMPARE(boxen, QStringList{hilfeNichtGeoeffnet(pdfPfad)});
+    } else {
+        // Shown: never a box as well.
+        QCOMPARE(boxen, QStringList{});
+        QCOMPARE(wege, QStringList{erwartet});
+        return;
+    }
+    QCOMPARE(dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
+    QVERIFY(!wege.contains(QStringLiteral("fenster")));
 }
 
 QTEST_GUILESS_MAIN(TstDatenordner)

@@ -12,6 +12,7 @@
 #include "ramtabelle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
@@ -218,6 +220,7 @@ private slots:
     void tabelleWaehrendEinesMikroschritts();
     void hilfeDokumenteFehlen_data();
     void hilfeDokumenteFehlen();
+    void tutoriumOhnePdfBetrachter();
     void infoDialog();
 };
 
@@ -1167,6 +1170,36 @@ void TstForm1::hilfeDokumenteFehlen()
     QCOMPARE(f.meldungsTexte(), QStringList{meldung});
     QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
     QVERIFY(f.geoeffnet.isEmpty());
+}
+
+// Without a PDF viewer the tool button "Tutorium" shows the tutorial's HTML form in the
+// program's help window.
+void TstForm1::tutoriumOhnePdfBetrachter()
+{
+    TFenster f;
+    f.desktopNimmt = false;
+    hilfeAnlegen(f);
+    QFile html(f.datei(QStringLiteral("Hilfe/Quarzo-Tutorium.html")));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>Tutorium</title></head><body><p>Erstes Kapitel</p></body></html>");
+    html.close();
+
+    QWidget *knopf = f.kind<QToolBar>("ToolBar2")->widgetForAction(f.aktion(QStringLiteral("ToolButton8")));
+    QVERIFY(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+
+    QCOMPARE(f.geoeffnet.size(), 1);
+    QCOMPARE(QFileInfo(f.geoeffnet.first().toLocalFile()).fileName(), QStringLiteral("Quarzo.pdf"));
+    QCOMPARE(f.meldungsTexte(), QStringList{});
+    QTextBrowser *browser = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Hilfefenster") && w->isVisible())
+            browser = w->findChild<QTextBrowser *>();
+    }
+    QVERIFY(browser);
+    QCOMPARE(QFileInfo(browser->source().toLocalFile()).canonicalFilePath(), QFileInfo(html).canonicalFilePath());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Erstes Kapitel")));
+    browser->window()->close();
 }
 
 void TstForm1::infoDialog()

@@ -19,6 +19,7 @@
 #include "zeitbasis.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -62,6 +64,7 @@ struct TFenster
     TSkriptDialoge dialoge;
     QTemporaryDir ordner;
     QStringList geoeffnet; // documents handed to the desktop's viewer
+    bool desktopNimmt = true; // whether a viewer takes them
     QList<QDialog *> modalGezeigt;
     std::unique_ptr<TQuarzo> q;
 
@@ -70,7 +73,10 @@ struct TFenster
     {
         programmDateiSchreiben(ordner.filePath(QStringLiteral("quarzo")));
         q = std::make_unique<TQuarzo>(TQuarzoUmgebung{leitungen, zeit, dialoge, ordner.filePath(QStringLiteral("quarzo")),
-                                                      [this](const QString &pfad) { geoeffnet.append(pfad); }});
+                                                      [this](const QString &pfad) {
+                                                          geoeffnet.append(pfad);
+                                                          return desktopNimmt;
+                                                      }});
         // "COM 3" is missing on this machine.
         q->Com1.portNamen.zuordnungLesen(QStringLiteral("1=fake1,2=fake2,3=fake3,4=fake4"));
         leitungen.vorhanden = [](const QString &geraet) { return geraet != QLatin1String("fake3"); };
@@ -221,6 +227,7 @@ private slots:
     void pegelWahl();
     void hilfeDokumente_data();
     void hilfeDokumente();
+    void tutoriumOhnePdfBetrachter();
     void infoDialog();
     void upload();
     // Breakpoints, step back, tempo
@@ -1270,6 +1277,48 @@ void TstMainForm::hilfeDokumente()
     QCOMPARE(f.geoeffnet.size(), 1);
     QCOMPARE(QFileInfo(f.geoeffnet.first()).canonicalFilePath(), QFileInfo(dokument).canonicalFilePath());
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
+}
+
+// Where the desktop has no PDF viewer, "Tutorium" shows the tutorial's HTML form in the
+// program's help window, with its pictures: something is always seen.
+void TstMainForm::tutoriumOhnePdfBetrachter()
+{
+    TFenster f;
+    f.desktopNimmt = false;
+    QVERIFY(QDir(f.ordner.path()).mkpath(QStringLiteral("Hilfe/bilder")));
+    QFile pdf(f.datei(QStringLiteral("Hilfe/Quarzo.pdf")));
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    QFile html(f.datei(QStringLiteral("Hilfe/Quarzo-Tutorium.html")));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>Tutorium</title></head><body><p>Erstes Kapitel</p>"
+               "<img src=\"bilder/bild.png\" width=\"20\" height=\"10\"></body></html>");
+    html.close();
+    QImage bild(20, 10, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    QVERIFY(bild.save(f.datei(QStringLiteral("Hilfe/bilder/bild.png"))));
+
+    f.menue("utorium1")->trigger();
+
+    // The desktop was asked for the PDF first; no box, the help window shows the page.
+    QCOMPARE(f.geoeffnet.size(), 1);
+    QCOMPARE(QFileInfo(f.geoeffnet.first()).fileName(), QStringLiteral("Quarzo.pdf"));
+    QCOMPARE(f.meldungsTexte(), QList<QString>{});
+    QWidget *hilfe = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Hilfefenster") && w->isVisible())
+            hilfe = w;
+    }
+    QVERIFY(hilfe);
+    auto *browser = hilfe->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QCOMPARE(QFileInfo(browser->source().toLocalFile()).canonicalFilePath(),
+             QFileInfo(html).canonicalFilePath());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Erstes Kapitel")));
+    const QVariant geladen = browser->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("bilder/bild.png")));
+    const QImage gezeigt = geladen.value<QImage>().isNull() ? geladen.value<QPixmap>().toImage() : geladen.value<QImage>();
+    QCOMPARE(gezeigt.size(), QSize(20, 10));
+    hilfe->close();
 }
 
 void TstMainForm::infoDialog()
