@@ -61,8 +61,9 @@ public:
     void laden(const QString &pfad);
     // "Speichern": into the current file, or as "Speichern unter" while there is none.
     void speichern();
-    // "Speichern unter": the save dialog (asks before replacing a file), then writes.
-    // The chosen name becomes the current file even when the write fails.
+    // "Speichern unter": the save dialog (asks before replacing a file; it starts where
+    // the file can be written, speicherOrdner), then writes. The chosen name becomes the
+    // current file only once the file is written (a failure throws TDateiFehler).
     void speichernUnter();
     // Writes the cells to a file without touching name or flag (throws TDateiFehler).
     void schreiben(const QString &pfad) const;

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include <unistd.h>
+
 class TstDatenordner : public QObject
 {
     Q_OBJECT
@@ -23,7 +25,37 @@ private slots:
     void hilfeWeg();
     void tutorium_data();
     void tutorium();
+    void speicherOrdner_data();
+    void speicherOrdner();
+    void schreibgeschuetzterOrdner();
 };
+
+namespace {
+
+// The user's folders in a scratch home for the time of a test: HOME, and no user-dirs file
+// that could move the documents folder elsewhere.
+class TEigenesHeim
+{
+public:
+    TEigenesHeim() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral(".config"))));
+    }
+    ~TEigenesHeim()
+    {
+        qputenv("HOME", m_home);
+        qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString pfad(const QString &name = {}) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+} // namespace
 
 void TstDatenordner::regel_data()
 {
@@ -221,6 +253,67 @@ void TstDatenordner::tutorium()
     }
     QCOMPARE(dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
     QVERIFY(!wege.contains(QStringLiteral("fenster")));
+}
+
+void TstDatenordner::speicherOrdner_data()
+{
+    // Where a save dialog starts, from the open file's folder (relative to the home; "" for
+    // no file), whether the user may write there, and whether a documents folder exists.
+    QTest::addColumn<QString>("dateiOrdner");
+    QTest::addColumn<bool>("beschreibbar");
+    QTest::addColumn<bool>("dokumente");
+    QTest::addColumn<QString>("erwartet"); // relative to the home; "." is the home itself
+
+    QTest::newRow("Ordner der Datei") << "arbeit" << true << true << "arbeit";
+    // The shipped examples: only the administrator may write there.
+    QTest::newRow("schreibgeschützt") << "share/tk3/Beispiele" << false << true << "Documents";
+    QTest::newRow("keine Datei") << "" << true << true << "Documents";
+    QTest::newRow("ohne Dokumentenordner") << "share/tk3/Beispiele" << false << false << ".";
+    QTest::newRow("keine Datei, ohne Dokumentenordner") << "" << true << false << ".";
+}
+
+void TstDatenordner::speicherOrdner()
+{
+    QFETCH(QString, dateiOrdner);
+    QFETCH(bool, beschreibbar);
+    QFETCH(bool, dokumente);
+    QFETCH(QString, erwartet);
+    const TEigenesHeim heim;
+    QDir wurzel(heim.pfad());
+    if (dokumente)
+        QVERIFY(wurzel.mkpath(QStringLiteral("Documents")));
+    const QString ordner = dateiOrdner.isEmpty() ? QString() : wurzel.filePath(dateiOrdner);
+    if (!ordner.isEmpty())
+        QVERIFY(wurzel.mkpath(dateiOrdner));
+    QStringList gefragt;
+    const QString start = ::speicherOrdner(ordner, [&](const QString &o) {
+        gefragt.append(o);
+        return beschreibbar;
+    });
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(wurzel.filePath(erwartet)));
+    // Only the open file's folder is tested; without one nothing is.
+    QCOMPARE(gefragt, ordner.isEmpty() ? QStringList{} : QStringList{ordner});
+}
+
+// The real test of a folder: one without write permission is passed over.
+void TstDatenordner::schreibgeschuetzterOrdner()
+{
+    const TEigenesHeim heim;
+    QDir wurzel(heim.pfad());
+    QVERIFY(wurzel.mkpath(QStringLiteral("Documents")));
+    QVERIFY(wurzel.mkpath(QStringLiteral("Beispiele")));
+    const QString beispiele = wurzel.filePath(QStringLiteral("Beispiele"));
+    QVERIFY(ordnerBeschreibbar(beispiele));
+    QCOMPARE(::speicherOrdner(beispiele), beispiele);
+    QVERIFY(!ordnerBeschreibbar(wurzel.filePath(QStringLiteral("fehlt"))));
+    if (::geteuid() == 0)
+        QSKIP("root may write into every folder");
+    QVERIFY(QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::ExeOwner));
+    const bool geschuetzt = !ordnerBeschreibbar(beispiele);
+    const QString start = ::speicherOrdner(beispiele);
+    QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(geschuetzt);
+    QCOMPARE(start, wurzel.filePath(QStringLiteral("Documents")));
 }
 
 QTEST_GUILESS_MAIN(TstDatenordner)

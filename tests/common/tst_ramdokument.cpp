@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +82,7 @@ private slots:
     void oeffnen();
     void speichernSetztDenNamenUndSichert();
     void fehlgeschlagenesSchreibenBleibtGeaendert();
+    void speichernUnterStartordnerUndFehlschlag();
     void volleFestplatteBehaeltDatumUndFlag_data();
     void volleFestplatteBehaeltDatumUndFlag();
     void sichernFragen_data();
@@ -206,10 +209,69 @@ void TstRamDokument::fehlgeschlagenesSchreibenBleibtGeaendert()
     QCOMPARE(gezeigt.size(), 1);
     QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(ziel)));
     QVERIFY(f.dok.geaendert());
-    // The chosen name stays the current file; the next "Speichern" tries it again.
-    QCOMPARE(f.dok.dateiName(), ziel);
-    QCOMPARE(f.aktion([&] { f.dok.speichern(); }).size(), 1);
+    // Nothing was written: the chosen name does not become the current file, and the
+    // next "Speichern" asks for a name again.
+    QCOMPARE(f.dok.dateiName(), QStringLiteral("neu"));
+    QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [neu]"));
+    QCOMPARE(f.aktion([&] { f.dok.speichern(); }).size(), 0);
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 2);
     QVERIFY(f.dok.geaendert());
+}
+
+// "Speichern unter" starts where the file can be written: in the open file's folder, or,
+// without a file, in the user's documents folder (never in the shipped examples' folder,
+// which the administrator owns). A failed write leaves the current file, its caption and
+// the edited flag as they were: the caption never names a file that was not written.
+void TstRamDokument::speichernUnterStartordnerUndFehlschlag()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(pfad(QStringLiteral("heim"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pfad(QStringLiteral("heim/.config"))));
+    const auto zurueck = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    QVERIFY(QDir().mkpath(pfad(QStringLiteral("heim/Documents"))));
+    QVERIFY(QDir().mkpath(pfad(QStringLiteral("arbeit"))));
+
+    TDokumentFixture f;
+    f.aktion([&] { f.dok.speichernUnter(); }); // no file: the documents folder
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, pfad(QStringLiteral("heim/Documents")));
+
+    const QString datei = pfad(QStringLiteral("arbeit/prog.obj"));
+    schreibeDatei(datei, "01.002\r\n");
+    f.dialoge.dateiAntworten << datei;
+    f.aktion([&] { f.dok.oeffnen(); });
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, QString()); // opening: where the last dialog ended
+    f.dok.speicher().speichern(0, QStringLiteral("05.005"));
+    f.dok.setGeaendert(true);
+    QSignalSpy namen(&f.dok, &TRamDokument::dateiGeaendert);
+
+    // The write is refused (as in a folder only the administrator may write).
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("arbeit/kopie.obj"));
+    QStringList gezeigt;
+    {
+        const TSchreibStoerungAktiv stoerung({TSchreibSchritt::Oeffnen, EACCES});
+        gezeigt = f.aktion([&] { f.dok.speichernUnter(); });
+    }
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, pfad(QStringLiteral("arbeit")));
+    QCOMPARE(gezeigt.size(), 1);
+    QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(pfad(QStringLiteral("arbeit/kopie.obj")))));
+    QVERIFY(gezeigt[0].contains(QStringLiteral("Zugriff verweigert")));
+    QCOMPARE(f.dok.dateiName(), datei);
+    QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [prog.obj]"));
+    QCOMPARE(namen.count(), 0);
+    QVERIFY(f.dok.geaendert());
+    QVERIFY(!QFile::exists(pfad(QStringLiteral("arbeit/kopie.obj"))));
+    QCOMPARE(lesen(datei), QByteArray("01.002\r\n"));
+
+    // Written, the new name is the current file.
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("arbeit/kopie.obj"));
+    f.aktion([&] { f.dok.speichernUnter(); });
+    QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [kopie.obj]"));
+    QCOMPARE(namen.count(), 1);
+    QVERIFY(!f.dok.geaendert());
 }
 
 void TstRamDokument::volleFestplatteBehaeltDatumUndFlag_data()

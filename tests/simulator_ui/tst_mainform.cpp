@@ -13,6 +13,7 @@
 #include "ramtabelle.h"
 #include "ramdatei.h"
 #include "ramtabelle.h"
+#include "schreibstoerung.h"
 #include "skriptdialoge.h"
 #include "skriptleitungen.h"
 #include "versionsblockschreiber.h"
@@ -33,7 +34,9 @@
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +216,7 @@ private slots:
     void neuUndSchliessenFragen();
     void oeffnenUndLoeschenFragen_data();
     void oeffnenUndLoeschenFragen();
+    void speichernUnterBeginntWoEsGeht();
     void umwandlungsfehlerZeigtSeineMeldung();
     void laufMitStopVorDemNaechstenBefehl();
     void verweigerungenWaehrendDesLaufs_data();
@@ -961,15 +965,14 @@ void TstMainForm::neuUndSchliessenFragen()
 
     const bool neu = menue == QLatin1String("Neu1");
     if (!weiter) {
-        // Everything as it was: window, table, cells, edited flag, program counter. A
-        // failed "Ja" may have made the chosen name the current file, as any failed save.
+        // Everything as it was: window, table, cells, edited flag, program counter, and
+        // the caption (a failed "Ja" names no file that was not written).
         QVERIFY(f.form().isVisible());
         QVERIFY(tabelle->isVisible());
         QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("04.005"));
         QVERIFY(f.m().ram().geaendert());
         QCOMPARE(f.m().zustand().pc, quint16(7));
-        if (ziel.isEmpty())
-            QCOMPARE(f.form().windowTitle(), titel);
+        QCOMPARE(f.form().windowTitle(), titel);
         return;
     }
     if (!neu) {
@@ -1060,6 +1063,51 @@ void TstMainForm::oeffnenUndLoeschenFragen()
     QCOMPARE(tabelle->model()->index(5, 1).data().toString(), danach);
     if (oeffnen)
         QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [andere.obj]"));
+}
+
+// RAMS ("Speichern unter") starts in the open file's folder where it can be written; a
+// refused write leaves the caption naming the file that holds the last save. The shipped
+// examples' folder, which only the administrator may write, is passed over.
+void TstMainForm::speichernUnterBeginntWoEsGeht()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QVERIFY(QDir(f.ordner.path()).mkpath(QStringLiteral("arbeit")));
+    const QString datei = f.datei(QStringLiteral("arbeit/prog.obj"));
+    ramDateiSchreiben(datei, woerter(128, QStringLiteral("04.001")));
+    f.dialoge.dateiAntworten = {datei};
+    QTest::keySequence(&f.form(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
+
+    const QString kopie = f.datei(QStringLiteral("arbeit/kopie.obj"));
+    f.dialoge.dateiAntworten = {kopie};
+    {
+        const TSchreibStoerungAktiv stoerung({TSchreibSchritt::Oeffnen, EACCES});
+        f.taste("CASBtn");
+    }
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, f.datei(QStringLiteral("arbeit")));
+    QCOMPARE(f.meldungsTexte().size(), 1);
+    QVERIFY(f.meldungsTexte().first().contains(QStringLiteral("Zugriff verweigert")));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
+    QVERIFY(!QFile::exists(kopie));
+    // "Speichern" still writes to the opened file, without a dialog.
+    f.menue("Speichern1")->trigger();
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 2);
+
+    if (::geteuid() == 0)
+        QSKIP("root may write into every folder");
+    const QString beispiele = f.datei(QStringLiteral("Beispiele"));
+    QVERIFY(QDir().mkpath(beispiele));
+    ramDateiSchreiben(beispiele + QStringLiteral("/zaehlen.obj"), woerter(128, QStringLiteral("04.001")));
+    QVERIFY(QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::ExeOwner));
+    const auto zurueck = qScopeGuard(
+        [&] { QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    f.dialoge.dateiAntworten = {beispiele + QStringLiteral("/zaehlen.obj")};
+    QTest::keySequence(&f.form(), QKeySequence(QStringLiteral("Ctrl+O")));
+    f.taste("CASBtn"); // cancelled
+    QVERIFY(f.dialoge.dateiDialoge.last().startOrdner != beispiele);
+    QVERIFY(QFileInfo(f.dialoge.dateiDialoge.last().startOrdner).isWritable());
 }
 
 void TstMainForm::umwandlungsfehlerZeigtSeineMeldung()
