@@ -112,6 +112,8 @@ int micro(const QCommandLineParser &aufruf)
     zeit.aufzeichnen = false;
     TDatensatzDialoge dialoge(aus());
     TLumbra lumbra(dialoge, zeit);
+    // No one is there to answer the save question: OEFFNEN opens at once.
+    lumbra.ram().mitSichernFrage = false;
     lumbra.versionLesen = programmVersion;
     lumbra.mikrocodeDatei = aufruf.isSet(microcodeOption)
         ? aufruf.value(microcodeOption)

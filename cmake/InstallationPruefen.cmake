@@ -17,6 +17,7 @@ if(LUMBRA)
 endif()
 set(erwartet bin/tk3 share/tk3/mikrocode.dat
   share/tk3/Hilfe/Quarzo.htm share/tk3/Hilfe/Quarzo.pdf share/tk3/Hilfe/Assembler.htm
+  share/tk3/Hilfe/Quarzo-Tutorium.html
   share/doc/tk3-lernpaket/LICENSE share/doc/tk3-lernpaket/CHANGELOG.md
   share/doc/tk3-lernpaket/copyright share/doc/tk3-lernpaket/changelog.gz share/man/man1/tk3.1.gz)
 foreach(beispiel zaehlen countdown vergleich tabelle interrupt)
@@ -31,6 +32,18 @@ foreach(programm ${programme})
     share/icons/hicolor/scalable/apps/${PRAEFIX}.${programm}.svg
     share/icons/hicolor/16x16/apps/${PRAEFIX}.${programm}.png
     share/icons/hicolor/256x256/apps/${PRAEFIX}.${programm}.png)
+endforeach()
+# The tutorial's HTML form with every picture it names (shown where there is no PDF viewer).
+set(bildzeilen "")
+if(EXISTS ${PREFIX}/share/tk3/Hilfe/Quarzo-Tutorium.html)
+  file(STRINGS ${PREFIX}/share/tk3/Hilfe/Quarzo-Tutorium.html bildzeilen REGEX "src=\"[^\"]+\"")
+endif()
+foreach(zeile ${bildzeilen})
+  string(REGEX MATCHALL "src=\"[^\"]+\"" quellen "${zeile}")
+  foreach(quelle ${quellen})
+    string(REGEX REPLACE "^src=\"([^\"]+)\"$" "\\1" bild "${quelle}")
+    list(APPEND erwartet share/tk3/Hilfe/${bild})
+  endforeach()
 endforeach()
 set(fehlend "")
 foreach(datei ${erwartet})

@@ -28,3 +28,19 @@ QString benutzerDatenOrdner()
     const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return basis.isEmpty() ? QString() : QDir(basis).filePath(QStringLiteral("tk3"));
 }
+
+bool ordnerBeschreibbar(const QString &ordner)
+{
+    const QFileInfo info(ordner);
+    return info.isDir() && info.isWritable();
+}
+
+QString speicherOrdner(const QString &dateiOrdner, const std::function<bool(const QString &)> &beschreibbar)
+{
+    if (!dateiOrdner.isEmpty() && beschreibbar(dateiOrdner))
+        return dateiOrdner;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!dokumente.isEmpty() && QFileInfo(dokumente).isDir())
+        return dokumente;
+    return QDir::homePath();
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The installed data folder, relative to the programs' folder. The install rules put the
 // programs into "bin" and the documents into "share/tk3" (top CMakeLists.txt).
 inline constexpr char datenOrdnerInstalliert[] = "../share/tk3";
@@ -23,3 +25,15 @@ QString beispielOrdner(const QString &programmOrdner);
 // application data followed by "tk3" (~/.local/share/tk3 on Linux). Tests switch
 // QStandardPaths to its test mode first.
 QString benutzerDatenOrdner();
+
+// Whether the user may create files in a folder: it exists and is writable for them.
+bool ordnerBeschreibbar(const QString &ordner);
+
+// Where a save dialog starts: the folder of the open file (empty: there is none) when the
+// user may write into it; otherwise the user's documents folder, or the home folder when
+// there is no documents folder. The shipped examples lie where only the administrator may
+// write (share/tk3/Beispiele): a student's copy of one goes to their own folder.
+// beschreibbar is the test of a folder (ordnerBeschreibbar; tests that run as root, for
+// whom no folder is read-only, feed their own).
+QString speicherOrdner(const QString &dateiOrdner,
+                       const std::function<bool(const QString &)> &beschreibbar = ordnerBeschreibbar);

@@ -22,6 +22,7 @@ struct TDateiDialog
     QString filter;        // "Name (*.ext)|*.ext" pairs joined by '|': "RAM-Datei (*.obj)|*.obj"
     QString standardEndung; // "obj", appended when the name has none
     bool ueberschreibenFragen = false;
+    QString startOrdner;   // the folder the dialog starts in; empty: where the last one ended
 };
 
 class IDialoge

@@ -38,11 +38,23 @@ bool imHilfefensterLesbar(const QUrl &adresse)
     return endung == QLatin1String("htm") || endung == QLatin1String("html");
 }
 
-bool hilfeZeigen(const QUrl &adresse, bool browserEingerichtet, const TAdressOeffner &desktop,
+bool hilfeZeigen(const QUrl &adresse, bool programmEingerichtet, const TAdressOeffner &desktop,
                  const TAdressOeffner &hilfefenster)
 {
-    const bool html = imHilfefensterLesbar(adresse);
-    if ((!html || browserEingerichtet) && desktop(adresse))
+    if (programmEingerichtet && desktop(adresse))
         return true;
-    return html && hilfefenster(adresse);
+    return imHilfefensterLesbar(adresse) && hilfefenster(adresse);
+}
+
+void tutoriumZeigen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,
+                    const TDokumentOeffner &desktop, const TAdressOeffner &hilfefenster)
+{
+    const QString pdf = hilfePfad(programmPfad, QLatin1String(tutoriumPdf));
+    const QString html = hilfePfad(programmPfad, QLatin1String(tutoriumHtml));
+    const bool pdfDa = QFileInfo(pdf).isFile();
+    if (pdfDa && desktop(pdf))
+        return;
+    if (QFileInfo(html).isFile() && hilfefenster(QUrl::fromLocalFile(html)))
+        return;
+    dialoge.fehler(pdfDa ? hilfeNichtGeoeffnet(pdf) : fehltMeldung);
 }

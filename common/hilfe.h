@@ -1,7 +1,8 @@
 // The help documents in the folder "Hilfe" of the data folder (beside the program, or
 // share/tk3 of an installed prefix): a document that exists is handed to the desktop's
 // viewer, an HTML document the desktop cannot show goes to the program's own help
-// window; a missing one gives the caller's message box.
+// window, and so does the tutorial's HTML form when its PDF has no viewer; a missing
+// one gives the caller's message box.
 #pragma once
 
 #include <QString>
@@ -58,10 +59,23 @@ void hilfeDokumentOeffnen(IDialoge &dialoge, const QString &programmPfad, const 
 // links, pictures and sections); the PDF tutorial cannot and stays with the desktop.
 bool imHilfefensterLesbar(const QUrl &adresse);
 
-// Shows a help document that exists. The desktop's viewer takes it first, but an HTML
-// document only when a web browser is set up (browserEingerichtet): without one the
-// desktop hands HTML to whatever it finds, a text editor in a terminal at worst. When the
-// desktop does not take it, an HTML document goes to the program's help window
-// (hilfefenster). false when nobody showed it (a PDF without a viewer).
-bool hilfeZeigen(const QUrl &adresse, bool browserEingerichtet, const TAdressOeffner &desktop,
+// Shows a help document that exists. The desktop's viewer takes it only when the desktop
+// has a program set up for its type (programmEingerichtet: a web browser for HTML, a PDF
+// viewer for PDF): without one it hands the file to whatever it finds, a text editor in a
+// terminal for HTML at worst, or a helper that starts and fails for a PDF, and nothing is
+// seen. When the desktop does not take it, an HTML document goes to the program's help
+// window (hilfefenster). false when nobody showed it (a PDF without a viewer).
+bool hilfeZeigen(const QUrl &adresse, bool programmEingerichtet, const TAdressOeffner &desktop,
                  const TAdressOeffner &hilfefenster);
+
+// The tutorial of both programs in "Hilfe": the PDF, and the HTML page it is made from,
+// with its pictures in the folder "bilder" beside it.
+inline constexpr char tutoriumPdf[] = "Quarzo.pdf";
+inline constexpr char tutoriumHtml[] = "Quarzo-Tutorium.html";
+
+// Shows the tutorial: the PDF through desktop (false: no viewer took it), else the HTML
+// page in the program's help window (hilfefenster). When neither file exists, fehltMeldung
+// (which names the PDF); when only the PDF exists and no viewer takes it,
+// hilfeNichtGeoeffnet. Something is always shown.
+void tutoriumZeigen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,
+                    const TDokumentOeffner &desktop, const TAdressOeffner &hilfefenster);

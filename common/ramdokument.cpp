@@ -1,6 +1,7 @@
 #include "ramdokument.h"
 
 #include "benutzeraktion.h"
+#include "datenordner.h"
 #include "dialoge.h"
 #include "ramdatei.h"
 
@@ -48,6 +49,8 @@ void TRamDokument::neu()
 
 bool TRamDokument::oeffnen()
 {
+    if (!sichernFragen())
+        return false;
     const QString pfad = m_dialoge.dateiOeffnen(ramDateiDialog(false));
     if (pfad.isEmpty())
         return false;
@@ -80,12 +83,17 @@ void TRamDokument::speichern()
 
 void TRamDokument::speichernUnter()
 {
-    const QString pfad = m_dialoge.dateiSpeichern(ramDateiDialog(true));
+    TDateiDialog dialog = ramDateiDialog(true);
+    dialog.startOrdner = speicherOrdner(hatDatei() ? QFileInfo(m_dateiName).absolutePath() : QString());
+    const QString pfad = m_dialoge.dateiSpeichern(dialog);
     if (pfad.isEmpty())
         return;
+    // Write first: only a written file becomes the current one, so after a failure the
+    // caption and "Speichern" still name the file that holds the last save.
+    schreiben(pfad);
     m_dateiName = pfad;
+    m_geaendert = false;
     emit dateiGeaendert();
-    schreibenUndSichern();
 }
 
 void TRamDokument::schreiben(const QString &pfad) const

@@ -52,20 +52,23 @@ public:
     // ---- actions ----------------------------------------------------------------------
     // A new, unnamed memory: "00.000" in every cell, no file, nothing edited.
     void neu();
-    // "Öffnen": the open dialog, then laden. Returns false when the user cancelled.
+    // "Öffnen": first the question before edited cells are discarded (sichernFragen),
+    // then the open dialog, then laden. Returns false when nothing was opened: the
+    // question kept the cells, or the user cancelled the dialog.
     bool oeffnen();
     // Loads the file into the cells and makes it the current file. Throws TDateiFehler;
     // then nothing changes: cells, name and flag stay as they were.
     void laden(const QString &pfad);
     // "Speichern": into the current file, or as "Speichern unter" while there is none.
     void speichern();
-    // "Speichern unter": the save dialog (asks before replacing a file), then writes.
-    // The chosen name becomes the current file even when the write fails.
+    // "Speichern unter": the save dialog (asks before replacing a file; it starts where
+    // the file can be written, speicherOrdner), then writes. The chosen name becomes the
+    // current file only once the file is written (a failure throws TDateiFehler).
     void speichernUnter();
     // Writes the cells to a file without touching name or flag (throws TDateiFehler).
     void schreiben(const QString &pfad) const;
-    // Asked before the cells are discarded ("Neu", closing). Without edits it asks
-    // nothing. "Ja" saves with the save dialog (always, even when a current file exists),
+    // Asked before the cells are discarded ("Neu", "Öffnen", "RAM löschen", closing).
+    // Without edits it asks nothing. "Ja" saves with the save dialog (always, even when a current file exists),
     // "Nein" lets the edits go, "Abbrechen" or the box's close button keeps them.
     // Returns whether the caller may go on: false after "Abbrechen", and after "Ja" when
     // nothing was saved (the dialog cancelled, or the write failed, which is reported):

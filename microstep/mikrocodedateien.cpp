@@ -20,7 +20,7 @@ QString gleicherPfad(const QString &pfad)
 
 TDateiDialog mikrocodeDialog(bool speichern)
 {
-    return {text(mikrocodeFilter), QStringLiteral("dat"), speichern};
+    return {text(mikrocodeFilter), QStringLiteral("dat"), speichern, QString()};
 }
 
 } // namespace

@@ -47,6 +47,8 @@ void TMaschine::Neu1Click()
 
 void TMaschine::RAMLschen1Click()
 {
+    if (!m_ram.sichernFragen())
+        return;
     // An edit of every cell: the history's entry when the window keeps edits there,
     // otherwise its end (see the constructor).
     zellenBearbeiten([this] { m_speicher.loeschen(); });

@@ -3,6 +3,7 @@
 #include "asmdatei.h"
 #include "asmformtexte.h"
 #include "benutzeraktion.h"
+#include "datenordner.h"
 #include "dialoge.h"
 #include "hilfe.h"
 #include "quelltexteditor.h"
@@ -144,7 +145,8 @@ QStringList Tasmform::quelltextZeilen() const
 
 void Tasmform::OeffnenBtnClick()
 {
-    const QString pfad = m_dialoge.dateiOeffnen({t(AsmFormTexte::dateiFilter), QStringLiteral("asm"), false});
+    // An empty start folder: where the last file dialog ended (the examples at first).
+    const QString pfad = m_dialoge.dateiOeffnen({t(AsmFormTexte::dateiFilter), QStringLiteral("asm"), false, QString()});
     if (pfad.isEmpty())
         return;
     benutzeraktion(m_dialoge, [&] {
@@ -159,9 +161,16 @@ void Tasmform::OeffnenBtnClick()
 
 void Tasmform::speichernBtnClick()
 {
-    const QString pfad = m_dialoge.dateiSpeichern({t(AsmFormTexte::dateiFilter), QStringLiteral("asm"), true});
+    // Where the source can be written: beside the open source, or in the user's documents.
+    const bool hatDatei = m_dateiName != t(AsmFormTexte::neu);
+    const QString pfad = m_dialoge.dateiSpeichern({.filter = t(AsmFormTexte::dateiFilter),
+                                                   .standardEndung = QStringLiteral("asm"),
+                                                   .ueberschreibenFragen = true,
+                                                   .startOrdner = speicherOrdner(hatDatei ? QFileInfo(m_dateiName).absolutePath()
+                                                                                         : QString())});
     if (pfad.isEmpty())
         return;
+    // Only a written file becomes the window's file.
     benutzeraktion(m_dialoge, [&] {
         quelltextSchreiben(pfad, quelltextZeilen());
         m_dateiName = pfad;

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -15,10 +16,10 @@ bool desktopOeffnen(const QString &pfad)
 
 bool desktopAdresseOeffnen(const QUrl &adresse)
 {
-    // The browser is only asked about for HTML; a PDF goes straight to the desktop.
-    const bool browser = imHilfefensterLesbar(adresse) && webbrowserEingerichtet();
-    return hilfeZeigen(adresse, browser, [](const QUrl &a) { return QDesktopServices::openUrl(a); },
-                       imHilfefensterZeigen);
+    // The document's type by its name: the help's files are ours and named for it.
+    const QString typ = QMimeDatabase().mimeTypeForFile(adresse.toLocalFile(), QMimeDatabase::MatchExtension).name();
+    return hilfeZeigen(adresse, standardProgrammEingerichtet(typ),
+                       [](const QUrl &a) { return QDesktopServices::openUrl(a); }, imHilfefensterZeigen);
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -41,10 +42,10 @@ static bool grafischerStarter(const QString &name)
     return true;
 }
 
-bool webbrowserEingerichtet()
+bool standardProgrammEingerichtet(const QString &mimeTyp)
 {
     QProcess xdgMime;
-    xdgMime.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    xdgMime.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeTyp});
     if (!xdgMime.waitForFinished(3000) || xdgMime.exitStatus() != QProcess::NormalExit) {
         xdgMime.kill();
         xdgMime.waitForFinished(1000);
@@ -55,7 +56,7 @@ bool webbrowserEingerichtet()
     return !name.isEmpty() && grafischerStarter(name);
 }
 #else
-bool webbrowserEingerichtet()
+bool standardProgrammEingerichtet(const QString &)
 {
     return true;
 }

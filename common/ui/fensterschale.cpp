@@ -1,6 +1,7 @@
 #include "fensterschale.h"
 
 #include "benutzeraktion.h"
+#include "hilfefenster.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,7 +30,7 @@ void mittigStellen(QWidget &fenster)
 void tutoriumOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,
                      const TDokumentOeffner &oeffnen)
 {
-    hilfeDokumentOeffnen(dialoge, programmPfad, QStringLiteral("Quarzo.pdf"), fehltMeldung, oeffnen);
+    tutoriumZeigen(dialoge, programmPfad, fehltMeldung, oeffnen, imHilfefensterZeigen);
 }
 
 TSchliessen::TSchliessen(IDialoge &dialoge, std::function<bool()> erlaubt, std::function<bool()> sichernFragen)

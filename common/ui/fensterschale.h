@@ -24,8 +24,9 @@ void mittigStellen(QWidget &fenster);
 // row, an editor's last commit) must not reach the window any more.
 void kinderStilllegen(QWidget &fenster);
 
-// The tutorial of both programs, Quarzo.pdf in "Hilfe" (its last chapter follows lumbra);
-// fehltMeldung is the window's box when it is missing.
+// The tutorial of both programs, Quarzo.pdf in "Hilfe" (its last chapter follows lumbra),
+// through oeffnen, the desktop's PDF viewer; where none takes it, its HTML form in the
+// program's help window. fehltMeldung is the window's box when it is missing.
 void tutoriumOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,
                      const TDokumentOeffner &oeffnen);
 

@@ -177,7 +177,8 @@ QString TQtDialoge::dateiDialog(const TDateiDialog &d, bool speichern)
     dialog.setNameFilter(qtFilter(d.filter));
     dialog.setDefaultSuffix(d.standardEndung);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.ueberschreibenFragen);
-    if (const QString ordner = naechsterOrdner(); !ordner.isEmpty() && QFileInfo(ordner).isDir())
+    if (const QString ordner = d.startOrdner.isEmpty() ? naechsterOrdner() : d.startOrdner;
+        !ordner.isEmpty() && QFileInfo(ordner).isDir())
         dialog.setDirectory(ordner);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

@@ -15,7 +15,8 @@ public:
     // eltern: the window the boxes are centred on (may be set later).
     explicit TQtDialoge(QWidget *eltern = nullptr) : m_eltern(eltern) {}
     void setEltern(QWidget *eltern) { m_eltern = eltern; }
-    // The file dialogs start in the folder of the last file chosen in one of them, and
+    // A file dialog starts in the folder its caller names (a save dialog: where the file
+    // can be written); otherwise in the folder of the last file chosen in one of them, and
     // before any in this folder (the examples). Nothing is kept beyond the session.
     void setStartOrdner(const QString &ordner) { m_startOrdner = ordner; }
     QString naechsterOrdner() const { return m_letzterOrdner.isEmpty() ? m_startOrdner : m_letzterOrdner; }

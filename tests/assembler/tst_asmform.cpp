@@ -4,12 +4,15 @@
 #include "asmform.h"
 #include "maschine.h"
 #include "quelltexteditor.h"
+#include "schreibstoerung.h"
 #include "skriptdialoge.h"
 #include "virtuellepins.h"
 #include "zeitbasis.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -72,6 +77,7 @@ private slots:
     void oeffnenAbgebrochenOderFehlgeschlagen();
     void speichern();
     void speichernFehlgeschlagen();
+    void speichernBeginntWoEsGeht();
     void assemblieren();
     void keinQuelltext();
     void uebernehmen();
@@ -231,6 +237,48 @@ void TstAsmForm::speichernFehlgeschlagen()
     QVERIFY(u.boxen()[0].contains(QStringLiteral("kann nicht erstellt werden.")));
     QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [Neu]"));
     QCOMPARE(u.form.dateiName(), QStringLiteral("Neu"));
+}
+
+// The save dialog starts in the open source's folder, where it can be written; a source
+// without a file is saved from the documents folder. A refused write names nothing new.
+void TstAsmForm::speichernBeginntWoEsGeht()
+{
+    QTemporaryDir heim;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.filePath(QStringLiteral(".config"))));
+    const auto zurueck = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("Documents")));
+    QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("arbeit")));
+    const QString quelle = heim.filePath(QStringLiteral("arbeit/prog.asm"));
+    QVERIFY(QFile::copy(daten + QStringLiteral("umlaute_cr.asm"), quelle));
+
+    TUmgebung u;
+    u.form.show();
+    const auto klick = [&](QAction *a) {
+        QWidget *knopf = u.form.ToolBar1->widgetForAction(a);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    };
+    klick(u.form.speichernBtn); // cancelled
+    QCOMPARE(u.dialoge.dateiDialoge.last().startOrdner, heim.filePath(QStringLiteral("Documents")));
+
+    u.dialoge.dateiAntworten = {quelle};
+    klick(u.form.OeffnenBtn);
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [prog.asm]"));
+    u.dialoge.dateiAntworten = {heim.filePath(QStringLiteral("arbeit/kopie.asm"))};
+    {
+        const TSchreibStoerungAktiv stoerung({TSchreibSchritt::Oeffnen, EACCES});
+        klick(u.form.speichernBtn);
+    }
+    QCOMPARE(u.dialoge.dateiDialoge.last().startOrdner, heim.filePath(QStringLiteral("arbeit")));
+    QCOMPARE(u.boxen().size(), 1);
+    QVERIFY(u.boxen()[0].contains(QStringLiteral("Zugriff verweigert")));
+    QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [prog.asm]"));
+    QCOMPARE(u.form.dateiName(), quelle);
 }
 
 void TstAsmForm::assemblieren()

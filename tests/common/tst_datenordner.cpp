@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
+#include <unistd.h>
+
 class TstDatenordner : public QObject
 {
     Q_OBJECT
@@ -19,7 +23,39 @@ private slots:
     void hilfeImInstalliertenOrdner();
     void hilfeWeg_data();
     void hilfeWeg();
+    void tutorium_data();
+    void tutorium();
+    void speicherOrdner_data();
+    void speicherOrdner();
+    void schreibgeschuetzterOrdner();
 };
+
+namespace {
+
+// The user's folders in a scratch home for the time of a test: HOME, and no user-dirs file
+// that could move the documents folder elsewhere.
+class TEigenesHeim
+{
+public:
+    TEigenesHeim() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral(".config"))));
+    }
+    ~TEigenesHeim()
+    {
+        qputenv("HOME", m_home);
+        qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString pfad(const QString &name = {}) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+} // namespace
 
 void TstDatenordner::regel_data()
 {
@@ -108,7 +144,7 @@ void TstDatenordner::hilfeWeg_data()
     // Who shows a help document that exists: the desktop's viewer, the program's help
     // window, or nobody (the caller's box).
     QTest::addColumn<QString>("datei");
-    QTest::addColumn<bool>("browser");       // a web browser is set up
+    QTest::addColumn<bool>("eingerichtet");  // the desktop has a program for the type (browser, PDF viewer)
     QTest::addColumn<bool>("desktopNimmt");  // the desktop starts a viewer when asked
     QTest::addColumn<QString>("erwartet");   // "desktop", "fenster" or ""
     QTest::addColumn<bool>("gezeigt");
@@ -118,14 +154,17 @@ void TstDatenordner::hilfeWeg_data()
     QTest::newRow("htm, kein Browser") << "Quarzo.htm" << false << true << "fenster" << true;
     QTest::newRow("htm, Desktop scheitert") << "Lumbra.htm" << true << false << "fenster" << true;
     QTest::newRow("html") << "seite.HTML" << false << true << "fenster" << true;
-    QTest::newRow("pdf, Betrachter") << "Quarzo.pdf" << false << true << "desktop" << true;
-    QTest::newRow("pdf, kein Betrachter") << "Quarzo.pdf" << true << false << "" << false;
+    QTest::newRow("pdf, Betrachter") << "Quarzo.pdf" << true << true << "desktop" << true;
+    // Without a PDF viewer the desktop is not asked either: its helper starts and fails
+    // unseen.
+    QTest::newRow("pdf, kein Betrachter") << "Quarzo.pdf" << false << true << "" << false;
+    QTest::newRow("pdf, Betrachter startet nicht") << "Quarzo.pdf" << true << false << "" << false;
 }
 
 void TstDatenordner::hilfeWeg()
 {
     QFETCH(QString, datei);
-    QFETCH(bool, browser);
+    QFETCH(bool, eingerichtet);
     QFETCH(bool, desktopNimmt);
     QFETCH(QString, erwartet);
     QFETCH(bool, gezeigt);
@@ -143,11 +182,138 @@ void TstDatenordner::hilfeWeg()
         adressen.append(a);
         wege.append(QStringLiteral("fenster"));
     };
-    QCOMPARE(hilfeZeigen(adresse, browser, desktop, fenster), gezeigt);
+    QCOMPARE(hilfeZeigen(adresse, eingerichtet, desktop, fenster), gezeigt);
     QCOMPARE(wege, erwartet.isEmpty() ? QStringList{} : QStringList{erwartet});
     // The section travels with the document, whoever shows it.
     for (const QUrl &a : adressen)
         QCOMPARE(a, adresse);
+}
+
+void TstDatenordner::tutorium_data()
+{
+    // Which of the tutorial's two forms lie in "Hilfe", whether the desktop's PDF viewer
+    // takes the PDF, and who shows it then.
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<bool>("betrachter");
+    QTest::addColumn<QString>("erwartet"); // "desktop", "fenster", or the box: "fehlt", "nicht angezeigt"
+
+    QTest::newRow("PDF-Betrachter") << true << true << true << "desktop";
+    QTest::newRow("kein PDF-Betrachter") << true << true << false << "fenster";
+    QTest::newRow("nur HTML") << false << true << true << "fenster";
+    QTest::newRow("nur PDF, kein Betrachter") << true << false << false << "nicht angezeigt";
+    QTest::newRow("beide fehlen") << false << false << true << "fehlt";
+}
+
+void TstDatenordner::tutorium()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, html);
+    QFETCH(bool, betrachter);
+    QFETCH(QString, erwartet);
+    QTemporaryDir p;
+    QVERIFY(p.isValid());
+    QDir ordner(p.path());
+    QVERIFY(ordner.mkpath(QStringLiteral("Hilfe")));
+    const QString pdfPfad = ordner.filePath(QStringLiteral("Hilfe/Quarzo.pdf"));
+    const QString htmlPfad = ordner.filePath(QStringLiteral("Hilfe/Quarzo-Tutorium.html"));
+    for (const auto &[da, pfad] : {std::pair{pdf, pdfPfad}, std::pair{html, htmlPfad}}) {
+        QFile f(pfad);
+        if (da)
+            QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    TSkriptDialoge dialoge;
+    QStringList wege;
+    const TDokumentOeffner desktop = [&](const QString &pfad) {
+        if (pfad != pdfPfad)
+            wege.append(QStringLiteral("desktop falsch: ") + pfad);
+        else if (betrachter)
+            wege.append(QStringLiteral("desktop"));
+        return betrachter;
+    };
+    const TAdressOeffner fenster = [&](const QUrl &adresse) {
+        wege.append(adresse == QUrl::fromLocalFile(htmlPfad) ? QStringLiteral("fenster")
+                                                              : QStringLiteral("fenster falsch: ") + adresse.toString());
+    };
+    tutoriumZeigen(dialoge, p.path() + QLatin1Char('/'), QStringLiteral("fehlt"), desktop, fenster);
+
+    QStringList boxen;
+    for (const TMeldung &m : dialoge.gezeigt)
+        boxen.append(m.text);
+    if (erwartet == QLatin1String("fehlt")) {
+        QCOMPARE(boxen, QStringList{QStringLiteral("fehlt")});
+    } else if (erwartet == QLatin1String("nicht angezeigt")) {
+        QCOMPARE(boxen, QStringList{hilfeNichtGeoeffnet(pdfPfad)});
+    } else {
+        // Shown: never a box as well.
+        QCOMPARE(boxen, QStringList{});
+        QCOMPARE(wege, QStringList{erwartet});
+        return;
+    }
+    QCOMPARE(dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
+    QVERIFY(!wege.contains(QStringLiteral("fenster")));
+}
+
+void TstDatenordner::speicherOrdner_data()
+{
+    // Where a save dialog starts, from the open file's folder (relative to the home; "" for
+    // no file), whether the user may write there, and whether a documents folder exists.
+    QTest::addColumn<QString>("dateiOrdner");
+    QTest::addColumn<bool>("beschreibbar");
+    QTest::addColumn<bool>("dokumente");
+    QTest::addColumn<QString>("erwartet"); // relative to the home; "." is the home itself
+
+    QTest::newRow("Ordner der Datei") << "arbeit" << true << true << "arbeit";
+    // The shipped examples: only the administrator may write there.
+    QTest::newRow("schreibgeschützt") << "share/tk3/Beispiele" << false << true << "Documents";
+    QTest::newRow("keine Datei") << "" << true << true << "Documents";
+    QTest::newRow("ohne Dokumentenordner") << "share/tk3/Beispiele" << false << false << ".";
+    QTest::newRow("keine Datei, ohne Dokumentenordner") << "" << true << false << ".";
+}
+
+void TstDatenordner::speicherOrdner()
+{
+    QFETCH(QString, dateiOrdner);
+    QFETCH(bool, beschreibbar);
+    QFETCH(bool, dokumente);
+    QFETCH(QString, erwartet);
+    const TEigenesHeim heim;
+    QDir wurzel(heim.pfad());
+    if (dokumente)
+        QVERIFY(wurzel.mkpath(QStringLiteral("Documents")));
+    const QString ordner = dateiOrdner.isEmpty() ? QString() : wurzel.filePath(dateiOrdner);
+    if (!ordner.isEmpty())
+        QVERIFY(wurzel.mkpath(dateiOrdner));
+    QStringList gefragt;
+    const QString start = ::speicherOrdner(ordner, [&](const QString &o) {
+        gefragt.append(o);
+        return beschreibbar;
+    });
+    QCOMPARE(QDir::cleanPath(start), QDir::cleanPath(wurzel.filePath(erwartet)));
+    // Only the open file's folder is tested; without one nothing is.
+    QCOMPARE(gefragt, ordner.isEmpty() ? QStringList{} : QStringList{ordner});
+}
+
+// The real test of a folder: one without write permission is passed over.
+void TstDatenordner::schreibgeschuetzterOrdner()
+{
+    const TEigenesHeim heim;
+    QDir wurzel(heim.pfad());
+    QVERIFY(wurzel.mkpath(QStringLiteral("Documents")));
+    QVERIFY(wurzel.mkpath(QStringLiteral("Beispiele")));
+    const QString beispiele = wurzel.filePath(QStringLiteral("Beispiele"));
+    QVERIFY(ordnerBeschreibbar(beispiele));
+    QCOMPARE(::speicherOrdner(beispiele), beispiele);
+    QVERIFY(!ordnerBeschreibbar(wurzel.filePath(QStringLiteral("fehlt"))));
+    if (::geteuid() == 0)
+        QSKIP("root may write into every folder");
+    QVERIFY(QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::ExeOwner));
+    const bool geschuetzt = !ordnerBeschreibbar(beispiele);
+    const QString start = ::speicherOrdner(beispiele);
+    QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(geschuetzt);
+    QCOMPARE(start, wurzel.filePath(QStringLiteral("Documents")));
 }
 
 QTEST_GUILESS_MAIN(TstDatenordner)

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,10 +82,13 @@ private slots:
     void oeffnen();
     void speichernSetztDenNamenUndSichert();
     void fehlgeschlagenesSchreibenBleibtGeaendert();
+    void speichernUnterStartordnerUndFehlschlag();
     void volleFestplatteBehaeltDatumUndFlag_data();
     void volleFestplatteBehaeltDatumUndFlag();
     void sichernFragen_data();
     void sichernFragen();
+    void oeffnenFragtVorher_data();
+    void oeffnenFragtVorher();
     void ohneSichernFrage();
 
 private:
@@ -141,8 +146,12 @@ void TstRamDokument::oeffnen()
     f.dok.speicher().speichern(0, QStringLiteral("09.009"));
     f.dok.setGeaendert(true);
     f.dialoge.dateiAntworten << (datei.isEmpty() ? QString() : pfad(datei + QStringLiteral(".obj")));
+    // The edits are let go at the question before the dialog (oeffnenFragtVorher).
+    f.dialoge.antworten << KnopfNein;
 
-    const QStringList gezeigt = f.aktion([&] { f.dok.oeffnen(); });
+    QStringList gezeigt = f.aktion([&] { f.dok.oeffnen(); });
+    QCOMPARE(gezeigt.value(0), QStringLiteral("Sichern?"));
+    gezeigt.removeFirst();
 
     QCOMPARE(f.geladen, geladen ? 1 : 0);
     QCOMPARE(f.dok.geaendert(), geaendertDanach);
@@ -200,10 +209,69 @@ void TstRamDokument::fehlgeschlagenesSchreibenBleibtGeaendert()
     QCOMPARE(gezeigt.size(), 1);
     QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(ziel)));
     QVERIFY(f.dok.geaendert());
-    // The chosen name stays the current file; the next "Speichern" tries it again.
-    QCOMPARE(f.dok.dateiName(), ziel);
-    QCOMPARE(f.aktion([&] { f.dok.speichern(); }).size(), 1);
+    // Nothing was written: the chosen name does not become the current file, and the
+    // next "Speichern" asks for a name again.
+    QCOMPARE(f.dok.dateiName(), QStringLiteral("neu"));
+    QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [neu]"));
+    QCOMPARE(f.aktion([&] { f.dok.speichern(); }).size(), 0);
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 2);
     QVERIFY(f.dok.geaendert());
+}
+
+// "Speichern unter" starts where the file can be written: in the open file's folder, or,
+// without a file, in the user's documents folder (never in the shipped examples' folder,
+// which the administrator owns). A failed write leaves the current file, its caption and
+// the edited flag as they were: the caption never names a file that was not written.
+void TstRamDokument::speichernUnterStartordnerUndFehlschlag()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(pfad(QStringLiteral("heim"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pfad(QStringLiteral("heim/.config"))));
+    const auto zurueck = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
+    QVERIFY(QDir().mkpath(pfad(QStringLiteral("heim/Documents"))));
+    QVERIFY(QDir().mkpath(pfad(QStringLiteral("arbeit"))));
+
+    TDokumentFixture f;
+    f.aktion([&] { f.dok.speichernUnter(); }); // no file: the documents folder
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, pfad(QStringLiteral("heim/Documents")));
+
+    const QString datei = pfad(QStringLiteral("arbeit/prog.obj"));
+    schreibeDatei(datei, "01.002\r\n");
+    f.dialoge.dateiAntworten << datei;
+    f.aktion([&] { f.dok.oeffnen(); });
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, QString()); // opening: where the last dialog ended
+    f.dok.speicher().speichern(0, QStringLiteral("05.005"));
+    f.dok.setGeaendert(true);
+    QSignalSpy namen(&f.dok, &TRamDokument::dateiGeaendert);
+
+    // The write is refused (as in a folder only the administrator may write).
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("arbeit/kopie.obj"));
+    QStringList gezeigt;
+    {
+        const TSchreibStoerungAktiv stoerung({TSchreibSchritt::Oeffnen, EACCES});
+        gezeigt = f.aktion([&] { f.dok.speichernUnter(); });
+    }
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, pfad(QStringLiteral("arbeit")));
+    QCOMPARE(gezeigt.size(), 1);
+    QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(pfad(QStringLiteral("arbeit/kopie.obj")))));
+    QVERIFY(gezeigt[0].contains(QStringLiteral("Zugriff verweigert")));
+    QCOMPARE(f.dok.dateiName(), datei);
+    QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [prog.obj]"));
+    QCOMPARE(namen.count(), 0);
+    QVERIFY(f.dok.geaendert());
+    QVERIFY(!QFile::exists(pfad(QStringLiteral("arbeit/kopie.obj"))));
+    QCOMPARE(lesen(datei), QByteArray("01.002\r\n"));
+
+    // Written, the new name is the current file.
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("arbeit/kopie.obj"));
+    f.aktion([&] { f.dok.speichernUnter(); });
+    QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [kopie.obj]"));
+    QCOMPARE(namen.count(), 1);
+    QVERIFY(!f.dok.geaendert());
 }
 
 void TstRamDokument::volleFestplatteBehaeltDatumUndFlag_data()
@@ -325,6 +393,61 @@ void TstRamDokument::sichernFragen()
     QCOMPARE(f.dok.geaendert(), geaendert && !geschrieben);
 }
 
+void TstRamDokument::oeffnenFragtVorher_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("ziel");       // the save dialog's answer after "Ja"
+    QTest::addColumn<int>("dateiDialoge");   // save and open dialogs shown
+    QTest::addColumn<bool>("geoeffnet");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("nichts geändert") << false << int(KnopfAbbrechen) << "" << 1 << true << false;
+    QTest::newRow("Nein") << true << int(KnopfNein) << "" << 1 << true << false;
+    QTest::newRow("Ja") << true << int(KnopfJa) << "z.obj" << 2 << true << true;
+    // The edits stay where nothing was written; the open dialog does not even come.
+    QTest::newRow("Abbrechen") << true << int(KnopfAbbrechen) << "" << 0 << false << false;
+    QTest::newRow("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << 1 << false << false;
+    QTest::newRow("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.obj" << 1 << false << false;
+}
+
+// "Öffnen" replaces the cells: edited ones are asked about first, exactly as before "Neu".
+void TstRamDokument::oeffnenFragtVorher()
+{
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(QString, ziel);
+    QFETCH(int, dateiDialoge);
+    QFETCH(bool, geoeffnet);
+    QFETCH(bool, geschrieben);
+
+    TDokumentFixture f;
+    schreibeDatei(pfad(QStringLiteral("gut.obj")), "01.002\r\n");
+    f.dok.speicher().speichern(0, QStringLiteral("09.009"));
+    f.dok.setGeaendert(geaendert);
+    f.dialoge.antworten << TKnopf(antwort);
+    if (antwort == KnopfJa)
+        f.dialoge.dateiAntworten << (ziel.isEmpty() ? QString() : pfad(ziel));
+    f.dialoge.dateiAntworten << pfad(QStringLiteral("gut.obj"));
+
+    bool erfolg = true;
+    const QStringList gezeigt = f.aktion([&] { erfolg = f.dok.oeffnen(); });
+
+    QCOMPARE(erfolg, geoeffnet);
+    QCOMPARE(gezeigt.isEmpty() ? QString() : gezeigt.first(), geaendert ? QStringLiteral("Sichern?") : QString());
+    if (geaendert)
+        QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    QCOMPARE(f.dialoge.dateiDialoge.size(), dateiDialoge);
+    QCOMPARE(QFile::exists(pfad(QStringLiteral("z.obj"))), geschrieben);
+    if (geschrieben)
+        QCOMPARE(lesen(pfad(QStringLiteral("z.obj"))).left(8), QByteArray("09.009\r\n"));
+    QCOMPARE(f.geladen, geoeffnet ? 1 : 0);
+    QCOMPARE(f.dok.speicher().zelle(0), geoeffnet ? QStringLiteral("01.002") : QStringLiteral("09.009"));
+    if (geoeffnet)
+        QCOMPARE(f.dok.dateiName(), pfad(QStringLiteral("gut.obj")));
+    else
+        QVERIFY(f.dok.geaendert());
+}
+
 // A user of the document with no one to answer (tk3) switches the question off.
 void TstRamDokument::ohneSichernFrage()
 {
@@ -334,6 +457,10 @@ void TstRamDokument::ohneSichernFrage()
     QVERIFY(f.dok.sichernFragen());
     QVERIFY(f.dialoge.gezeigt.isEmpty());
     QVERIFY(f.dialoge.dateiDialoge.isEmpty());
+    // "Öffnen" goes straight to its dialog.
+    f.dok.oeffnen();
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstRamDokument)

@@ -1,6 +1,7 @@
 // The program's own help window, offscreen on a small set of help pages made here: it
 // scrolls to a section, follows a link to another page and its section, and shows the
-// pictures the pages name beside themselves.
+// pictures the pages name beside themselves; and on the tutorial's HTML form as the build
+// puts it into "Hilfe", with every one of its pictures.
 #include "hilfefenster.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QFileInfo>
+#include <QTextFragment>
 #include <QToolButton>
 
 class TstHilfefenster : public QObject
@@ -21,6 +24,7 @@ private slots:
     void abschnitt();
     void linkFolgen();
     void bild();
+    void tutoriumMitAllenBildern();
 
 private:
     QUrl seite(const QString &name, const QString &abschnitt = {}) const;
@@ -121,6 +125,35 @@ void TstHilfefenster::bild()
     const QImage bild = geladen.value<QImage>().isNull() ? geladen.value<QPixmap>().toImage() : geladen.value<QImage>();
     QCOMPARE(bild.size(), QSize(20, 10));
     QCOMPARE(bild.pixelColor(3, 3), QColor(Qt::red));
+}
+
+// The tutorial as it lands in "Hilfe" (shown here where the desktop has no PDF viewer):
+// its title, its text, and every picture it names loaded from "bilder" beside it.
+void TstHilfefenster::tutoriumMitAllenBildern()
+{
+    const QString seite = QStringLiteral(TK3_HILFE_ORDNER "/Quarzo-Tutorium.html");
+    QVERIFY2(QFileInfo(seite).isFile(), qPrintable(seite));
+    THilfefenster fenster;
+    fenster.zeigen(QUrl::fromLocalFile(seite));
+    QCOMPARE(fenster.windowTitle(), QStringLiteral("Quarzo – Tutorium"));
+    QTextDocument *dokument = fenster.browser()->document();
+    QVERIFY(dokument->toPlainText().contains(QStringLiteral("Ein erstes Programm mit dem Tastenfeld")));
+    // Every block of the document, those inside tables included.
+    QStringList bilder;
+    for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                bilder.append(format.toImageFormat().name());
+        }
+    }
+    bilder.removeDuplicates();
+    QVERIFY(!bilder.isEmpty());
+    for (const QString &name : std::as_const(bilder)) {
+        const QVariant geladen = dokument->resource(QTextDocument::ImageResource, QUrl(name));
+        const QImage bild = geladen.value<QImage>().isNull() ? geladen.value<QPixmap>().toImage() : geladen.value<QImage>();
+        QVERIFY2(!bild.isNull(), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TstHilfefenster)

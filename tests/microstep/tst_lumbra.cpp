@@ -177,9 +177,11 @@ void TstLumbra::oeffnenMitZweiFalschenZeilen()
     TLumbraFixture f;
     schreiben(pfad("zwei.obj"), ramBild({"05.017", "x", "00.000", "31.000"}));
     f.tasten(QStringLiteral("EDIT:0=01.001"));
+    f.dialoge.antworten << KnopfNein; // the edit is let go
     f.dialoge.dateiAntworten << pfad("zwei.obj");
     const QStringList boxen = f.aktion([&] { f.l.ffnen1Click(); });
-    QCOMPARE(boxen, (QStringList{"Inhalt der Zelle 001 ist nicht korrekt.", "Inhalt der Zelle 003 ist nicht korrekt."}));
+    QCOMPARE(boxen, (QStringList{sichernFrage, "Inhalt der Zelle 001 ist nicht korrekt.",
+                                 "Inhalt der Zelle 003 ist nicht korrekt."}));
     QCOMPARE(f.zeit.wartezeiten(), (QList<double>{2000, 300})); // then the reset
     QCOMPARE(int(f.sw.mpcZaehler()), 1);
     QVERIFY(!f.l.fenster().mikroschrittAktiv && !f.l.fenster().startAktiv);
@@ -192,11 +194,13 @@ void TstLumbra::fehlgeschlagenesOeffnenAendertNichts()
 {
     TLumbraFixture f;
     f.tasten(QStringLiteral("EDIT:0=01.001"));
+    f.dialoge.antworten << KnopfNein; // the edit is let go
     f.dialoge.dateiAntworten << pfad("gibtsnicht.obj");
     const QString vorher = f.zustand();
     const QStringList boxen = f.aktion([&] { f.l.ffnen1Click(); });
-    QCOMPARE(boxen.size(), 1);
-    QVERIFY(boxen[0].contains(QStringLiteral("gibtsnicht.obj")));
+    QCOMPARE(boxen.size(), 2);
+    QCOMPARE(boxen[0], sichernFrage);
+    QVERIFY(boxen[1].contains(QStringLiteral("gibtsnicht.obj")));
     QCOMPARE(f.zustand(), vorher);
     QVERIFY(f.l.ram().geaendert());
     QCOMPARE(f.l.fenster().titel, QStringLiteral("Lumbra 1.3.4.0"));

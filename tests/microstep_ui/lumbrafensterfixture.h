@@ -67,6 +67,7 @@ struct TFenster
     TSkriptDialoge dialoge;
     QTemporaryDir ordner;
     QList<QUrl> geoeffnet;          // documents handed to the desktop's viewer
+    bool desktopNimmt = true;       // whether a viewer takes them
     QStringList modalGezeigt;       // object names of the dialogs shown modally
     // Plays the user's part while a dialog is shown; returns how it ends (without one:
     // the dialog is closed with OK, as its OK button would).
@@ -81,7 +82,10 @@ struct TFenster
             qFatal("cannot copy %s", qPrintable(mikrocode));
         QFile::setPermissions(mikrocodeDatei(), QFile::ReadOwner | QFile::WriteOwner);
         p = std::make_unique<TLumbraProgramm>(TLumbraUmgebung{
-            zeit, dialoge, datei(QStringLiteral("lumbra")), [this](const QUrl &adresse) { geoeffnet.append(adresse); }});
+            zeit, dialoge, datei(QStringLiteral("lumbra")), [this](const QUrl &adresse) {
+                geoeffnet.append(adresse);
+                return desktopNimmt;
+            }});
         form().modalZeigen = [this](QDialog &dialog) {
             modalGezeigt.append(dialog.objectName());
             dialog.setResult(QDialog::Rejected);

@@ -12,6 +12,7 @@
 #include "ramtabelle.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
@@ -209,6 +211,8 @@ private slots:
     void schliessenWaehrendDerTaktLaeuft();
     void sicherungsfrage_data();
     void sicherungsfrage();
+    void oeffnenFragtVorher_data();
+    void oeffnenFragtVorher();
     void tabelleWaehltFuerDenKern();
     void adresspfadWaehltInDerTabelle();
     void bearbeitenUndEnter();
@@ -219,6 +223,7 @@ private slots:
     void bearbeitungRueckgaengigUndHaltText();
     void hilfeDokumenteFehlen_data();
     void hilfeDokumenteFehlen();
+    void tutoriumOhnePdfBetrachter();
     void infoDialog();
 };
 
@@ -910,6 +915,67 @@ void TstForm1::sicherungsfrage()
     }
 }
 
+// "Öffnen" replaces hand-edited cells only after the same question as closing.
+void TstForm1::oeffnenFragtVorher_data()
+{
+    QTest::addColumn<QString>("wie");    // the menu item, the tool button, the shortcut
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geoeffnet");
+    QTest::newRow("Öffnen, Abbrechen") << "ffnen1" << int(KnopfAbbrechen) << false;
+    QTest::newRow("Knopf 1, Nein") << "ToolButton1" << int(KnopfNein) << true;
+    QTest::newRow("Knopf 1, Abbrechen") << "ToolButton1" << int(KnopfAbbrechen) << false;
+    QTest::newRow("Strg+O, Ja") << "Ctrl+O" << int(KnopfJa) << true;
+}
+
+void TstForm1::oeffnenFragtVorher()
+{
+    QFETCH(QString, wie);
+    QFETCH(int, antwort);
+    QFETCH(bool, geoeffnet);
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    ramDateiSchreiben(f.datei(QStringLiteral("a.obj")), {"05.010", "07.011"});
+    auto *tabelle = f.kind<TRamTabelle>("RAMGrid");
+    tabelle->setFocus();
+    QTest::keyClick(inZelleTippen(*tabelle, 3, QStringLiteral("01.000")), Qt::Key_Return);
+    QVERIFY(f.l().ram().geaendert());
+    const QString titel = f.form().windowTitle();
+    f.dialoge.antworten = {TKnopf(antwort)};
+    if (antwort == KnopfJa)
+        f.dialoge.dateiAntworten << f.datei(QStringLiteral("z.obj"));
+    f.dialoge.dateiAntworten << f.datei(QStringLiteral("a.obj"));
+
+    if (wie.startsWith(QLatin1String("Ctrl+"))) {
+        QTest::keySequence(&f.form(), QKeySequence(wie));
+    } else if (wie.startsWith(QLatin1String("ToolButton"))) {
+        QWidget *knopf = f.kind<QToolBar>("ToolBar2")->widgetForAction(f.aktion(wie));
+        QVERIFY(knopf);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    } else {
+        f.ausloesen(wie);
+    }
+    f.pauseAbwarten();
+
+    QCOMPARE(f.meldungsTexte(), QStringList{QStringLiteral("Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?")});
+    QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("z.obj"))), antwort == KnopfJa);
+    if (antwort == KnopfJa)
+        QCOMPARE(dateiZeilen(f.datei(QStringLiteral("z.obj"))).at(3), QStringLiteral("01.000"));
+    if (geoeffnet) {
+        QCOMPARE(f.l().speicher().zelle(0), QStringLiteral("05.010"));
+        QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("00.000"));
+        QCOMPARE(f.form().windowTitle(), QStringLiteral("Lumbra 1.0.2.0 [a.obj]"));
+        QVERIFY(!f.l().ram().geaendert());
+    } else {
+        QVERIFY(f.dialoge.dateiDialoge.isEmpty());
+        QCOMPARE(f.l().speicher().zelle(3), QStringLiteral("01.000"));
+        QCOMPARE(tabelle->model()->index(3, 1).data().toString(), QStringLiteral("01.000"));
+        QVERIFY(f.l().ram().geaendert());
+        QCOMPARE(f.form().windowTitle(), titel);
+    }
+}
+
 // Typed without Enter, a cell is what every reader sees at once: the Read gate's cell
 // check and the bus.
 void TstForm1::getipptOhneEnterPruefenUndLesen()
@@ -1155,6 +1221,36 @@ void TstForm1::hilfeDokumenteFehlen()
     QCOMPARE(f.meldungsTexte(), QStringList{meldung});
     QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Fehler);
     QVERIFY(f.geoeffnet.isEmpty());
+}
+
+// Without a PDF viewer the tool button "Tutorium" shows the tutorial's HTML form in the
+// program's help window.
+void TstForm1::tutoriumOhnePdfBetrachter()
+{
+    TFenster f;
+    f.desktopNimmt = false;
+    hilfeAnlegen(f);
+    QFile html(f.datei(QStringLiteral("Hilfe/Quarzo-Tutorium.html")));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>Tutorium</title></head><body><p>Erstes Kapitel</p></body></html>");
+    html.close();
+
+    QWidget *knopf = f.kind<QToolBar>("ToolBar2")->widgetForAction(f.aktion(QStringLiteral("ToolButton8")));
+    QVERIFY(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+
+    QCOMPARE(f.geoeffnet.size(), 1);
+    QCOMPARE(QFileInfo(f.geoeffnet.first().toLocalFile()).fileName(), QStringLiteral("Quarzo.pdf"));
+    QCOMPARE(f.meldungsTexte(), QStringList{});
+    QTextBrowser *browser = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Hilfefenster") && w->isVisible())
+            browser = w->findChild<QTextBrowser *>();
+    }
+    QVERIFY(browser);
+    QCOMPARE(QFileInfo(browser->source().toLocalFile()).canonicalFilePath(), QFileInfo(html).canonicalFilePath());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Erstes Kapitel")));
+    browser->window()->close();
 }
 
 void TstForm1::infoDialog()

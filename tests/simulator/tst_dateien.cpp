@@ -67,6 +67,7 @@ void TstDateien::oeffnenUndZurueckschreiben()
         z.akkuWert = 3;
     });
     f.m.ram().setGeaendert(true);
+    f.dialoge.antworten << KnopfNein; // the save question before opening: the edits are let go
     f.dialoge.dateiAntworten << zweite.fileName();
     f.aktion([&] { f.m.ffnen1Click(); });
     QCOMPARE(f.m.speicher().zelle(1), QStringLiteral("01.000"));

@@ -13,12 +13,14 @@
 #include "ramtabelle.h"
 #include "ramdatei.h"
 #include "ramtabelle.h"
+#include "schreibstoerung.h"
 #include "skriptdialoge.h"
 #include "skriptleitungen.h"
 #include "versionsblockschreiber.h"
 #include "zeitbasis.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -29,9 +31,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +67,7 @@ struct TFenster
     TSkriptDialoge dialoge;
     QTemporaryDir ordner;
     QStringList geoeffnet; // documents handed to the desktop's viewer
+    bool desktopNimmt = true; // whether a viewer takes them
     QList<QDialog *> modalGezeigt;
     std::unique_ptr<TQuarzo> q;
 
@@ -70,7 +76,10 @@ struct TFenster
     {
         programmDateiSchreiben(ordner.filePath(QStringLiteral("quarzo")));
         q = std::make_unique<TQuarzo>(TQuarzoUmgebung{leitungen, zeit, dialoge, ordner.filePath(QStringLiteral("quarzo")),
-                                                      [this](const QString &pfad) { geoeffnet.append(pfad); }});
+                                                      [this](const QString &pfad) {
+                                                          geoeffnet.append(pfad);
+                                                          return desktopNimmt;
+                                                      }});
         // "COM 3" is missing on this machine.
         q->Com1.portNamen.zuordnungLesen(QStringLiteral("1=fake1,2=fake2,3=fake3,4=fake4"));
         leitungen.vorhanden = [](const QString &geraet) { return geraet != QLatin1String("fake3"); };
@@ -205,6 +214,9 @@ private slots:
     void getipptOhneEnter();
     void neuUndSchliessenFragen_data();
     void neuUndSchliessenFragen();
+    void oeffnenUndLoeschenFragen_data();
+    void oeffnenUndLoeschenFragen();
+    void speichernUnterBeginntWoEsGeht();
     void umwandlungsfehlerZeigtSeineMeldung();
     void laufMitStopVorDemNaechstenBefehl();
     void verweigerungenWaehrendDesLaufs_data();
@@ -219,6 +231,7 @@ private slots:
     void pegelWahl();
     void hilfeDokumente_data();
     void hilfeDokumente();
+    void tutoriumOhnePdfBetrachter();
     void infoDialog();
     void upload();
     // Breakpoints, step back, tempo
@@ -469,6 +482,7 @@ void TstMainForm::ramTabelleZeigtDenSpeicher()
     // The table edits the machine's memory.
     QVERIFY(modell->setData(modell->index(4, 1), QStringLiteral("7.123"), Qt::EditRole));
     QCOMPARE(f.m().speicher().zelle(4), QStringLiteral("7.123"));
+    f.dialoge.antworten = {KnopfNein}; // the save question: the edits are let go
     f.menue("RAMLschen1")->trigger();
     QCOMPARE(modell->index(4, 1).data().toString(), QStringLiteral("00.000"));
 }
@@ -990,15 +1004,14 @@ void TstMainForm::neuUndSchliessenFragen()
 
     const bool neu = menue == QLatin1String("Neu1");
     if (!weiter) {
-        // Everything as it was: window, table, cells, edited flag, program counter. A
-        // failed "Ja" may have made the chosen name the current file, as any failed save.
+        // Everything as it was: window, table, cells, edited flag, program counter, and
+        // the caption (a failed "Ja" names no file that was not written).
         QVERIFY(f.form().isVisible());
         QVERIFY(tabelle->isVisible());
         QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("04.005"));
         QVERIFY(f.m().ram().geaendert());
         QCOMPARE(f.m().zustand().pc, quint16(7));
-        if (ziel.isEmpty())
-            QCOMPARE(f.form().windowTitle(), titel);
+        QCOMPARE(f.form().windowTitle(), titel);
         return;
     }
     if (!neu) {
@@ -1015,6 +1028,125 @@ void TstMainForm::neuUndSchliessenFragen()
     f.menue("Beenden1")->trigger();
     QVERIFY(!f.form().isVisible());
     QCOMPARE(f.dialoge.gezeigt.size(), boxen);
+}
+
+// "Öffnen" (menu, Strg+O, the key RAML) and "RAM löschen" discard the cells too: they ask
+// the same question as "Neu" and go on only after "Ja" with a written file or "Nein".
+void TstMainForm::oeffnenUndLoeschenFragen_data()
+{
+    QTest::addColumn<QString>("was"); // a shortcut, a key or a menu item
+    QTest::addColumn<bool>("getippt");
+    QTest::addColumn<int>("antwort");
+    for (const char *was : {"Ctrl+O", "CALBtn", "ffnen1", "RAMLschen1"}) {
+        const auto zeile = [was](const char *fall) -> QTestData & {
+            return QTest::addRow("%s: %s", was, fall) << QString::fromLatin1(was);
+        };
+        zeile("Ja") << true << int(KnopfJa);
+        zeile("Nein") << true << int(KnopfNein);
+        zeile("Abbrechen") << true << int(KnopfAbbrechen);
+    }
+    QTest::newRow("RAMLschen1: nichts getippt") << "RAMLschen1" << false << int(KnopfAbbrechen);
+}
+
+void TstMainForm::oeffnenUndLoeschenFragen()
+{
+    QFETCH(QString, was);
+    QFETCH(bool, getippt);
+    QFETCH(int, antwort);
+    const QString frage = QStringLiteral("Das RAM wurde vermutlich geändert!\rWollen Sie den RAM-Inhalt sichern?");
+    const bool oeffnen = was != QLatin1String("RAMLschen1");
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    const QString andere = f.datei(QStringLiteral("andere.obj"));
+    ramDateiSchreiben(andere, woerter(128, QStringLiteral("04.001")));
+    f.menue("RAManzeigen1")->trigger();
+    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    if (getippt) {
+        QLineEdit *editor = inZelleTippen(*tabelle, 5, QStringLiteral("04.005"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCOMPARE(f.m().ram().geaendert(), getippt);
+    const QString titel = f.form().windowTitle();
+    f.dialoge.antworten = {TKnopf(antwort)};
+    if (antwort == KnopfJa)
+        f.dialoge.dateiAntworten << f.datei(QStringLiteral("z.obj"));
+    f.dialoge.dateiAntworten << andere;
+
+    if (was.endsWith(QLatin1String("Btn")))
+        f.taste(qPrintable(was));
+    else if (was.startsWith(QLatin1String("Ctrl+")))
+        QTest::keySequence(&f.form(), QKeySequence(was));
+    else
+        f.menue(qPrintable(was))->trigger();
+
+    QCOMPARE(f.meldungsTexte(), getippt ? QList<QString>{frage} : QList<QString>{});
+    if (getippt) {
+        QCOMPARE(f.dialoge.gezeigt.first().art, TMeldungsArt::Warnung);
+        QCOMPARE(f.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    }
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("z.obj"))), antwort == KnopfJa);
+    if (antwort == KnopfJa)
+        QCOMPARE(ramDateiLesen(f.datei(QStringLiteral("z.obj"))).at(5), QStringLiteral("04.005"));
+    if (getippt && antwort == KnopfAbbrechen) {
+        // Nothing happened: no dialog, the typed cell, the flag, the caption.
+        QVERIFY(f.dialoge.dateiDialoge.isEmpty());
+        QCOMPARE(f.m().speicher().zelle(5), QStringLiteral("04.005"));
+        QVERIFY(f.m().ram().geaendert());
+        QCOMPARE(f.form().windowTitle(), titel);
+        QCOMPARE(tabelle->model()->index(5, 1).data().toString(), QStringLiteral("04.005"));
+        return;
+    }
+    const QString danach = oeffnen ? QStringLiteral("04.001") : QStringLiteral("00.000");
+    QCOMPARE(f.m().speicher().zelle(5), danach);
+    QCOMPARE(tabelle->model()->index(5, 1).data().toString(), danach);
+    if (oeffnen)
+        QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [andere.obj]"));
+}
+
+// RAMS ("Speichern unter") starts in the open file's folder where it can be written; a
+// refused write leaves the caption naming the file that holds the last save. The shipped
+// examples' folder, which only the administrator may write, is passed over.
+void TstMainForm::speichernUnterBeginntWoEsGeht()
+{
+    TFenster f;
+    f.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QVERIFY(QDir(f.ordner.path()).mkpath(QStringLiteral("arbeit")));
+    const QString datei = f.datei(QStringLiteral("arbeit/prog.obj"));
+    ramDateiSchreiben(datei, woerter(128, QStringLiteral("04.001")));
+    f.dialoge.dateiAntworten = {datei};
+    QTest::keySequence(&f.form(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
+
+    const QString kopie = f.datei(QStringLiteral("arbeit/kopie.obj"));
+    f.dialoge.dateiAntworten = {kopie};
+    {
+        const TSchreibStoerungAktiv stoerung({TSchreibSchritt::Oeffnen, EACCES});
+        f.taste("CASBtn");
+    }
+    QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, f.datei(QStringLiteral("arbeit")));
+    QCOMPARE(f.meldungsTexte().size(), 1);
+    QVERIFY(f.meldungsTexte().first().contains(QStringLiteral("Zugriff verweigert")));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
+    QVERIFY(!QFile::exists(kopie));
+    // "Speichern" still writes to the opened file, without a dialog.
+    f.menue("Speichern1")->trigger();
+    QCOMPARE(f.dialoge.dateiDialoge.size(), 2);
+
+    if (::geteuid() == 0)
+        QSKIP("root may write into every folder");
+    const QString beispiele = f.datei(QStringLiteral("Beispiele"));
+    QVERIFY(QDir().mkpath(beispiele));
+    ramDateiSchreiben(beispiele + QStringLiteral("/zaehlen.obj"), woerter(128, QStringLiteral("04.001")));
+    QVERIFY(QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::ExeOwner));
+    const auto zurueck = qScopeGuard(
+        [&] { QFile::setPermissions(beispiele, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    f.dialoge.dateiAntworten = {beispiele + QStringLiteral("/zaehlen.obj")};
+    QTest::keySequence(&f.form(), QKeySequence(QStringLiteral("Ctrl+O")));
+    f.taste("CASBtn"); // cancelled
+    QVERIFY(f.dialoge.dateiDialoge.last().startOrdner != beispiele);
+    QVERIFY(QFileInfo(f.dialoge.dateiDialoge.last().startOrdner).isWritable());
 }
 
 void TstMainForm::umwandlungsfehlerZeigtSeineMeldung()
@@ -1232,6 +1364,48 @@ void TstMainForm::hilfeDokumente()
     QCOMPARE(f.geoeffnet.size(), 1);
     QCOMPARE(QFileInfo(f.geoeffnet.first()).canonicalFilePath(), QFileInfo(dokument).canonicalFilePath());
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
+}
+
+// Where the desktop has no PDF viewer, "Tutorium" shows the tutorial's HTML form in the
+// program's help window, with its pictures: something is always seen.
+void TstMainForm::tutoriumOhnePdfBetrachter()
+{
+    TFenster f;
+    f.desktopNimmt = false;
+    QVERIFY(QDir(f.ordner.path()).mkpath(QStringLiteral("Hilfe/bilder")));
+    QFile pdf(f.datei(QStringLiteral("Hilfe/Quarzo.pdf")));
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    QFile html(f.datei(QStringLiteral("Hilfe/Quarzo-Tutorium.html")));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>Tutorium</title></head><body><p>Erstes Kapitel</p>"
+               "<img src=\"bilder/bild.png\" width=\"20\" height=\"10\"></body></html>");
+    html.close();
+    QImage bild(20, 10, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    QVERIFY(bild.save(f.datei(QStringLiteral("Hilfe/bilder/bild.png"))));
+
+    f.menue("utorium1")->trigger();
+
+    // The desktop was asked for the PDF first; no box, the help window shows the page.
+    QCOMPARE(f.geoeffnet.size(), 1);
+    QCOMPARE(QFileInfo(f.geoeffnet.first()).fileName(), QStringLiteral("Quarzo.pdf"));
+    QCOMPARE(f.meldungsTexte(), QList<QString>{});
+    QWidget *hilfe = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Hilfefenster") && w->isVisible())
+            hilfe = w;
+    }
+    QVERIFY(hilfe);
+    auto *browser = hilfe->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QCOMPARE(QFileInfo(browser->source().toLocalFile()).canonicalFilePath(),
+             QFileInfo(html).canonicalFilePath());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Erstes Kapitel")));
+    const QVariant geladen = browser->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("bilder/bild.png")));
+    const QImage gezeigt = geladen.value<QImage>().isNull() ? geladen.value<QPixmap>().toImage() : geladen.value<QImage>();
+    QCOMPARE(gezeigt.size(), QSize(20, 10));
+    hilfe->close();
 }
 
 void TstMainForm::infoDialog()
