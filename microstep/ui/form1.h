@@ -125,4 +125,5 @@ private:
     QAction *Befehlausfuehren1 = nullptr;
     QAction *m_befehlKnopf = nullptr;
     QAction *Mikroschrittzurueck1 = nullptr;
+    QAction *Wiederherstellen1 = nullptr;
 };
