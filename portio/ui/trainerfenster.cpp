@@ -180,10 +180,13 @@ void TTrainerFenster::bauen()
     m_pulsgeber->setObjectName(QStringLiteral("Pulsgeber"));
     m_pulsgeber->setRange(0, 20);
     m_pulsgeber->setSpecialValueText(tr(TrainerTexte::pulsgeberAus));
-    m_pulsgeber->setSuffix(tr(TrainerTexte::pulsgeberEinheit));
+    pulsgeberEinheitSetzen();
     // Its context menu would run an event loop of its own inside a machine instruction.
     m_pulsgeber->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_pulsgeber, &QSpinBox::valueChanged, this, [this](int n) { m_trainer.setPulsgeber(n); });
+    connect(m_pulsgeber, &QSpinBox::valueChanged, this, [this](int n) {
+        pulsgeberEinheitSetzen();
+        m_trainer.setPulsgeber(n);
+    });
     pulsReihe->addWidget(m_pulsgeber, 1);
     raster->addLayout(pulsReihe, 3, 0, 1, 4);
     spalte->addWidget(eingaenge);
@@ -310,6 +313,7 @@ void TTrainerFenster::zustandZeigen()
     {
         const QSignalBlocker sperre(m_pulsgeber);
         m_pulsgeber->setValue(m_trainer.pulsgeber());
+        pulsgeberEinheitSetzen();
     }
     {
         const QSignalBlocker sperre1(m_ttl);
@@ -322,6 +326,12 @@ void TTrainerFenster::zustandZeigen()
         m_eingangsUhr->start();
     else
         m_eingangsUhr->stop();
+}
+
+void TTrainerFenster::pulsgeberEinheitSetzen()
+{
+    m_pulsgeber->setSuffix(tr(m_pulsgeber->value() == 1 ? TrainerTexte::pulsgeberEinheitEins
+                                                        : TrainerTexte::pulsgeberEinheit));
 }
 
 void TTrainerFenster::eingaengeZeigen()

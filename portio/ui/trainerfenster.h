@@ -79,6 +79,8 @@ private:
     void bauen();
     void zustandZeigen();
     void eingaengeZeigen();
+    // "1 Puls/s", otherwise "N Pulse/s".
+    void pulsgeberEinheitSetzen();
     void empfangZeigen();
     void woerterNachtragen();
     // Shows a text of the receiver's panel; an empty one takes no room. True if it changed.

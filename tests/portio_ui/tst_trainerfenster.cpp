@@ -168,10 +168,14 @@ void TstTrainerFenster::schalterTasterPulsgeberUndPegel()
     puls->setFocus();
     QTest::keyClick(puls, Qt::Key_Up);
     QCOMPARE(f.trainer.pulsgeber(), 1);
-    QCOMPARE(puls->text(), QStringLiteral("1 Pulse/s"));
+    QCOMPARE(puls->text(), QStringLiteral("1 Puls/s"));
     QCOMPARE(f.cpe(1), 1);
     f.zeit.vorruecken(600);
     QCOMPARE(f.cpe(1), 0);
+    QTest::keyClick(puls, Qt::Key_Up);
+    QCOMPARE(puls->text(), QStringLiteral("2 Pulse/s"));
+    QTest::keyClick(puls, Qt::Key_Down);
+    QCOMPARE(puls->text(), QStringLiteral("1 Puls/s"));
     QTest::keyClick(puls, Qt::Key_Down);
     QCOMPARE(f.trainer.pulsgeber(), 0);
 
@@ -194,6 +198,9 @@ void TstTrainerFenster::fensterFolgtDemTrainer()
     QCOMPARE(f.kind<QPushButton>("SchalterE3")->text(), QStringLiteral("1"));
     QVERIFY(f.eingangsLampe(3));
     QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->value(), 20);
+    QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->text(), QStringLiteral("20 Pulse/s"));
+    f.trainer.setPulsgeber(1);
+    QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->text(), QStringLiteral("1 Puls/s"));
     QVERIFY(f.kind<QRadioButton>("PegelRS232")->isChecked());
     QVERIFY(!f.kind<QRadioButton>("PegelTTL")->isChecked());
     f.trainer.setTaster(true);
