@@ -84,7 +84,6 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
     // The command line is read first, without the window system: "--help", "--version"
     // and every usage error answer on a terminal without a display as well.
     std::optional<QString> fehler;
-    QString hilfe;
     {
         QCoreApplication app(argc, argv);
         QCommandLineParser pruefer;
