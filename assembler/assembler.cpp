@@ -50,8 +50,11 @@ void TAssembler::fehlerMelden(const QString &t, qint32 zeile)
     meldung(t);
     fehler = true;
     // A line past the source's end (a section that never ended) is its last line.
-    if (m_fehlerZeile < 0 && zeile >= 0)
-        m_fehlerZeile = qMin<qint32>(zeile, qMax<qint32>(0, qint32(m_quelltext.size()) - 1));
+    if (zeile >= 0)
+        zeile = qMin<qint32>(zeile, qMax<qint32>(0, qint32(m_quelltext.size()) - 1));
+    if (m_fehlerZeile < 0)
+        m_fehlerZeile = zeile;
+    m_fehlerListe.append({t, zeile});
 }
 
 QString TAssembler::HoleZeile(quint16 index)
@@ -252,6 +255,7 @@ bool TAssembler::assemblieren(IDialoge &dialoge)
     }
     m_meldungen.clear();
     m_fehlerZeile = -1;
+    m_fehlerListe.clear();
     meldung(text(AsmTexte::erfolgreich));
     for (QString &wort : maschinencode)
         wort = QStringLiteral("00.000");

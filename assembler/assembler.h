@@ -3,6 +3,7 @@
 // Tasmform, tk3 asm and the tests all drive this one object.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,6 +22,16 @@ struct TKonst
 {
     QString name;
     quint16 wert = 0;   // a constant's value, or a label's address
+};
+
+// One fault of a run: its message as the status panel shows it, and its source line
+// (0-based; -1 for a fault of the whole source).
+struct TAsmFehler
+{
+    QString text;
+    qint32 zeile = -1;
+
+    bool operator==(const TAsmFehler &) const = default;
 };
 
 struct Tprogramm
@@ -64,6 +75,9 @@ public:
     // The source line (0-based) of the first fault the last run found, -1 when it found
     // none with a line. A section that never ended names its header line.
     qint32 fehlerZeile() const { return m_fehlerZeile; }
+    // Every fault of the last run in the order found, each with its line (a line past
+    // the source's end counts as its last line, as for fehlerZeile).
+    const QList<TAsmFehler> &fehlerListe() const { return m_fehlerListe; }
 
     // ---- line handling ------------------------------------------------------------------
     QString HoleZeile(quint16 index);
@@ -111,4 +125,5 @@ private:
     QString m_status;
     QStringList m_meldungen;
     qint32 m_fehlerZeile = -1;
+    QList<TAsmFehler> m_fehlerListe;
 };

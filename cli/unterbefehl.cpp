@@ -2,10 +2,10 @@
 // usage line generated from the subcommand's one description, usage errors.
 #include "unterbefehl.h"
 
+#include "befehlszeile.h"
 #include "datensatz.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -17,11 +17,6 @@ QList<const TUnterbefehl *> &registrierte()
     return liste;
 }
 
-QString mitStrichen(const QString &name)
-{
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
-
 // "--image DATEI": the option's first name as it is typed, with its value.
 QString optionImAufruf(const QCommandLineOption &o)
 {
@@ -31,24 +26,6 @@ QString optionImAufruf(const QCommandLineOption &o)
     return text;
 }
 
-// The parser's own messages that reach the user (a value missing after an option or
-// given to a switch); the unknown options get their message in parserFehler.
-class TParserTexte : public QTranslator
-{
-public:
-    QString translate(const char *kontext, const char *text, const char *, int) const override
-    {
-        if (qstrcmp(kontext, "QCommandLineParser") != 0)
-            return QString();
-        if (qstrcmp(text, "Missing value after '%1'.") == 0)
-            return QStringLiteral("fehlender Wert nach '%1'");
-        if (qstrcmp(text, "Unexpected value after '%1'.") == 0)
-            return QStringLiteral("unerwarteter Wert nach '%1'");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 const QCommandLineOption &hilfeOption()
@@ -56,25 +33,6 @@ const QCommandLineOption &hilfeOption()
     static const QCommandLineOption option({QStringLiteral("h"), QStringLiteral("help")},
                                            QStringLiteral("diese Hilfe ausgeben"));
     return option;
-}
-
-void parserTexteEinsetzen()
-{
-    static TParserTexte texte;
-    QCoreApplication::installTranslator(&texte);
-}
-
-QString parserFehler(const QCommandLineParser &parser)
-{
-    // The parser names an unknown option without its dashes; the user typed them.
-    const QStringList unbekannt = parser.unknownOptionNames();
-    if (unbekannt.isEmpty())
-        return parser.errorText();
-    QStringList namen;
-    for (const QString &n : unbekannt)
-        namen.append(QLatin1Char('\'') + mitStrichen(n) + QLatin1Char('\''));
-    return (namen.size() == 1 ? QStringLiteral("unbekannte Option %1") : QStringLiteral("unbekannte Optionen %1"))
-        .arg(namen.join(QStringLiteral(", ")));
 }
 
 QString optionenListe(const QList<QCommandLineOption> &optionen)

@@ -40,11 +40,8 @@ struct TAnmeldung
     explicit TAnmeldung(const TUnterbefehl &befehl);
 };
 
-// Shared with the top level of tk3 (main.cpp):
-// installs German texts for the messages of QCommandLineParser itself, for the process;
-void parserTexteEinsetzen();
-// the parser's error as a German message ("unbekannte Option '--x'");
-QString parserFehler(const QCommandLineParser &parser);
+// Shared with the top level of tk3 (main.cpp); the parser's German messages are in
+// befehlszeile.h:
 // the option -h, --help, which every parser of tk3 has;
 const QCommandLineOption &hilfeOption();
 // the lines of an options list: "  --image DATEI   TEXT (Vorgabe ...)", aligned.

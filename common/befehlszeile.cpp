@@ -1,8 +1,10 @@
 #include "befehlszeile.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringDecoder>
+#include <QTranslator>
 
 namespace {
 
@@ -21,7 +23,49 @@ QString sichtbar(const QByteArray &bytes)
     return text;
 }
 
+// The parser's own messages that reach the user (a value missing after an option or
+// given to a switch); the unknown options get their message in parserFehler.
+class TParserTexte : public QTranslator
+{
+public:
+    QString translate(const char *kontext, const char *text, const char *, int) const override
+    {
+        if (qstrcmp(kontext, "QCommandLineParser") != 0)
+            return QString();
+        if (qstrcmp(text, "Missing value after '%1'.") == 0)
+            return QStringLiteral("fehlender Wert nach '%1'");
+        if (qstrcmp(text, "Unexpected value after '%1'.") == 0)
+            return QStringLiteral("unerwarteter Wert nach '%1'");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
+
+QString mitStrichen(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+void parserTexteEinsetzen()
+{
+    static TParserTexte texte;
+    QCoreApplication::installTranslator(&texte);
+}
+
+QString parserFehler(const QCommandLineParser &parser)
+{
+    // The parser names an unknown option without its dashes; the user typed them.
+    const QStringList unbekannt = parser.unknownOptionNames();
+    if (unbekannt.isEmpty())
+        return parser.errorText();
+    QStringList namen;
+    for (const QString &n : unbekannt)
+        namen.append(QLatin1Char('\'') + mitStrichen(n) + QLatin1Char('\''));
+    return (namen.size() == 1 ? QStringLiteral("unbekannte Option %1") : QStringLiteral("unbekannte Optionen %1"))
+        .arg(namen.join(QStringLiteral(", ")));
+}
 
 std::optional<QString> ungueltigesArgument(int argc, const char *const argv[])
 {

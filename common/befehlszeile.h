@@ -1,4 +1,5 @@
-// Command-line arguments that cannot be taken as they are. On Unix an argument is bytes,
+// The command line of every program of the kit: its German usage errors, and arguments
+// that cannot be taken as they are. On Unix an argument is bytes,
 // and Qt reads them as UTF-8: a file name in another encoding would turn into a different
 // name (its odd bytes into replacement characters), and the program would then read or
 // write a file the user never named. Such an argument is refused instead.
@@ -7,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+
+class QCommandLineParser;
 
 // The message for the first argument (after the program's name) that is not valid UTF-8;
 // nothing when every argument is. Always nothing where the system hands over Unicode
@@ -22,3 +25,11 @@ struct TZoom
     QString fehler;       // set when the value is no whole number from 100 to 300
 };
 TZoom zoomLesen(int argc, const char *const argv[]);
+
+// "--name" for an option's long name, "-n" for a single letter: as the user types it.
+QString mitStrichen(const QString &name);
+// Installs German texts for the messages of QCommandLineParser itself (a value missing
+// after an option or given to a switch), for the process; needs the application object.
+void parserTexteEinsetzen();
+// The parser's error as a German message ("unbekannte Option '--x'").
+QString parserFehler(const QCommandLineParser &parser);

@@ -82,6 +82,7 @@ void TLumbra::fensterMelden()
     m_fenster.befehlAktiv = m_mikroschritt && da;
     m_fenster.zurueckAktiv = !m_verlauf.leer() && !m_fenster.taktLaeuft;
     m_fenster.wiederholenAktiv = !m_wiederholen.empty() && !m_fenster.taktLaeuft;
+    m_fenster.eigenerMikrocode = m_mikrocodeDateien.eigeneDa();
     if (m_fenster == m_gemeldet)
         return;
     m_gemeldet = m_fenster;
@@ -201,13 +202,23 @@ bool TLumbra::amHaltepunkt()
 
 void TLumbra::Befehlausfuehren1Click()
 {
-    for (int i = 0; i < befehlHoechstens && m_steuerwerk.mikrocodeDa(); ++i) {
+    if (!m_steuerwerk.mikrocodeDa())
+        return;
+    for (int i = 0; i < befehlHoechstens; ++i) {
         trigger();
         if (m_steuerwerk.mpcZaehler() == 1) {
             amHaltepunkt();
             return;
         }
     }
+    if (!ausfuehrlicheMeldungen)
+        return;
+    // No fetch began: the shipped microcode dispatches a hlt to itself for ever.
+    const quint16 pc = m_datenpfad.PC.registerInhalt();
+    const bool hlt = m_datenpfad.zelleGueltig(pc) && *speicher().felder(pc).befehl == 1;
+    const QString meldung = hlt ? text(befehlHlt).arg(Dreistellig(pc))
+                                : text(befehlOhneEnde).arg(befehlHoechstens).arg(Dreistellig(pc));
+    m_dialoge.meldung({TMeldungsArt::Information, meldung, KnopfOk});
 }
 
 void TLumbra::Mikroschrittzurueck1Click()
@@ -374,7 +385,10 @@ void TLumbra::RAMGridExit()
     for (int n = 0; n < TSpeicher::anzahl; ++n) {
         if (!m_datenpfad.zelleGueltig(n)) {
             alleGut = false;
-            m_dialoge.fehler(text(zelleFalsch).arg(Dreistellig(quint16(n))));
+            QString meldung = text(zelleFalsch).arg(Dreistellig(quint16(n)));
+            if (ausfuehrlicheMeldungen)
+                meldung += QLatin1Char('\r') + text(zelleGrenzen);
+            m_dialoge.fehler(meldung);
         }
     }
     m_mikroschritt = alleGut;

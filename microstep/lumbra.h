@@ -50,6 +50,7 @@ struct TLumbraFenster
     // "Haltepunkt bei Zelle 004" while the machine stands where a breakpoint stopped it;
     // status panel 1 shows it whenever no hint does.
     QString haltText;
+    bool eigenerMikrocode = false;      // "Ausgelieferten Mikrocode wiederherstellen": an own copy exists
 
     bool operator==(const TLumbraFenster &) const = default;
 };
@@ -69,6 +70,10 @@ public:
     // return. false (the window): they only begin them, and the window ends each pause
     // with pauseWeiter once the clock has reached pauseBis.
     bool selbstAntreiben = true;
+    // true (the window): its boxes say more than tk3 micro's records, which stay as they
+    // are: the cell check names what lumbra accepts, and "Befehl ausführen" that no next
+    // instruction began (hlt).
+    bool ausfuehrlicheMeldungen = false;
 
     // ---- parts ------------------------------------------------------------------------
     TDatenpfad &datenpfad() { return m_datenpfad; }
@@ -151,7 +156,9 @@ public:
     // "Befehl ausführen": triggers until the next fetch begins (after a trigger the
     // counter stands at 1, code 0's first step to execute), a trigger fails, or
     // befehlHoechstens triggers ran. Stopping at a fetch on a marked cell shows
-    // "Haltepunkt bei Zelle NNN" as the hint.
+    // "Haltepunkt bei Zelle NNN" as the hint. With ausfuehrlicheMeldungen, an end without
+    // a fetch shows an information box: the program stopped on a hlt, or the instruction
+    // at PC does not end.
     static constexpr int befehlHoechstens = 300;
     void Befehlausfuehren1Click();
     // "Mikroschritt zurück": the whole state before the last trigger or clicked action

@@ -22,6 +22,10 @@ inline constexpr const char *anzahlFalsch = QT_TRANSLATE_NOOP("TLumbra", "Datei 
 inline constexpr const char *schliessenVerweigert = QT_TRANSLATE_NOOP("TLumbra", "Vor dem Beenden von Lumbra muss das laufende Programm\rmit der Stopp-Schaltfläche angehalten werden!");
 inline constexpr const char *sichernFrage = QT_TRANSLATE_NOOP("TLumbra", "Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?");
 inline constexpr const char *titel = QT_TRANSLATE_NOOP("TLumbra", "Lumbra ");
+// The window's boxes only (tk3 micro's records keep the texts above).
+inline constexpr const char *zelleGrenzen = QT_TRANSLATE_NOOP("TLumbra", "Lumbra nimmt nur Speicherwörter wie 05.017 mit einem Befehlscode bis 29 und einem Operanden bis 255 an: Sein Datenpfad trägt 8 Bit.");
+inline constexpr const char *befehlHlt = QT_TRANSLATE_NOOP("TLumbra", "Das Programm ist angehalten (hlt in Zelle %1).");
+inline constexpr const char *befehlOhneEnde = QT_TRANSLATE_NOOP("TLumbra", "Nach %1 Mikroschritten hat kein neuer Befehl begonnen: Der Befehl in Zelle %2 endet mit diesem Mikrocode nicht.");
 inline constexpr const char *haltepunktBei = QT_TRANSLATE_NOOP("TLumbra", "Haltepunkt bei Zelle %1");
 
 // The microcode's files: the user's own copy, going back to the shipped one, the filter.

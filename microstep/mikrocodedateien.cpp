@@ -38,11 +38,16 @@ bool mikrocodeSchreibbar(const QString &pfad)
 
 TMikrocodeDateien::TMikrocodeDateien(TLumbra &lumbra) : m_lumbra(lumbra) {}
 
+bool TMikrocodeDateien::eigeneDa() const
+{
+    return !eigene.isEmpty() && QFileInfo::exists(eigene);
+}
+
 void TMikrocodeDateien::startDateiWaehlen(const QString &genannt)
 {
     if (!genannt.isEmpty())
         m_lumbra.mikrocodeDatei = genannt;
-    else if (!eigene.isEmpty() && QFileInfo::exists(eigene))
+    else if (eigeneDa())
         m_lumbra.mikrocodeDatei = eigene;
     else
         m_lumbra.mikrocodeDatei = ausgeliefert;
@@ -114,7 +119,7 @@ bool TMikrocodeDateien::speichern()
 bool TMikrocodeDateien::wiederherstellen()
 {
     IDialoge &dialoge = m_lumbra.dialoge();
-    if (!eigene.isEmpty() && QFileInfo::exists(eigene)) {
+    if (eigeneDa()) {
         const QString name = QDir::toNativeSeparators(eigene);
         if (dialoge.meldung({TMeldungsArt::Warnung, text(eigeneLoeschen).arg(name), KnopfJa | KnopfNein}) != KnopfJa)
             return false;

@@ -23,6 +23,9 @@ public:
     // there is none, as in tk3).
     QString ausgeliefert;
     QString eigene;
+    // Whether the own copy exists (then "Ausgelieferten Mikrocode wiederherstellen" has
+    // something to do).
+    bool eigeneDa() const;
     // Whether a file can be written where it lies (tests stand in for a folder that only
     // the administrator may change, which a test run as root could still write).
     std::function<bool(const QString &)> schreibbar = mikrocodeSchreibbar;

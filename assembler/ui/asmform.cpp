@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -38,6 +39,15 @@ QFont fett(const QString &familie, QFont::StyleHint hinweis)
 // A message can hold a name of any length; the panel shows its start only, so a
 // megabyte-long name cannot stall the window. The full text stays in the assembler.
 constexpr qsizetype panelHoechstZeichen = 400;
+
+QString gekuerzt(const QString &text)
+{
+    return text.size() > panelHoechstZeichen ? text.left(panelHoechstZeichen) + QChar(0x2026) : text;
+}
+
+// The fault list takes at most this height, and never more than a third of the editor's.
+constexpr int listeHoechstens = 100;
+constexpr int listeAbstand = 2;
 
 } // namespace
 
@@ -87,6 +97,14 @@ Tasmform::Tasmform(IDialoge &dialoge, TSpeicher &speicher, const QString &progra
     DestEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DestEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    FehlerListe = new QListWidget(this);
+    FehlerListe->setObjectName(QStringLiteral("FehlerListe"));
+    FehlerListe->setFont(fett(QStringLiteral("Arial"), QFont::SansSerif));
+    FehlerListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FehlerListe->hide();
+    connect(FehlerListe, &QListWidget::itemClicked, this, &Tasmform::fehlerZeileWaehlen);
+    connect(FehlerListe, &QListWidget::itemActivated, this, &Tasmform::fehlerZeileWaehlen);
+
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFont(fett(QStringLiteral("Arial"), QFont::SansSerif));
@@ -132,8 +150,32 @@ void Tasmform::titelSetzen(const QString &pfad)
 
 void Tasmform::statusZeigen()
 {
-    const QString &text = m_assembler.status();
-    statusPanel->setText(text.size() > panelHoechstZeichen ? text.left(panelHoechstZeichen) + QChar(0x2026) : text);
+    statusPanel->setText(gekuerzt(m_assembler.status()));
+}
+
+void Tasmform::fehlerListeZeigen()
+{
+    FehlerListe->clear();
+    for (const TAsmFehler &f : m_assembler.fehlerListe()) {
+        const QString text = f.zeile >= 0 ? t(AsmFormTexte::fehlerEintrag).arg(f.zeile + 1).arg(gekuerzt(f.text))
+                                          : gekuerzt(f.text);
+        auto *eintrag = new QListWidgetItem(text, FehlerListe);
+        eintrag->setData(Qt::UserRole, f.zeile);
+    }
+    // The entry of the line the editor selects after the run: the first fault's.
+    if (FehlerListe->count() > 0)
+        FehlerListe->setCurrentRow(0);
+    FormResize();
+}
+
+void Tasmform::fehlerZeileWaehlen(QListWidgetItem *eintrag)
+{
+    const int zeile = eintrag ? eintrag->data(Qt::UserRole).toInt() : -1;
+    if (zeile < 0)
+        return;
+    SourceEdit->zeileWaehlen(zeile);
+    SourceEdit->setFocus();
+    ZeigeZeile();
 }
 
 QStringList Tasmform::quelltextZeilen() const
@@ -187,6 +229,7 @@ void Tasmform::assemBtnClick()
     if (!laeuft)
         return;
     statusZeigen();
+    fehlerListeZeigen();
     DestEdit->setPlainText(m_assembler.listing().join(QLatin1Char('\n')));
     DestEdit->moveCursor(QTextCursor::Start);
     DestEdit->verticalScrollBar()->setValue(0);
@@ -230,7 +273,13 @@ void Tasmform::FormResize()
     const int destBreite = 120;
     const int quellBreite = breite - destBreite - 40;
     const int quellHoehe = hoehe - toolBarHoehe - statusHoehe - 46;
-    SourceEdit->setGeometry(1, oben, qMax(0, quellBreite), qMax(0, quellHoehe));
+    // The fault list, when there is one, takes the editor's lower part.
+    const bool liste = FehlerListe->count() > 0;
+    const int listenHoehe = liste ? qMin(listeHoechstens, qMax(0, quellHoehe) / 3) : 0;
+    SourceEdit->setGeometry(1, oben, qMax(0, quellBreite),
+                            qMax(0, quellHoehe - (liste ? listenHoehe + listeAbstand : 0)));
+    FehlerListe->setGeometry(1, oben + qMax(0, quellHoehe) - listenHoehe, qMax(0, quellBreite), listenHoehe);
+    FehlerListe->setVisible(liste);
     DestEdit->setGeometry(breite - destBreite - 20, oben, destBreite, qMax(0, quellHoehe));
     StatusBar1->setGeometry(1, height() - statusHoehe - 4, width() - 2, statusHoehe);
 }

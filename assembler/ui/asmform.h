@@ -14,6 +14,8 @@ class IDialoge;
 class TSpeicher;
 class TQuelltextEditor;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
@@ -42,6 +44,9 @@ public:
     QAction *HilfeBtn;
     TQuelltextEditor *SourceEdit;
     QPlainTextEdit *DestEdit;
+    // Every fault of the last run under the editor, one entry per fault; a click selects
+    // its line. Hidden while there is none.
+    QListWidget *FehlerListe;
     QStatusBar *StatusBar1;
     QLabel *zeilenPanel;   // panel 0
     QLabel *statusPanel;   // panel 1
@@ -64,6 +69,8 @@ private:
     QAction *knopf(const char *text, const char *hinweis, int bild, void (Tasmform::*handler)());
     void titelSetzen(const QString &pfad);
     void statusZeigen();
+    void fehlerListeZeigen();
+    void fehlerZeileWaehlen(QListWidgetItem *eintrag);
     QStringList quelltextZeilen() const;
 
     IDialoge &m_dialoge;

@@ -21,6 +21,8 @@ inline constexpr const char *hilfe = QT_TRANSLATE_NOOP("Tasmform", "Hilfe");
 inline constexpr const char *hilfeHinweis = QT_TRANSLATE_NOOP("Tasmform", "Hilfe zum Assembler");
 
 inline constexpr const char *zeile = QT_TRANSLATE_NOOP("Tasmform", "Zeile: %1");
+// An entry of the fault list: the line, then the message as the status panel shows it.
+inline constexpr const char *fehlerEintrag = QT_TRANSLATE_NOOP("Tasmform", "Zeile %1: %2");
 
 inline constexpr const char *dateiFilter = QT_TRANSLATE_NOOP("Tasmform", "Assembler (*.asm)|*.asm");
 inline constexpr const char *hilfeDatei = "Assembler.htm";

@@ -43,16 +43,71 @@ bool ohneAnzeige(int argc, char *argv[])
     return false;
 }
 
+// Whether a box can reach the user: a window system is named or reachable. Without one,
+// creating the application would end the program with Qt's own error.
+bool fensterSystemDa()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    if (plattform.isEmpty() || plattform.startsWith("xcb") || plattform.startsWith("wayland"))
+        return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    // offscreen, minimal, vnc, ...: nobody sees a box there.
+    return plattform.startsWith("eglfs") || plattform.startsWith("linuxfb");
+#else
+    return true;
+#endif
+}
+
+// The first usage error of the command line, read before the window system is touched.
+std::optional<QString> aufrufFehler(int argc, char *argv[], const TProgrammAngaben &angaben,
+                                    QCommandLineParser &parser, const QStringList &argumente)
+{
+    if (std::optional<QString> fehler = ungueltigesArgument(argc, argv))
+        return fehler;
+    const TZoom zoom = zoomLesen(argc, argv);
+    if (!zoom.fehler.isEmpty())
+        return zoom.fehler;
+    if (!parser.parse(argumente))
+        return parserFehler(parser);
+    if (parser.positionalArguments().size() > 1)
+        return QCoreApplication::translate("main", "Nur eine DATEI kann beim Start geöffnet werden.");
+    if (angaben.pruefen)
+        return angaben.pruefen(parser);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TProgrammAngaben &angaben,
                                               QCommandLineParser &parser)
 {
-    if (ohneAnzeige(argc, argv)) {
+    // The command line is read first, without the window system: "--help", "--version"
+    // and every usage error answer on a terminal without a display as well.
+    std::optional<QString> fehler;
+    {
         QCoreApplication app(argc, argv);
-        einrichten(app, angaben, parser);
-        parser.process(app); // prints the usage or the version and ends the program
-        std::exit(0);
+        QCommandLineParser pruefer;
+        einrichten(app, angaben, pruefer);
+        // After Qt's own texts: the last translator installed wins.
+        parserTexteEinsetzen();
+        if (ohneAnzeige(argc, argv)) {
+            pruefer.process(app); // prints the usage or the version and ends the program
+            std::exit(0);
+        }
+        fehler = aufrufFehler(argc, argv, angaben, pruefer, app.arguments());
+        if (fehler)
+            std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(angaben.dateiname), fehler->toLocal8Bit().constData(),
+                         pruefer.helpText().toLocal8Bit().constData());
+    }
+    if (fehler) {
+        // Started from a file manager the terminal is not seen: the refusal is a box as
+        // well, where a window system can show one.
+        if (fensterSystemDa()) {
+            QApplication app(argc, argv);
+            qtTexteLaden(app);
+            TQtDialoge().unbehandelt(*fehler);
+        }
+        std::exit(2);
     }
     // The scale factor must be set before the application exists.
     const TZoom zoom = zoomLesen(argc, argv);
@@ -62,21 +117,7 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
     // The desktop matches the window to its launcher and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TK3_DESKTOP_PRAEFIX ".") + angaben.dateiname);
     einrichten(*app, angaben, parser);
-    // Started from a file manager the terminal is not seen: the refusal is a box as well.
-    std::optional<QString> fehler = ungueltigesArgument(argc, argv);
-    if (!fehler && !zoom.fehler.isEmpty())
-        fehler = zoom.fehler;
-    if (fehler) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname), fehler->toLocal8Bit().constData());
-        TQtDialoge().unbehandelt(*fehler);
-        std::exit(2);
-    }
-    parser.process(*app);
-    if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname),
-                     qPrintable(QCoreApplication::translate("main", "Nur eine DATEI kann beim Start geöffnet werden.")));
-        std::exit(2);
-    }
+    parser.process(*app); // passed above
     return app;
 }
 

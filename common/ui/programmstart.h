@@ -1,14 +1,15 @@
 // The start of a program with windows: its name and version (read from the program
 // file's own version block, as the caption shows it), Qt's own texts in German, the
 // program's translation from "sprachen" in the data folder, and its command line. "--help" and
-// "--version" are answered before the window system is touched, so they also work on a
-// terminal without a display.
+// "--version" and the usage errors are answered before the window system is touched, so
+// they also work on a terminal without a display.
 #pragma once
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct TProgrammAngaben
 {
@@ -17,13 +18,17 @@ struct TProgrammAngaben
     const char *beschreibung; // the usage text's description, translated in context "main"
     // Adds the program's own options, after --help and --version.
     std::function<void(QCommandLineParser &)> optionen = {};
+    // Checks the values of the program's own options; a message is a usage error.
+    std::function<std::optional<QString>(const QCommandLineParser &)> pruefen = {};
 };
 
 // Sets up the parser (help, version, the program's own options, the optional RAM image
 // DATEI), processes
 // the command line and returns the application for the windows. For "--help" and
 // "--version" it prints the answer and ends the program without a window system.
-// A second DATEI is a usage error: the program prints it and ends with status 2.
+// A usage error (an unknown option, a missing or bad value, a second DATEI, what
+// pruefen refuses) is printed with the usage to standard error, shown in a box where a
+// window system is there, and ends the program with status 2.
 std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TProgrammAngaben &angaben,
                                               QCommandLineParser &parser);
 

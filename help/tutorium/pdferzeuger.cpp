@@ -5,7 +5,8 @@
 // one page and fits its grey block, a table or a picture with its caption is not split,
 // a heading or a line that ends in ":" stays with what follows, and no paragraph leaves a
 // single line behind at the foot of a page or at the top of the next (a paragraph across
-// two pages becomes two blocks, so no page holds a hidden line of the other). With the environment
+// two pages becomes two blocks, so no page holds a hidden line of the other; and each page
+// draws only the lines on it). With the environment
 // variable TUTORIUM_PDF_PROTOKOLL set it prints where each block of the text landed.
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -34,6 +35,7 @@ constexpr int aufloesung = 96;        // device units are CSS pixels, as the HTM
 constexpr qreal fussHoehe = 28;       // below the text: the page number
 constexpr qreal listingPunkte = 10;   // the listings' font, in points, shrunk where a line is too long
 constexpr int hoechstDurchlaeufe = 400;
+constexpr qreal randInnen = 0.5;     // how far the layout's clip stays inside a page
 
 bool festeBreite(const QTextCharFormat &f)
 {
@@ -354,7 +356,11 @@ int main(int argc, char *argv[])
         maler.translate(0, -ausschnitt.top());
         maler.setClipRect(ausschnitt);
         QAbstractTextDocumentLayout::PaintContext kontext;
-        kontext.clip = ausschnitt;
+        // The layout draws every line that touches its clip, also one that begins exactly
+        // at the page's lower edge: clipped away by the painter, its text would still be in
+        // the page, read by a screen reader and by copy and paste. So the layout's clip
+        // stops just inside the page, and each line lands on its own page only.
+        kontext.clip = ausschnitt.adjusted(0, randInnen, 0, -randInnen);
         dokument.documentLayout()->draw(&maler, kontext);
         maler.restore();
         maler.setFont(fuss);

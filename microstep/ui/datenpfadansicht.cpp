@@ -120,18 +120,29 @@ bool wegAktiv(const TDatenpfad &dp, TWeg weg)
     return dp.torAktiv(TTor::Write);
 }
 
-// The value labels: which bus, its name and where it stands.
+// The value labels: which bus, its name and where it stands: its lower left corner,
+// just above the bar it names (the top bar at y 72, the address line's turn at y 212).
 struct TWertOrt
 {
     TBus bus;
     const char *name;
-    QPoint ort;
+    QPoint untenLinks;
 };
 const TWertOrt wertOrte[] = {
-    {TBus::Intern, "InternerBusWert", {30, 57}},
-    {TBus::Extern, "ExternerBusWert", {300, 57}},
-    {TBus::Adresse, "AdressWert", {499, 197}},
+    {TBus::Intern, "InternerBusWert", {30, 70}},
+    {TBus::Extern, "ExternerBusWert", {300, 70}},
+    {TBus::Adresse, "AdressWert", {499, 210}},
 };
+// A value label is a small plate framed in blue, in the RAM table's font size at least
+// (the window's 13 pixels), so that it reads on a projector.
+constexpr int wertSchriftPixel = 14;
+
+void wertSchildSetzen(QLabel &label, const QString &text, const QPoint &untenLinks)
+{
+    label.setText(text);
+    label.adjustSize();
+    label.move(untenLinks.x(), untenLinks.y() - label.height() + 1);
+}
 
 // The flag, without outline: from the ALU panel's right edge down into the counter panel.
 const QRect flagLinie[] = {
@@ -442,7 +453,15 @@ void TDatenpfadAnsicht::steuerwerkBauen()
 {
     // The frame itself is drawn with the buses (paintEvent).
     for (const TWertOrt &w : wertOrte) {
-        QLabel *label = beschriftung(this, QLatin1String(w.name), QString(), w.ort, schriftArial(11, true), wertFarbe);
+        QLabel *label = beschriftung(this, QLatin1String(w.name), QString(), w.untenLinks,
+                                     schriftArial(wertSchriftPixel, true), wertFarbe);
+        // A plain frame is drawn in the text's colour: blue on white.
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setMargin(2);
+        label->setAutoFillBackground(true);
+        farbeSetzen(label, QPalette::Window, Qt::white);
+        wertSchildSetzen(*label, QStringLiteral("000"), w.untenLinks);
         label->hide();
         m_werte[int(w.bus)] = label;
     }
@@ -594,10 +613,8 @@ void TDatenpfadAnsicht::zeigen()
         for (const TWertOrt &w : wertOrte) {
             QLabel *label = m_werte[int(w.bus)];
             const QString text = TSpeicherTK3::WertText(dp.busWert(w.bus));
-            if (label->text() != text) {
-                label->setText(text);
-                label->adjustSize();
-            }
+            if (label->text() != text)
+                wertSchildSetzen(*label, text, w.untenLinks);
         }
     }
     for (int t = 0; t < anzahlTore; ++t)

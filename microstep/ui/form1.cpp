@@ -75,6 +75,7 @@ TForm1::TForm1(TLumbra &lumbra, IDialoge &dialoge, const QString &programmPfad,
     // timer; the event loop runs meanwhile (the window repaints), and the user's actions
     // wait in the queue until the pause is over.
     m_lumbra.selbstAntreiben = false;
+    m_lumbra.ausfuehrlicheMeldungen = true;
     m_pause = new QTimer(this);
     m_pause->setObjectName(QStringLiteral("Pause"));
     m_pause->setSingleShot(true);
@@ -219,8 +220,12 @@ void TForm1::menuesBauen()
     // The student's own microcode (written by the editor's OK) gives way to the shipped one.
     QMenu *mikrocode = leiste->addMenu(t(mikrocodeMenu));
     mikrocode->setObjectName(QStringLiteral("Mikrocode1"));
-    connect(menuePunkt(mikrocode, "AusgeliefertenMikrocodewiederherstellen1", ausgeliefertWiederherstellen),
-            &QAction::triggered, this, [this] { spaeter([this] { m_lumbra.mikrocodeDateien().wiederherstellen(); }); });
+    Wiederherstellen1 = menuePunkt(mikrocode, "AusgeliefertenMikrocodewiederherstellen1", ausgeliefertWiederherstellen);
+    connect(Wiederherstellen1, &QAction::triggered, this,
+            [this] { spaeter([this] { m_lumbra.mikrocodeDateien().wiederherstellen(); }); });
+    // Only an own copy can give way; the file may also have gone meanwhile.
+    connect(mikrocode, &QMenu::aboutToShow, this,
+            [this] { Wiederherstellen1->setEnabled(m_lumbra.mikrocodeDateien().eigeneDa()); });
 
     // The view's settings, off at start: the drawing stays as it is until one is ticked.
     QMenu *ansichtMenue = leiste->addMenu(t(LumbraFensterTexte::ansicht));
@@ -379,6 +384,7 @@ void TForm1::zustandZeigen()
     Wiederholen1->setEnabled(z.wiederholenAktiv);
     // The hint of what the mouse is over; else the breakpoint the machine stands at.
     m_panel1->setText(z.hinweis.isEmpty() ? z.haltText : z.hinweis);
+    Wiederherstellen1->setEnabled(z.eigenerMikrocode);
 }
 
 void TForm1::anzeigeVormerken()

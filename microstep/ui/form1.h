@@ -127,4 +127,5 @@ private:
     QAction *Mikroschrittzurueck1 = nullptr;
     QAction *Rueckgaengig1 = nullptr;
     QAction *Wiederholen1 = nullptr;
+    QAction *Wiederherstellen1 = nullptr;
 };

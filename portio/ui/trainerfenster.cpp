@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -37,6 +39,12 @@ constexpr int empfangsTaktMs = 50;
 // How often the input lamps follow the pulse generator: fast enough for 20 pulses a
 // second (25 ms high, 25 ms low).
 constexpr int eingangsTaktMs = 10;
+
+// The frame of a window before the window system has put one around it: a title bar and
+// thin borders, as most desktops draw them.
+constexpr QMargins rahmenSchaetzung(5, 30, 5, 5);
+// Between the trainer and the main window.
+constexpr int abstand = 8;
 
 // The order in which the upload completes its cells: 127 down to 1, then 0 (cell 0's
 // operand is the last byte of the frame).
@@ -117,10 +125,27 @@ TTrainerFenster::TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, 
     empfangZeigen();
     // As small as the texts allow: beside quarzo's window it should not reach much lower
     // or take more room than there is.
-    resize(minimumSizeHint());
     hoeheAnpassen();
+    resize(minimumSize());
     if (parent)
         parent->installEventFilter(this);
+}
+
+QMargins TTrainerFenster::rahmen() const
+{
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    if (aussen == innen)
+        return rahmenSchaetzung;
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                    aussen.bottom() - innen.bottom());
+}
+
+void TTrainerFenster::anFlaecheAnpassen(const QRect &frei)
+{
+    const QMargins r = rahmen();
+    m_hoechstHoehe = qMax(1, frei.height() - r.top() - r.bottom());
+    hoeheAnpassen();
 }
 
 TTrainerFenster::~TTrainerFenster() = default;
@@ -131,14 +156,40 @@ bool TTrainerFenster::eventFilter(QObject *ziel, QEvent *ereignis)
     // left open after "Neu" is not closed at the end, and the window must not outlive it.
     if (ziel == parentWidget() && ereignis->type() == QEvent::Hide && !ereignis->spontaneous())
         hide();
+    // The scroll bar came or went: the column follows the room beside it.
+    if (m_rollen && ziel == m_rollen->viewport() && ereignis->type() == QEvent::Resize) {
+        const auto *groesse = static_cast<QResizeEvent *>(ereignis);
+        if (groesse->oldSize().width() != groesse->size().width())
+            hoeheAnpassen();
+        else
+            inhaltAnpassen();
+    }
+    // The main window grew over the trainer (the RAM table shown): beside it again. A
+    // trainer the user put elsewhere stays where it is.
+    if (ziel == parentWidget() && ereignis->type() == QEvent::Resize && isVisible()
+        && frameGeometry().intersects(parentWidget()->frameGeometry()))
+        nebenStellen(*parentWidget());
     return QWidget::eventFilter(ziel, ereignis);
 }
 
 void TTrainerFenster::bauen()
 {
     // One narrow column: beside quarzo's window, which starts centred on the screen, it must fit
-    // into the room left of or right of it (about 390 pixels on a screen 1280 wide).
-    auto *spalte = new QVBoxLayout(this);
+    // into the room left of or right of it (about 390 pixels on a screen 1280 wide). It
+    // scrolls where the screen is lower than the column.
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    m_rollen = new QScrollArea(this);
+    m_rollen->setObjectName(QStringLiteral("Rollbereich"));
+    m_rollen->setFrameShape(QFrame::NoFrame);
+    // The column's height is set here (hoeheAnpassen), by the height its texts need at
+    // its width; the scroll area would take the column's preferred height instead.
+    m_rollen->setWidgetResizable(false);
+    m_rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    aussen->addWidget(m_rollen);
+    m_inhalt = new QWidget;
+    m_inhalt->setObjectName(QStringLiteral("Inhalt"));
+    auto *spalte = new QVBoxLayout(m_inhalt);
 
     // The outputs: three lamps.
     auto *ausgaenge = new QGroupBox(tr(TrainerTexte::ausgaenge), this);
@@ -180,10 +231,13 @@ void TTrainerFenster::bauen()
     m_pulsgeber->setObjectName(QStringLiteral("Pulsgeber"));
     m_pulsgeber->setRange(0, 20);
     m_pulsgeber->setSpecialValueText(tr(TrainerTexte::pulsgeberAus));
-    m_pulsgeber->setSuffix(tr(TrainerTexte::pulsgeberEinheit));
+    pulsgeberEinheitSetzen();
     // Its context menu would run an event loop of its own inside a machine instruction.
     m_pulsgeber->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_pulsgeber, &QSpinBox::valueChanged, this, [this](int n) { m_trainer.setPulsgeber(n); });
+    connect(m_pulsgeber, &QSpinBox::valueChanged, this, [this](int n) {
+        pulsgeberEinheitSetzen();
+        m_trainer.setPulsgeber(n);
+    });
     pulsReihe->addWidget(m_pulsgeber, 1);
     raster->addLayout(pulsReihe, 3, 0, 1, 4);
     spalte->addWidget(eingaenge);
@@ -258,6 +312,8 @@ void TTrainerFenster::bauen()
     m_meldung->hide();
     empfangSpalte->addWidget(m_meldung);
     spalte->addWidget(empfang, 1);
+    m_rollen->setWidget(m_inhalt);
+    m_rollen->viewport()->installEventFilter(this);
 }
 
 void TTrainerFenster::closeEvent(QCloseEvent *ereignis)
@@ -286,15 +342,41 @@ bool TTrainerFenster::textSetzen(QLabel &label, const QString &text)
 
 void TTrainerFenster::hoeheAnpassen()
 {
-    QLayout *spalte = layout();
-    // The texts changed inside the receiver's box; the window's layout still holds the
-    // heights of before.
+    QLayout *spalte = m_inhalt->layout();
+    // The texts changed inside the receiver's box; the layout still holds the heights of
+    // before.
     spalte->invalidate();
     // Every label at the height of all its lines at the width it gets, the word table at
-    // its minimum: the window grows, nothing is pressed together.
-    const int noetig = spalte->totalMinimumHeightForWidth(width());
-    if (noetig != minimumHeight())
-        setMinimumHeight(noetig);
+    // its minimum: the column grows, nothing is pressed together.
+    const int spaltenBreite = spalte->totalMinimumSize().width();
+    // Before the window is laid out its viewport has no width of its own yet.
+    const int breite = isVisible() ? qMax(spaltenBreite, m_rollen->viewport()->width()) : qMax(spaltenBreite, width());
+    const int noetig = spalte->totalMinimumHeightForWidth(breite);
+    m_noetig = noetig;
+    const int leiste = m_rollen->verticalScrollBar()->sizeHint().width();
+    // The window shows the whole column where the screen has room, else scrolls.
+    const int hoehe = m_hoechstHoehe > 0 ? qMin(noetig, m_hoechstHoehe) : noetig;
+    const int mindestBreite = spaltenBreite + (hoehe < noetig ? leiste : 0);
+    if (minimumWidth() != mindestBreite)
+        setMinimumWidth(mindestBreite);
+    if (minimumHeight() != hoehe)
+        setMinimumHeight(hoehe);
+    if (m_hoechstHoehe > 0 && maximumHeight() != m_hoechstHoehe)
+        setMaximumHeight(m_hoechstHoehe);
+    if (m_hoechstHoehe > 0 && height() > m_hoechstHoehe)
+        resize(width(), m_hoechstHoehe);
+    inhaltAnpassen();
+}
+
+void TTrainerFenster::inhaltAnpassen()
+{
+    // As wide as the room beside the scroll bar, at least as high as the texts need; a
+    // higher window gives the word table the rest.
+    const QWidget *sicht = m_rollen->viewport();
+    const QSize groesse(qMax(sicht->width(), m_inhalt->layout()->totalMinimumSize().width()),
+                        qMax(m_noetig, sicht->height()));
+    if (m_inhalt->size() != groesse)
+        m_inhalt->resize(groesse);
 }
 
 void TTrainerFenster::zustandZeigen()
@@ -310,6 +392,7 @@ void TTrainerFenster::zustandZeigen()
     {
         const QSignalBlocker sperre(m_pulsgeber);
         m_pulsgeber->setValue(m_trainer.pulsgeber());
+        pulsgeberEinheitSetzen();
     }
     {
         const QSignalBlocker sperre1(m_ttl);
@@ -322,6 +405,12 @@ void TTrainerFenster::zustandZeigen()
         m_eingangsUhr->start();
     else
         m_eingangsUhr->stop();
+}
+
+void TTrainerFenster::pulsgeberEinheitSetzen()
+{
+    m_pulsgeber->setSuffix(tr(m_pulsgeber->value() == 1 ? TrainerTexte::pulsgeberEinheitEins
+                                                        : TrainerTexte::pulsgeberEinheit));
 }
 
 void TTrainerFenster::eingaengeZeigen()
@@ -405,15 +494,23 @@ void TTrainerFenster::woerterNachtragen()
 
 void TTrainerFenster::nebenZeigen(const QWidget &hauptfenster)
 {
+    nebenStellen(hauptfenster);
+    show();
+}
+
+void TTrainerFenster::nebenStellen(const QWidget &hauptfenster)
+{
     const QRect haupt = hauptfenster.frameGeometry();
     const QScreen *bildschirm = hauptfenster.screen();
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
-    // Before the first show the frame is not known; it adds to the size.
     ensurePolished();
     if (layout())
         layout()->activate();
-    const QSize aussen = frameGeometry().size().expandedTo(size());
-    constexpr int abstand = 8;
+    if (frei.isValid())
+        anFlaecheAnpassen(frei);
+    // Before the first show the frame is not known: the estimate adds to the size.
+    const QMargins r = rahmen();
+    const QSize aussen(width() + r.left() + r.right(), height() + r.top() + r.bottom());
     QPoint ort(haupt.right() + 1 + abstand, haupt.top());
     if (frei.isValid() && ort.x() + aussen.width() > frei.right() + 1 && haupt.left() - abstand - aussen.width() >= frei.left())
         ort.setX(haupt.left() - abstand - aussen.width());
@@ -421,8 +518,8 @@ void TTrainerFenster::nebenZeigen(const QWidget &hauptfenster)
         ort.setX(qBound(frei.left(), ort.x(), qMax(frei.left(), frei.right() + 1 - aussen.width())));
         ort.setY(qBound(frei.top(), ort.y(), qMax(frei.top(), frei.bottom() + 1 - aussen.height())));
     }
+    // move() places the frame's corner.
     move(ort);
-    show();
 }
 
 QString TTrainerFenster::zustandsText() const

@@ -15,6 +15,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
@@ -57,8 +58,15 @@ public:
     std::function<TUploadZellen()> gesendet;
 
     // Shows the window beside the given one (right of it, or left where the screen ends)
-    // without taking the keyboard focus from it.
+    // without taking the keyboard focus from it, no higher than the screen: what does not
+    // fit scrolls. When the main window grows over it later (the RAM table shown), it
+    // moves beside it again.
     void nebenZeigen(const QWidget &hauptfenster);
+    // Makes the window no higher than the area frei with its frame (the window system's,
+    // or an estimate before there is one); the rest of its content scrolls.
+    void anFlaecheAnpassen(const QRect &frei);
+    // The frame the window system puts around the window, estimated while it has none.
+    QMargins rahmen() const;
 
     // The texts of the receiver's panel, as shown.
     QString zustandsText() const;
@@ -77,8 +85,12 @@ protected:
 
 private:
     void bauen();
+    // Puts the window beside the main window's frame, on that screen.
+    void nebenStellen(const QWidget &hauptfenster);
     void zustandZeigen();
     void eingaengeZeigen();
+    // "1 Puls/s", otherwise "N Pulse/s".
+    void pulsgeberEinheitSetzen();
     void empfangZeigen();
     void woerterNachtragen();
     // Shows a text of the receiver's panel; an empty one takes no room. True if it changed.
@@ -87,9 +99,20 @@ private:
     // wrapping label for one line in a window's minimum size, and the layout then pressed
     // the word table and the texts below it into each other.
     void hoeheAnpassen();
+    // The column at the viewport's width and its needed height.
+    void inhaltAnpassen();
 
     TVirtuellerTrainer &m_trainer;
     IZeitbasis &m_zeit;
+
+    // Everything the window shows, in a scroll area: on a small screen (a projector at
+    // 150 %) the window stays on it and its lower part scrolls.
+    QScrollArea *m_rollen = nullptr;
+    QWidget *m_inhalt = nullptr;
+    // The most the window may be high (the screen's room); 0: no limit yet.
+    int m_hoechstHoehe = 0;
+    // The height the column needs at its width (its texts at all their lines).
+    int m_noetig = 0;
 
     TLampe *m_lampen[3] = {};
     TLampe *m_eingaenge[4] = {};

@@ -18,6 +18,8 @@ inline constexpr const char *tasterHinweis =
     QT_TRANSLATE_NOOP("TTrainerFenster", "E1 ist logisch 1, solange der Taster gedrückt ist");
 inline constexpr const char *pulsgeber = QT_TRANSLATE_NOOP("TTrainerFenster", "Pulsgeber an E1:");
 inline constexpr const char *pulsgeberAus = QT_TRANSLATE_NOOP("TTrainerFenster", "aus");
+// The unit behind the number: "1 Puls/s", "2 Pulse/s".
+inline constexpr const char *pulsgeberEinheitEins = QT_TRANSLATE_NOOP("TTrainerFenster", " Puls/s");
 inline constexpr const char *pulsgeberEinheit = QT_TRANSLATE_NOOP("TTrainerFenster", " Pulse/s");
 
 inline constexpr const char *pegel = QT_TRANSLATE_NOOP("TTrainerFenster", "Pegel des Trainers");

@@ -3,6 +3,7 @@
 // "virtuell" chooses it) and on the real dialogs, and shows the main window.
 #include "desktop.h"
 #include "mainform.h"
+#include "portnamen.h"
 #include "portweiche.h"
 #include "programmstart.h"
 #include "qserielleleitungen.h"
@@ -15,15 +16,21 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     QCommandLineParser parser;
     const auto app = programmStarten(argc, argv,
                                      {QStringLiteral("Quarzo"), QStringLiteral("quarzo"),
                                       QT_TRANSLATE_NOOP("main", "Simulator des Mikroprozessorsystems TK3"),
-                                      [](QCommandLineParser &p) { p.addOption(TPortNamen::befehlszeilenOption()); }},
+                                      [](QCommandLineParser &p) { p.addOption(TPortNamen::befehlszeilenOption()); },
+                                      // A malformed --com is a usage error like any other,
+                                      // found before the window system starts.
+                                      [](const QCommandLineParser &p) -> std::optional<QString> {
+                                          QString fehler;
+                                          if (TPortNamen().einrichten(p, &fehler))
+                                              return std::nullopt;
+                                          return fehler;
+                                      }},
                                      parser);
 
     TEchtzeit zeit;
@@ -34,11 +41,8 @@ int main(int argc, char *argv[])
     dialoge.setStartOrdner(beispielOrdner(QApplication::applicationDirPath()));
     TQuarzo quarzo({leitungen, zeit, dialoge, QApplication::applicationFilePath(), desktopOeffnen, &trainer});
 
-    QString fehler;
-    if (!quarzo.Com1.portNamen.einrichten(parser, &fehler)) {
-        std::fprintf(stderr, "quarzo: %s\n", qPrintable(fehler));
-        return 2;
-    }
+    // Checked before the window system started.
+    quarzo.Com1.portNamen.einrichten(parser);
 
     dialoge.setEltern(&quarzo.form());
     quarzo.form().startDateiSetzen(startDatei(parser));

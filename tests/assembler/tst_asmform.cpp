@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QScrollBar>
@@ -85,6 +86,7 @@ private slots:
     void hilfe();
     void zeigeZeile();
     void fehlerzeileGewaehlt();
+    void fehlerListe();
     void zeilennummern();
     void layout();
     void bleibtNachSchliessen();
@@ -478,6 +480,56 @@ void TstAsmForm::fehlerzeileGewaehlt()
     QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
     QVERIFY(!editor->textCursor().hasSelection());
     QCOMPARE(editor->textCursor().position(), 0);
+}
+
+// Every fault of a failed run is listed under the editor, "Zeile N: " and its message; a
+// click on an entry selects its line, while the status panel keeps the last message. A
+// successful run empties and hides the list and gives the editor its height back.
+void TstAsmForm::fehlerListe()
+{
+    TUmgebung u;
+    u.form.show();
+    u.form.resize(800, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(&u.form));
+    QListWidget *liste = u.form.FehlerListe;
+    const int volleHoehe = u.form.SourceEdit->height();
+    QVERIFY(!liste->isVisible());
+
+    QString quelle = QStringLiteral("progr:\n");
+    for (int i = 0; i < 150; ++i)
+        quelle += QStringLiteral("// Kommentar %1\n").arg(i);
+    quelle += QStringLiteral("hlt\nspu weiter\nhlt\nab\nende\n");
+    u.quelle(quelle);
+    u.form.assemBtnClick();
+    QCoreApplication::processEvents();
+    QStringList eintraege;
+    for (int i = 0; i < liste->count(); ++i)
+        eintraege.append(liste->item(i)->text());
+    QCOMPARE(eintraege, (QStringList{"Zeile 153: Falscher Operand <weiter> in Zeile 153",
+                                     "Zeile 155: Falscher Befehl <ab> in Zeile 155"}));
+    QVERIFY(liste->isVisible());
+    // Under the editor, as wide as it; the editor gave up the height it takes.
+    QVERIFY(liste->y() > u.form.SourceEdit->geometry().bottom());
+    QCOMPARE(liste->x(), u.form.SourceEdit->x());
+    QCOMPARE(liste->width(), u.form.SourceEdit->width());
+    QVERIFY(liste->height() > 0);
+    QCOMPARE(liste->geometry().bottom(), u.form.DestEdit->geometry().bottom());
+    QVERIFY(u.form.SourceEdit->height() < volleHoehe);
+
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+    QCOMPARE(u.form.SourceEdit->textCursor().selectedText(), QStringLiteral("ab"));
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 155"));
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 155"));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    QCOMPARE(u.form.SourceEdit->textCursor().selectedText(), QStringLiteral("spu weiter"));
+    QCOMPARE(u.form.zeilenPanel->text(), QStringLiteral("Zeile: 153"));
+
+    u.quelle(QStringLiteral("progr:\nhlt\nende\n"));
+    u.form.assemBtnClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(liste->count(), 0);
+    QVERIFY(!liste->isVisible());
+    QCOMPARE(u.form.SourceEdit->height(), volleHoehe);
 }
 
 // The gutter numbers the lines beside the text: as wide as the highest number's digits.

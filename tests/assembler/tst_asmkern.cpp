@@ -82,6 +82,8 @@ private slots:
     void meldungen();
     void fehlerZeile_data();
     void fehlerZeile();
+    void fehlerListe_data();
+    void fehlerListe();
     void uebersetzung_data();
     void uebersetzung();
     void kopfzeilen_data();
@@ -363,6 +365,41 @@ void TstAsmKern::fehlerZeile()
     const TErgebnis e = assemblieren(quelle);
     QCOMPARE(e.ok, zeile == 0);
     QCOMPARE(e.fehlerZeile + 1, zeile);
+}
+
+// Every fault of a run with its line, in the order found: each message the status panel
+// showed after "Assemblierung erfolgreich!", so that the window's list names them all.
+void TstAsmKern::fehlerListe_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::addColumn<QList<int>>("zeilen"); // 1-based; 0: a fault of the whole source
+
+    QTest::newRow("erfolgreich") << "progr:\nhlt\nende\n" << QList<int>{};
+    QTest::newRow("drei Übersetzungsfehler") << "progr:\nhlt\nxyz q\nlda\nhlt\nabc\nlda y\nende\n"
+                                             << QList<int>{3, 3, 6, 7};
+    // x=3 is reported once for each earlier x.
+    QTest::newRow("Variablen doppelt") << "// Kopf\nvar:\nx=1\nx=2\nx=3\nende\nprogr:\nhlt\nende\n"
+                                       << QList<int>{4, 5, 5};
+    QTest::newRow("Programmende fehlt: sein Kopf") << "var:\na\nende\nprogr:\nhlt\nhlt\n" << QList<int>{4};
+}
+
+void TstAsmKern::fehlerListe()
+{
+    QFETCH(QString, quelle);
+    QFETCH(QList<int>, zeilen);
+    TAssembler a;
+    TSkriptDialoge d;
+    a.setQuelltext(editorZeilen(quelle));
+    a.assemblieren(d);
+    QStringList texte;
+    QList<int> gefunden;
+    for (const TAsmFehler &f : a.fehlerListe()) {
+        texte.append(f.text);
+        gefunden.append(f.zeile + 1);
+    }
+    QCOMPARE(gefunden, zeilen);
+    QCOMPARE(texte, a.meldungen().mid(1));
+    QCOMPARE(a.fehlerZeile() + 1, zeilen.value(0, 0));
 }
 
 // Each row states the whole outcome of its run: every text of the status panel and the

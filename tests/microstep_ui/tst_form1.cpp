@@ -45,6 +45,14 @@ QString text(const QLabel *label)
     return label->text();
 }
 
+// The window's box of the cell check for cell n (tk3 micro prints the first line only).
+QString zelleFalsch(int n)
+{
+    return QStringLiteral("Inhalt der Zelle %1 ist nicht korrekt.\rLumbra nimmt nur Speicherwörter wie 05.017 mit "
+                          "einem Befehlscode bis 29 und einem Operanden bis 255 an: Sein Datenpfad trägt 8 Bit.")
+        .arg(n, 3, 10, QLatin1Char('0'));
+}
+
 // What a menu item or tool button did, as "key=value" texts, for comparison with a row.
 QStringList spur(const TFenster &f, const QString &antwort)
 {
@@ -199,6 +207,8 @@ private slots:
     void buswerteAnzeigen();
     void aktiveWegeHervorheben();
     void zurueckUndBefehlSchaltenSich();
+    void befehlOhneNaechstenBefehl_data();
+    void befehlOhneNaechstenBefehl();
     void haltepunktInDerTabelle();
     void menuePunkteUndKnoepfe_data();
     void menuePunkteUndKnoepfe();
@@ -217,6 +227,8 @@ private slots:
     void adresspfadWaehltInDerTabelle();
     void bearbeitenUndEnter();
     void getipptOhneEnterPruefenUndLesen();
+    void zellpruefungNenntDieGrenzen_data();
+    void zellpruefungNenntDieGrenzen();
     void enterInDerLetztenZeile();
     void fokusVerlassenPrueftDieZellen();
     void tabelleWaehrendEinesMikroschritts();
@@ -457,6 +469,21 @@ void TstForm1::buswerteAnzeigen()
         return t;
     };
     QCOMPARE(texte(), (QStringList{"000", "000", "000"}));
+    // Each a small plate framed in blue, readable on a projector: at least the RAM
+    // table's font, just above the bar it names (the top bar at y 72, the address line
+    // turning at y 212 right of x 497), not on it.
+    const int tabellenSchrift = f.kind<TRamTabelle>("RAMGrid")->font().pixelSize();
+    QVERIFY(tabellenSchrift > 0);
+    const QList<QPoint> ueber{{0, 72}, {0, 72}, {498, 212}};
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        auto *label = f.kind<QLabel>(qPrintable(namen[i]));
+        QCOMPARE(label->frameShape(), QFrame::Box);
+        QVERIFY(label->lineWidth() >= 1);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY2(label->font().pixelSize() >= tabellenSchrift, qPrintable(namen[i]));
+        QVERIFY2(label->geometry().bottom() < ueber[i].y(), qPrintable(namen[i]));
+        QVERIFY2(label->x() >= ueber[i].x(), qPrintable(namen[i]));
+    }
     // Read closed and opened again takes the new word onto the external bus.
     f.form().ansicht()->aktion(lumbraAktion("READ"));
     f.form().ansicht()->aktion(lumbraAktion("READ"));
@@ -530,6 +557,37 @@ void TstForm1::zurueckUndBefehlSchaltenSich()
     f.ausloesen(QStringLiteral("Reset1"));
     f.pauseAbwarten();
     QVERIFY(!f.aktion(QStringLiteral("Mikroschrittzurueck1"))->isEnabled());
+}
+
+// "Befehl ausführen" (its tool button) where no next instruction begins says so in a box
+// instead of ending silently after its 300 micro-steps; an instruction that ends shows
+// none. (tk3 micro's records stay without it: tests/microstep.)
+void TstForm1::befehlOhneNaechstenBefehl_data()
+{
+    QTest::addColumn<QString>("wort"); // cell 0, where PC stands
+    QTest::addColumn<QStringList>("meldungen");
+    QTest::newRow("hlt") << "01.000" << QStringList{"Das Programm ist angehalten (hlt in Zelle 000)."};
+    QTest::newRow("cpe ohne Ports") << "16.001"
+                                    << QStringList{"Nach 300 Mikroschritten hat kein neuer Befehl begonnen: Der "
+                                                   "Befehl in Zelle 000 endet mit diesem Mikrocode nicht."};
+    QTest::newRow("lda") << "05.010" << QStringList{};
+}
+
+void TstForm1::befehlOhneNaechstenBefehl()
+{
+    QFETCH(QString, wort);
+    QFETCH(QStringList, meldungen);
+    TFenster f{QStringLiteral(TK3_MIKROCODE)};
+    f.l().speicher().speichern(0, wort);
+    auto *leiste = f.kind<QToolBar>("ToolBar2");
+    QWidget *knopf = leiste->widgetForAction(f.aktion(QStringLiteral("ToolButton9")));
+    QVERIFY(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QCOMPARE(f.meldungsTexte(), meldungen);
+    for (const TMeldung &m : f.dialoge.gezeigt)
+        QCOMPARE(m.art, TMeldungsArt::Information);
+    // Ended at the next fetch exactly when there is no box.
+    QCOMPARE(f.l().steuerwerk().mpcZaehler() == 1, meldungen.isEmpty());
 }
 
 // A click on an address marks the cell with a dot and again clears it; "Öffnen" clears
@@ -1012,7 +1070,7 @@ void TstForm1::getipptOhneEnterPruefenUndLesen()
     klick("ReadBtn");
     // The check's box, then the gate's own refusal to take the cell onto the bus.
     QCOMPARE(f.meldungsTexte(),
-             (QStringList{"Inhalt der Zelle 004 ist nicht korrekt.", "Inhalt der Zelle 004 ist nicht korrekt."}));
+             (QStringList{zelleFalsch(4), "Inhalt der Zelle 004 ist nicht korrekt."}));
     QVERIFY(!f.kind<QAbstractButton>("EinzelschrittBtn")->isEnabled());
     QVERIFY(!f.l().fenster().startAktiv);
     QCOMPARE(tabelle->model()->index(4, 1).data().toString(), QStringLiteral("zz"));
@@ -1071,7 +1129,7 @@ void TstForm1::bearbeitenUndEnter()
     // Enter: the cell check (one box for the bad cell), then one row further in the
     // table and in the core.
     QTest::keyClick(tabelle, Qt::Key_Return);
-    QCOMPARE(f.meldungsTexte(), QStringList{"Inhalt der Zelle 003 ist nicht korrekt."});
+    QCOMPARE(f.meldungsTexte(), QStringList{zelleFalsch(3)});
     QCOMPARE(tabelle->gewaehlteZeile(), 4);
     QCOMPARE(f.l().datenpfad().zeile(), 4);
     QVERIFY(!f.l().fenster().mikroschrittAktiv);
@@ -1081,6 +1139,31 @@ void TstForm1::bearbeitenUndEnter()
     QTest::keyClick(tabelle, Qt::Key_Return);
     QCOMPARE(f.dialoge.gezeigt.size(), 1);
     QVERIFY(f.l().fenster().mikroschrittAktiv);
+}
+
+// The examples that "Öffnen" offers: lumbra runs all but countdown.obj, whose vzg 500
+// its 8-bit data path cannot carry; the box says why. A new example joins this table.
+void TstForm1::zellpruefungNenntDieGrenzen_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QStringList>("meldungen");
+    const QMap<QString, QStringList> abgelehnt{{QStringLiteral("countdown.obj"), {zelleFalsch(2)}}};
+    const QStringList dateien = QDir(QStringLiteral(TK3_BEISPIELE)).entryList({QStringLiteral("*.obj")}, QDir::Files);
+    QVERIFY(dateien.contains(QStringLiteral("countdown.obj")));
+    for (const QString &d : dateien)
+        QTest::newRow(qPrintable(d)) << d << abgelehnt.value(d);
+}
+
+void TstForm1::zellpruefungNenntDieGrenzen()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QStringList, meldungen);
+    TFenster f;
+    f.dialoge.dateiAntworten = {QStringLiteral(TK3_BEISPIELE "/") + beispiel};
+    f.ausloesen(QStringLiteral("ffnen1"));
+    f.pauseAbwarten();
+    QCOMPARE(f.meldungsTexte(), meldungen);
+    QCOMPARE(f.kind<QAbstractButton>("EinzelschrittBtn")->isEnabled(), meldungen.isEmpty());
 }
 
 void TstForm1::enterInDerLetztenZeile()
@@ -1111,7 +1194,7 @@ void TstForm1::fokusVerlassenPrueftDieZellen()
     anderes->setFocus();
     QCoreApplication::processEvents();
     QCOMPARE(f.meldungsTexte(),
-             (QStringList{"Inhalt der Zelle 009 ist nicht korrekt.", "Inhalt der Zelle 020 ist nicht korrekt."}));
+             (QStringList{zelleFalsch(9), zelleFalsch(20)}));
     QVERIFY(!f.l().fenster().startAktiv);
 }
 

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -348,6 +349,8 @@ void TstMcDlg::abbrechenAendertNichts()
     TFenster f;
     const QByteArray alt = dateiInhalt(f.mikrocodeDatei());
     const auto tabelle0 = f.l().steuerwerk().steuerTabelle0;
+    QAction *wiederherstellen = f.aktion(QStringLiteral("AusgeliefertenMikrocodewiederherstellen1"));
+    QVERIFY(!wiederherstellen->isEnabled());
     f.imDialog = [](QDialog &dialog) {
         auto &d = static_cast<TmcDlg &>(dialog);
         klicken(d.flag0grid, 4, zeileET);
@@ -532,8 +535,8 @@ void TstMcDlg::oeffnenUndSpeichernUnter()
     QCOMPARE(titel, QStringLiteral("Mikrocode editieren [mikrocode.dat]"));
 }
 
-// Mikrocode → "Ausgelieferten Mikrocode wiederherstellen": asks, deletes the own copy and
-// reloads the shipped microcode into the sequencer.
+// Mikrocode → "Ausgelieferten Mikrocode wiederherstellen": enabled only while the own copy
+// exists; asks, deletes the own copy and reloads the shipped microcode into the sequencer.
 void TstMcDlg::ausgeliefertenWiederherstellen()
 {
     TFenster f;
@@ -542,6 +545,8 @@ void TstMcDlg::ausgeliefertenWiederherstellen()
     dateien.eigene = f.datei(QStringLiteral("benutzer/tk3/mikrocode.dat"));
     dateien.schreibbar = [&](const QString &pfad) { return pfad != ausgeliefert; };
     const auto tabelle0 = f.l().steuerwerk().steuerTabelle0;
+    QAction *wiederherstellen = f.aktion(QStringLiteral("AusgeliefertenMikrocodewiederherstellen1"));
+    QVERIFY(!wiederherstellen->isEnabled());
     f.imDialog = [](QDialog &dialog) {
         auto &d = static_cast<TmcDlg &>(dialog);
         klicken(d.flag0grid, 4, zeileET);
@@ -551,6 +556,7 @@ void TstMcDlg::ausgeliefertenWiederherstellen()
     f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
     QVERIFY(QFileInfo::exists(dateien.eigene));
     QVERIFY(!(f.l().steuerwerk().steuerTabelle0 == tabelle0));
+    QTRY_VERIFY(wiederherstellen->isEnabled());
     f.dialoge.gezeigt.clear();
 
     f.dialoge.antworten = {KnopfJa};
@@ -560,6 +566,14 @@ void TstMcDlg::ausgeliefertenWiederherstellen()
     QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Warnung);
     QCOMPARE(f.l().mikrocodeDatei, ausgeliefert);
     QVERIFY(f.l().steuerwerk().steuerTabelle0 == tabelle0);
+    QVERIFY(!wiederherstellen->isEnabled());
+    // The own copy that appears meanwhile (another lumbra wrote it) shows with the menu.
+    QDir().mkpath(QFileInfo(dateien.eigene).absolutePath());
+    QVERIFY(QFile::copy(ausgeliefert, dateien.eigene));
+    auto *menue = f.form().findChild<QMenu *>(QStringLiteral("Mikrocode1"));
+    QVERIFY(menue);
+    emit menue->aboutToShow();
+    QVERIFY(wiederherstellen->isEnabled());
 }
 
 QTEST_MAIN(TstMcDlg)

@@ -1,7 +1,10 @@
 // The tutorial PDF as a reader gets it, read back with pdftotext -bbox (poppler-utils;
 // skipped without it): every word lies inside the printable area of its page, every line of
-// a listing and every command in code font stands whole on one line, as in the HTML source.
+// a listing and every command in code font stands whole on one line, as in the HTML source,
+// and the PDF's text is the source's text, each word as often as there (a line drawn
+// twice, once clipped away, is read twice by a screen reader and by copy and paste).
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -37,6 +40,48 @@ QString normal(const QString &s)
     return s.simplified();
 }
 
+// The words of a text, split at any white space, a no-break space included.
+QStringList woerter(QString text)
+{
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The words a reader of the HTML source sees: the body without its tags; a block's tag
+// separates words, an inline tag does not.
+QStringList quellWoerter(const QString &html)
+{
+    QString body = html.section(QStringLiteral("<body>"), 1).section(QStringLiteral("</body>"), 0, 0);
+    // A numbered list shows its numbers ("1.") before its items.
+    static const QRegularExpression liste(QStringLiteral("<ol\\b[^>]*>(.*?)</ol>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression punkt(QStringLiteral("<li\\b[^>]*>"));
+    QString nummeriert;
+    qsizetype bis = 0;
+    for (auto it = liste.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString inhalt = m.captured(1);
+        int nr = 0;
+        QString neu;
+        qsizetype von = 0;
+        for (auto p = punkt.globalMatch(inhalt); p.hasNext();) {
+            const QRegularExpressionMatch li = p.next();
+            neu += inhalt.mid(von, li.capturedStart() - von) + QStringLiteral(" %1. ").arg(++nr);
+            von = li.capturedEnd();
+        }
+        nummeriert += body.mid(bis, m.capturedStart(1) - bis) + neu + inhalt.mid(von);
+        bis = m.capturedEnd(1);
+    }
+    body = nummeriert + body.mid(bis);
+    static const QRegularExpression block(
+        QStringLiteral("<(/?)(p|br|li|ul|ol|td|th|tr|table|h[1-6]|pre|div|img)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    body.replace(block, QStringLiteral(" "));
+    body.replace(tag, QString());
+    return woerter(entitaeten(body));
+}
+
 } // namespace
 
 class TstTutorium : public QObject
@@ -47,6 +92,7 @@ private slots:
     void imDruckbereich();
     void codeZeilenGanz_data();
     void codeZeilenGanz();
+    void jedesWortWieInDerQuelle();
 
 private:
     QList<TWort> m_woerter;
@@ -146,6 +192,45 @@ void TstTutorium::codeZeilenGanz()
     QFETCH(QString, code);
     const bool ganz = std::any_of(m_zeilen.cbegin(), m_zeilen.cend(), [&](const QString &z) { return z.contains(code); });
     QVERIFY2(ganz, qPrintable(QStringLiteral("\"%1\" is not on one line of the PDF").arg(code)));
+}
+
+void TstTutorium::jedesWortWieInDerQuelle()
+{
+    QFile quelle(QStringLiteral(TK3_TUTORIUM_QUELLE));
+    QVERIFY(quelle.open(QIODevice::ReadOnly));
+    QHash<QString, int> anzahl; // source minus PDF
+    for (const QString &w : quellWoerter(QString::fromUtf8(quelle.readAll())))
+        ++anzahl[w];
+
+    // The page number at each page's foot ("3 / 12") is no text of the source.
+    int seiten = 0;
+    QHash<int, double> unten;
+    for (const TWort &w : m_woerter) {
+        seiten = std::max(seiten, w.seite);
+        unten[w.seite] = std::max(unten.value(w.seite), w.flaeche.center().y());
+    }
+    for (const TWort &w : m_woerter) {
+        const QStringList teile = woerter(w.text);
+        const bool fuss = std::abs(w.flaeche.center().y() - unten.value(w.seite)) <= 1.5
+                          && (w.text == QString::number(w.seite) || w.text == QLatin1String("/")
+                              || w.text == QString::number(seiten));
+        if (fuss)
+            continue;
+        for (const QString &t : teile)
+            --anzahl[t];
+    }
+    QStringList doppelt, fehlt;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it) {
+        if (it.value() < 0)
+            doppelt.append(QStringLiteral("%1 (%2 mehr)").arg(it.key()).arg(-it.value()));
+        else if (it.value() > 0)
+            fehlt.append(QStringLiteral("%1 (%2 weniger)").arg(it.key()).arg(it.value()));
+    }
+    doppelt.sort();
+    fehlt.sort();
+    QVERIFY2(doppelt.isEmpty(), qPrintable(QStringLiteral("words more often in the PDF than in the source: ")
+                                           + doppelt.join(QStringLiteral(", "))));
+    QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("words missing in the PDF: ") + fehlt.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TstTutorium)

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -91,6 +93,8 @@ private slots:
     void fensterFolgtDemTrainer();
     void nebenDemHauptfenster_data();
     void nebenDemHauptfenster();
+    void nebenDemBreiterenHauptfenster();
+    void passtBei150ProzentAuf1024x768();
     void empfangNachVollemUpload_data();
     void empfangNachVollemUpload();
     void vergleichMitAnderemSpeicher();
@@ -168,10 +172,14 @@ void TstTrainerFenster::schalterTasterPulsgeberUndPegel()
     puls->setFocus();
     QTest::keyClick(puls, Qt::Key_Up);
     QCOMPARE(f.trainer.pulsgeber(), 1);
-    QCOMPARE(puls->text(), QStringLiteral("1 Pulse/s"));
+    QCOMPARE(puls->text(), QStringLiteral("1 Puls/s"));
     QCOMPARE(f.cpe(1), 1);
     f.zeit.vorruecken(600);
     QCOMPARE(f.cpe(1), 0);
+    QTest::keyClick(puls, Qt::Key_Up);
+    QCOMPARE(puls->text(), QStringLiteral("2 Pulse/s"));
+    QTest::keyClick(puls, Qt::Key_Down);
+    QCOMPARE(puls->text(), QStringLiteral("1 Puls/s"));
     QTest::keyClick(puls, Qt::Key_Down);
     QCOMPARE(f.trainer.pulsgeber(), 0);
 
@@ -194,6 +202,9 @@ void TstTrainerFenster::fensterFolgtDemTrainer()
     QCOMPARE(f.kind<QPushButton>("SchalterE3")->text(), QStringLiteral("1"));
     QVERIFY(f.eingangsLampe(3));
     QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->value(), 20);
+    QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->text(), QStringLiteral("20 Pulse/s"));
+    f.trainer.setPulsgeber(1);
+    QCOMPARE(f.kind<QSpinBox>("Pulsgeber")->text(), QStringLiteral("1 Puls/s"));
     QVERIFY(f.kind<QRadioButton>("PegelRS232")->isChecked());
     QVERIFY(!f.kind<QRadioButton>("PegelTTL")->isChecked());
     f.trainer.setTaster(true);
@@ -227,6 +238,62 @@ void TstTrainerFenster::nebenDemHauptfenster()
         QCOMPARE(t.right(), h.left() - 1 - 8);
     else
         QCOMPARE(t.left(), h.right() + 1 + 8);
+}
+
+// The main window grows over the trainer beside it (the RAM table shown): the trainer
+// moves beside its frame again, on the screen. One the user moved away stays.
+void TstTrainerFenster::nebenDemBreiterenHauptfenster()
+{
+    TTrainerMitFenster f;
+    f.fenster.hide();
+    QWidget haupt;
+    haupt.resize(60, 40);
+    const QRect frei = haupt.screen()->availableGeometry();
+    haupt.move(frei.left(), frei.top() + 20);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    // The main window's own trainer window, as quarzo makes it.
+    auto *fenster = new TTrainerFenster(f.trainer, f.zeit, &haupt);
+    fenster->nebenZeigen(haupt);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QCOMPARE(fenster->frameGeometry().left(), haupt.frameGeometry().right() + 1 + 8);
+    haupt.resize(300, 40);
+    QTRY_COMPARE(fenster->frameGeometry().left(), haupt.frameGeometry().right() + 1 + 8);
+    QVERIFY(frei.contains(fenster->frameGeometry()));
+    const QPoint weg = fenster->pos() + QPoint(20, 0);
+    fenster->move(weg);
+    haupt.resize(310, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(fenster->pos(), weg);
+}
+
+// For the projector (--zoom 150, everything 1.5 times as large) on a screen of 1024×768:
+// the window with its frame stays on the screen; the part of its column that does not
+// fit scrolls, down to the receiver's table.
+void TstTrainerFenster::passtBei150ProzentAuf1024x768()
+{
+    TTrainerMitFenster f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.fenster));
+    constexpr double zoom = 1.5;
+    const QRect beamer(0, 0, int(1024 / zoom), int(768 / zoom));
+    auto *inhalt = f.kind<QWidget>("Inhalt");
+    // The column is higher than the projector's screen: this is the case to handle.
+    QVERIFY2(inhalt->height() + f.fenster.rahmen().top() + f.fenster.rahmen().bottom() > beamer.height(),
+             qPrintable(QString::number(inhalt->height())));
+    f.fenster.anFlaecheAnpassen(beamer);
+    QCoreApplication::processEvents();
+    const QMargins r = f.fenster.rahmen();
+    const QSize aussen(qCeil((f.fenster.width() + r.left() + r.right()) * zoom),
+                       qCeil((f.fenster.height() + r.top() + r.bottom()) * zoom));
+    QVERIFY2(aussen.width() <= 1024 && aussen.height() <= 768,
+             qPrintable(QStringLiteral("%1x%2").arg(aussen.width()).arg(aussen.height())));
+    // Scrolled down, the word table shows whole, beside the scroll bar.
+    auto *rollen = f.kind<QScrollArea>("Rollbereich");
+    QVERIFY(rollen->verticalScrollBar()->maximum() > 0);
+    rollen->ensureWidgetVisible(f.woerter(), 0, 0);
+    QCoreApplication::processEvents();
+    const QRect tabelle(f.woerter()->mapTo(rollen->viewport(), QPoint(0, 0)), f.woerter()->size());
+    QVERIFY(rollen->viewport()->rect().contains(tabelle));
 }
 
 void TstTrainerFenster::empfangNachVollemUpload_data()
