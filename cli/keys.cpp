@@ -224,6 +224,10 @@ int keys(const QCommandLineParser &aufruf)
         datensatz({a, m.anzeige(), QString::number(z.pc), QString::number(z.ruecksprung), QString::number(z.akkuBefehl),
                    QString::number(z.akkuWert), QString::number(z.flag), b(z.gestoppt), b(z.eingabeLaeuft),
                    b(z.weiterZeigen)});
+        // Output that nobody gets: no further action, and no --save of a state that
+        // the records never showed.
+        if (ausgabeGescheitert())
+            return ExitFehlgeschlagen;
     }
 
     return speicherOptionen.abschliessen(aufruf, dialoge, m.ram());
