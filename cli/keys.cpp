@@ -2,6 +2,7 @@
 #include "unterbefehl.h"
 
 #include "aktionen.h"
+#include "befehlszeile.h"
 #include "benutzeraktion.h"
 #include "datensatz.h"
 #include "datensatzdialoge.h"
@@ -128,13 +129,14 @@ const TAnmeldung anmeldung(befehl);
 int keys(const QCommandLineParser &aufruf)
 {
     // Every argument is checked before anything runs.
-    bool ok = false;
-    const qint64 grenze = aufruf.value(limitOption).toLongLong(&ok);
-    if (!ok || grenze < 0)
-        return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0"));
-    const qint64 zeitGrenze = aufruf.value(zeitLimitOption).toLongLong(&ok);
-    if (!ok || zeitGrenze < 0 || zeitGrenze > std::numeric_limits<qint32>::max())
-        return aufrufFehler(befehl, QStringLiteral("--time-limit braucht eine ganze Zahl von 0 bis 2147483647"));
+    // Numbers are plain decimal digits (dezimalZahl): " 5" or "+5" is a usage error.
+    const std::optional<qint64> grenze = dezimalZahl(aufruf.value(limitOption));
+    if (!grenze)
+        return aufrufFehler(befehl, QStringLiteral("--limit braucht eine ganze Zahl ab 0: '%1'").arg(aufruf.value(limitOption)));
+    const std::optional<qint64> zeitGrenze = dezimalZahl(aufruf.value(zeitLimitOption));
+    if (!zeitGrenze || *zeitGrenze > std::numeric_limits<qint32>::max())
+        return aufrufFehler(befehl, QStringLiteral("--time-limit braucht eine ganze Zahl von 0 bis 2147483647: '%1'")
+                                        .arg(aufruf.value(zeitLimitOption)));
     const QString inputs = aufruf.value(inputsOption);
     if (!bitsGueltig(inputs))
         return aufrufFehler(befehl, QStringLiteral("--inputs braucht vier Zeichen 0 oder 1"));
@@ -153,10 +155,10 @@ int keys(const QCommandLineParser &aufruf)
                      [](const TEingangsStufe &x, const TEingangsStufe &y) { return x.ab < y.ab; });
     QList<quint16> haltepunkte;
     for (const QString &wert : aufruf.values(breakOption)) {
-        static const QRegularExpression adresse(QStringLiteral("^[0-9]{1,3}$"));
-        if (!adresse.match(wert).hasMatch() || wert.toInt() > 127)
+        const std::optional<qint64> adresse = dezimalZahl(wert);
+        if (!adresse || *adresse > 127)
             return aufrufFehler(befehl, QStringLiteral("--break braucht eine Adresse von 0 bis 127: '%1'").arg(wert));
-        haltepunkte.append(quint16(wert.toInt()));
+        haltepunkte.append(quint16(*adresse));
     }
     const bool verfolgen = aufruf.isSet(traceOption);
     const QStringList liste = aufruf.positionalArguments();
@@ -195,8 +197,8 @@ int keys(const QCommandLineParser &aufruf)
     // No one is there to answer the save question: NEU is the plain reset.
     m.ram().mitSichernFrage = false;
     m.versionLesen = programmVersion;
-    m.laufGrenze = grenze;
-    m.laufZeitGrenze = double(zeitGrenze);
+    m.laufGrenze = *grenze;
+    m.laufZeitGrenze = double(*zeitGrenze);
     m.limitErreicht = [] { datensatz({QStringLiteral("limit")}); };
     m.haltepunktErreicht = [](quint16 adresse) { datensatz({QStringLiteral("haltepunkt"), fix3(adresse)}); };
     // The step-back history costs a RUN time at every instruction: kept only for BACK.
@@ -224,6 +226,10 @@ int keys(const QCommandLineParser &aufruf)
         datensatz({a, m.anzeige(), QString::number(z.pc), QString::number(z.ruecksprung), QString::number(z.akkuBefehl),
                    QString::number(z.akkuWert), QString::number(z.flag), b(z.gestoppt), b(z.eingabeLaeuft),
                    b(z.weiterZeigen)});
+        // Output that nobody gets: no further action, and no --save of a state that
+        // the records never showed.
+        if (ausgabeGescheitert())
+            return ExitFehlgeschlagen;
     }
 
     return speicherOptionen.abschliessen(aufruf, dialoge, m.ram());

@@ -25,7 +25,9 @@ void allgemeineHilfe(QTextStream &s)
     s << "\nAusgabe: UTF-8, ein Satz je Zeile, Felder durch einen Tabulator getrennt; ein Text steht\n"
          "zuletzt und darf Tabulatoren enthalten. Ein Zeilenumbruch darin erscheint als \\r, jedes\n"
          "andere Steuerzeichen (Codes unter 32 außer dem Tabulator, 127 bis 159) als \\x und zwei\n"
-         "Hexziffern (ESC als \\x1b); ein Backslash bleibt, wie er ist.\n";
+         "Hexziffern (ESC als \\x1b); ein Backslash bleibt, wie er ist. Kann die Ausgabe nicht\n"
+         "geschrieben werden (voller Datenträger, geschlossene Standardausgabe), meldet tk3 das auf\n"
+         "dem Standardfehler und endet mit dem Rückgabewert 1.\n";
     s << "\nOptionen:\n" << optionenListe({hilfeOption(), versionOption});
 }
 
@@ -33,6 +35,8 @@ void allgemeineHilfe(QTextStream &s)
 
 int main(int argc, char *argv[])
 {
+    // Before Qt opens anything that could take the number of a closed channel.
+    standardKanaeleSichern();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tk3"));
     // Qt's German texts as the windows load them, so that a file's reason reads as in
@@ -41,7 +45,7 @@ int main(int argc, char *argv[])
     parserTexteEinsetzen();
     if (const auto fehler = ungueltigesArgument(argc, argv)) {
         err() << "tk3: " << *fehler << "\n";
-        return ExitAufruf;
+        return ausgabeAbschliessen(ExitAufruf, QStringLiteral("tk3"));
     }
 
     // Options of tk3 itself stand before the subcommand; everything from the
@@ -53,6 +57,8 @@ int main(int argc, char *argv[])
     const QStringList argumente = aufruf.positionalArguments();
 
     int status = ExitAufruf;
+    // Who speaks in a message on standard error: "tk3" or "tk3 keys".
+    QString wer = QStringLiteral("tk3");
     if (aufruf.isSet(hilfeOption())) {
         allgemeineHilfe(aus());
         status = ExitOk;
@@ -73,10 +79,10 @@ int main(int argc, char *argv[])
             err() << "tk3: unbekannter Unterbefehl '" << name << "'\n";
             allgemeineHilfe(err());
         } else {
+            wer += QLatin1Char(' ') + name;
             status = (*befehl)->starten(argumente.mid(1));
         }
     }
-    aus().flush();
-    err().flush();
-    return status;
+    // Exit status 0 only when everything printed reached its reader.
+    return ausgabeAbschliessen(status, wer);
 }

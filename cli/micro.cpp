@@ -142,6 +142,9 @@ int micro(const QCommandLineParser &aufruf)
     for (qsizetype i = 0; i < aktionen.size(); ++i) {
         benutzeraktion(dialoge, [&] { lumbraAktionAusfuehren(lumbra, aktionen[i]); });
         zustandDrucken(argumente[i], lumbra);
+        // Output that nobody gets: no further action, and no --save (as tk3 keys).
+        if (ausgabeGescheitert())
+            return ExitFehlgeschlagen;
     }
 
     return speicherOptionen.abschliessen(aufruf, dialoge, lumbra.ram());

@@ -106,16 +106,28 @@ TZoom zoomLesen(int argc, const char *const argv[])
         } else {
             continue;
         }
-        bool ok = false;
-        const int prozent = wert.toInt(&ok);
-        if (!ok || prozent < 100 || prozent > 300) {
+        const std::optional<qint64> prozent = dezimalZahl(QString::fromLatin1(wert));
+        if (!prozent || *prozent < 100 || *prozent > 300) {
             zoom.fehler = QCoreApplication::translate("main", "--zoom braucht eine ganze Zahl von 100 bis 300: '%1'")
                               .arg(QString::fromLocal8Bit(wert));
             zoom.prozent = 100;
         } else {
-            zoom.prozent = prozent;
+            zoom.prozent = int(*prozent);
             zoom.fehler.clear();
         }
     }
     return zoom;
+}
+
+std::optional<qint64> dezimalZahl(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 zahl = text.toLongLong(&ok); // digits only: fails just for a number too large
+    return ok ? std::optional<qint64>(zahl) : std::nullopt;
 }

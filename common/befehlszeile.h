@@ -16,6 +16,11 @@ class QCommandLineParser;
 // arguments (Windows).
 std::optional<QString> ungueltigesArgument(int argc, const char *const argv[]);
 
+// A number as every option of the kit takes it: decimal digits only, a leading zero
+// allowed; a blank, a sign or anything else makes it no number. Nothing also when it
+// is too large for qint64.
+std::optional<qint64> dezimalZahl(QStringView text);
+
 // The size of a program's windows for a projector: "--zoom PROZENT" or "--zoom=PROZENT",
 // 100 to 300. It has to be known before the application starts (Qt's scale factor), so
 // it is read from the raw arguments.

@@ -32,6 +32,8 @@ private slots:
     void hilfe();
     void aufrufFehler_data();
     void aufrufFehler();
+    void zahlen_data();
+    void zahlen();
     void nichtUtf8();
     void version();
     void versionAusDemVersionsblock();
@@ -159,6 +161,57 @@ void TstTk3Aufruf::aufrufFehler()
     QCOMPARE(fehler.value(0), meldung);
     if (!aufruf.isEmpty())
         QCOMPARE(fehler.value(1), aufruf);
+}
+
+// Every number on tk3's command line is plain decimal digits: no blank, no sign (a
+// leading zero is fine). Anything else is a usage error that shows the value, never a
+// number read some other way.
+void TstTk3Aufruf::zahlen_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QString>("meldung"); // after "tk3 keys: "; empty: accepted
+
+    const QList<QPair<QString, QString>> optionen{
+        {"--limit", "--limit braucht eine ganze Zahl ab 0: '%1'"},
+        {"--time-limit", "--time-limit braucht eine ganze Zahl von 0 bis 2147483647: '%1'"},
+        {"--break", "--break braucht eine Adresse von 0 bis 127: '%1'"},
+        {"--inputs-at", "--inputs-at braucht MS=BITS, MS Millisekunden ab 0 (Ziffern, wahlweise mit Dezimalpunkt), "
+                        "BITS vier Zeichen 0 oder 1: '%1'"},
+    };
+    const QStringList falsch{" 5", "+5", "5 ", "-1", "x", "5\t"};
+    for (const auto &[option, meldung] : optionen) {
+        // --inputs-at's number stands before its BITS.
+        const QString hinten = option == QLatin1String("--inputs-at") ? QStringLiteral("=0100") : QString();
+        for (const QString &w : falsch) {
+            QTest::addRow("%s '%s'", qPrintable(option), qPrintable(w))
+                << option << w + hinten << meldung.arg(w + hinten);
+        }
+        QTest::addRow("%s 05", qPrintable(option)) << option << "05" + hinten << QString();
+        QTest::addRow("%s 5", qPrintable(option)) << option << "5" + hinten << QString();
+    }
+    QTest::newRow("--limit zu groß") << "--limit" << "99999999999999999999"
+                                     << "--limit braucht eine ganze Zahl ab 0: '99999999999999999999'";
+    QTest::newRow("--break 0127") << "--break" << "0127" << QString();
+    QTest::newRow("--break 128") << "--break" << "128" << "--break braucht eine Adresse von 0 bis 127: '128'";
+}
+
+void TstTk3Aufruf::zahlen()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, wert);
+    QFETCH(QString, meldung);
+    const TTk3Ergebnis e = tk3({QStringLiteral("keys"), option, wert});
+    if (meldung.isEmpty()) {
+        QCOMPARE(e.err, QString());
+        QCOMPARE(e.status, 0);
+        return;
+    }
+    QCOMPARE(e.status, 2);
+    QCOMPARE(e.aus, QStringList{}); // checked before anything runs
+    const QStringList fehler = e.err.split(QLatin1Char('\n'));
+    QCOMPARE(fehler.value(0), QStringLiteral("tk3 keys: ") + meldung);
+    QCOMPARE(fehler.value(1), keysAufruf);
 }
 
 // A file name that is not UTF-8 is refused before anything runs, never read or written

@@ -21,6 +21,10 @@ private slots:
         QTest::newRow("zu klein") << QList<QByteArray>{"--zoom", "99"} << 100 << true;
         QTest::newRow("zu groß") << QList<QByteArray>{"--zoom=301"} << 100 << true;
         QTest::newRow("keine Zahl") << QList<QByteArray>{"--zoom", "1.5"} << 100 << true;
+        // Plain decimal digits, as every number on the kit's command lines.
+        for (const char *wert : {" 150", "+150", "150 ", "-1", "x"})
+            QTest::addRow("'%s'", wert) << QList<QByteArray>{"--zoom", wert} << 100 << true;
+        QTest::newRow("führende Null") << QList<QByteArray>{"--zoom=0150"} << 150 << false;
         QTest::newRow("der letzte gilt") << QList<QByteArray>{"--zoom", "abc", "--zoom", "120"} << 120 << false;
         QTest::newRow("Wert fehlt") << QList<QByteArray>{"--zoom"} << 100 << false; // the parser's usage error
     }
