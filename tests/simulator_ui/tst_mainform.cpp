@@ -1698,7 +1698,8 @@ void TstMainForm::bearbeitungenRueckgaengig()
     QVERIFY(!wieder->isEnabled());
     QVERIFY(rueck->isEnabled());
 
-    // "RAM löschen" is one edit of every cell.
+    // "RAM löschen" is one edit of every cell (the edited cells are not saved first).
+    f.dialoge.antworten << KnopfNein;
     f.menue("RAMLschen1")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(f.m().speicher().zelle(0), QStringLiteral("00.000"));
