@@ -198,6 +198,9 @@ void Tasmform::OeffnenBtnClick()
         titelSetzen(pfad);
         m_assembler.listingLoeschen();
         DestEdit->clear();
+        // The faults were the other source's.
+        FehlerListe->clear();
+        FormResize();
     });
 }
 

@@ -530,6 +530,17 @@ void TstAsmForm::fehlerListe()
     QCOMPARE(liste->count(), 0);
     QVERIFY(!liste->isVisible());
     QCOMPARE(u.form.SourceEdit->height(), volleHoehe);
+
+    // Another source opened: the faults of the one before go with it.
+    u.quelle(QStringLiteral("progr:\nab\nende\n"));
+    u.form.assemBtnClick();
+    QCOMPARE(liste->count(), 1);
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("umlaute_cr.asm")};
+    u.form.OeffnenBtnClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(liste->count(), 0);
+    QVERIFY(!liste->isVisible());
+    QCOMPARE(u.form.SourceEdit->height(), volleHoehe);
 }
 
 // The gutter numbers the lines beside the text: as wide as the highest number's digits.
