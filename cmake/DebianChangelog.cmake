@@ -1,7 +1,8 @@
 # Writes the Debian changelog of the package from CHANGELOG.md, compressed as Debian wants
 # it (gzip -9n, no name or time inside). Each "## VERSION (YYYY-MM-DD)" section becomes one
 # entry, its "### Title" headings "[ Title ]", its "- " items "*" items wrapped to 78
-# columns. Run at build time:
+# columns; a section "## Unveröffentlicht" (work for the next version) is left out. Run at
+# build time:
 #   cmake -DQUELLE=CHANGELOG.md -DZIEL=changelog.gz -DPAKET=tk3-lernpaket
 #         -DBETREUER="Name <address>" -DGZIP=/bin/gzip -P DebianChangelog.cmake
 cmake_minimum_required(VERSION 3.21)
@@ -46,6 +47,7 @@ set(text "")
 set(eintrag "")   # the entry being collected
 set(punkt "")     # the item being collected
 set(ende "")      # the entry's trailer line
+set(ueberspringen FALSE) # inside "## Unveröffentlicht"
 macro(punkt_schliessen)
   if(NOT punkt STREQUAL "")
     punkt_anhaengen("${punkt}" eintrag)
@@ -63,6 +65,7 @@ endmacro()
 
 foreach(zeile IN LISTS zeilen)
   if(zeile MATCHES "^## ([0-9.]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+    set(ueberspringen FALSE)
     eintrag_schliessen()
     if(NOT text STREQUAL "")
       string(APPEND text "\n")
@@ -79,10 +82,15 @@ foreach(zeile IN LISTS zeilen)
     endif()
     set(eintrag "${PAKET} (${version}) unstable; urgency=medium\n\n")
     set(ende " -- ${BETREUER}  ${wt}, ${tag} ${monatsname} ${jahr} 12:00:00 +0000\n")
+  elseif(zeile STREQUAL "## Unveröffentlicht")
+    # What is done for the next version and not yet in a package: left out until it
+    # gets its version and date.
+    eintrag_schliessen()
+    set(ueberspringen TRUE)
   elseif(zeile MATCHES "^## ")
     message(FATAL_ERROR "${QUELLE}: a version needs its date, \"## VERSION (YYYY-MM-DD)\": ${zeile}")
-  elseif(ende STREQUAL "")
-    # Before the first version: the file's introduction.
+  elseif(ende STREQUAL "" OR ueberspringen)
+    # Before the first version: the file's introduction; or the unreleased section.
   elseif(zeile MATCHES "^### (.*)$")
     set(titel "${CMAKE_MATCH_1}")
     punkt_schliessen()
