@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 using namespace LumbraTexte;
 
 TLumbra::TLumbra(IDialoge &dialoge, IZeitbasis &zeit, QObject *parent)
@@ -204,20 +206,43 @@ void TLumbra::Befehlausfuehren1Click()
 {
     if (!m_steuerwerk.mikrocodeDa())
         return;
-    for (int i = 0; i < befehlHoechstens; ++i) {
+    // In the window a machine that comes back to the state it had one or two triggers
+    // before stays in that loop for ever (the shipped microcode dispatches a hlt to itself,
+    // two micro-steps a round): it stops there instead of running on to the limit. tk3
+    // keeps the limit, so that its records and BACK stay as they were.
+    struct TStand
+    {
+        TDatenpfad::TZustand dp;
+        TSteuerwerk::TZustand sw;
+        bool operator==(const TStand &) const = default;
+    };
+    const auto stand = [this] {
+        TStand s{m_datenpfad.zustand(), m_steuerwerk.zustand()};
+        s.dp.toreAktiv = 0; // which gates count as active is the drawing's, not the machine's
+        return s;
+    };
+    std::optional<TStand> zuvor[2];
+    bool kreist = false;
+    for (int i = 0; i < befehlHoechstens && !kreist; ++i) {
         trigger();
         if (m_steuerwerk.mpcZaehler() == 1) {
             amHaltepunkt();
             return;
         }
+        if (ausfuehrlicheMeldungen) {
+            const TStand jetzt = stand();
+            kreist = jetzt == zuvor[0] || jetzt == zuvor[1];
+            zuvor[1] = zuvor[0];
+            zuvor[0] = jetzt;
+        }
     }
     if (!ausfuehrlicheMeldungen)
         return;
-    // No fetch began: the shipped microcode dispatches a hlt to itself for ever.
     const quint16 pc = m_datenpfad.PC.registerInhalt();
     const bool hlt = m_datenpfad.zelleGueltig(pc) && *speicher().felder(pc).befehl == 1;
-    const QString meldung = hlt ? text(befehlHlt).arg(Dreistellig(pc))
-                                : text(befehlOhneEnde).arg(befehlHoechstens).arg(Dreistellig(pc));
+    const QString meldung = hlt      ? text(befehlHlt).arg(Dreistellig(pc))
+                            : kreist ? text(befehlKreist).arg(Dreistellig(pc))
+                                     : text(befehlOhneEnde).arg(befehlHoechstens).arg(Dreistellig(pc));
     m_dialoge.meldung({TMeldungsArt::Information, meldung, KnopfOk});
 }
 

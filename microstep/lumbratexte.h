@@ -26,6 +26,7 @@ inline constexpr const char *titel = QT_TRANSLATE_NOOP("TLumbra", "Lumbra ");
 inline constexpr const char *zelleGrenzen = QT_TRANSLATE_NOOP("TLumbra", "Lumbra nimmt nur Speicherwörter wie 05.017 mit einem Befehlscode bis 29 und einem Operanden bis 255 an: Sein Datenpfad trägt 8 Bit.");
 inline constexpr const char *befehlHlt = QT_TRANSLATE_NOOP("TLumbra", "Das Programm ist angehalten (hlt in Zelle %1).");
 inline constexpr const char *befehlOhneEnde = QT_TRANSLATE_NOOP("TLumbra", "Nach %1 Mikroschritten hat kein neuer Befehl begonnen: Der Befehl in Zelle %2 endet mit diesem Mikrocode nicht.");
+inline constexpr const char *befehlKreist = QT_TRANSLATE_NOOP("TLumbra", "Der Befehl in Zelle %1 endet mit diesem Mikrocode nicht: Die Mikroschritte wiederholen sich, ohne dass sich etwas ändert.");
 inline constexpr const char *haltepunktBei = QT_TRANSLATE_NOOP("TLumbra", "Haltepunkt bei Zelle %1");
 
 // The microcode's files: the user's own copy, going back to the shipped one, the filter.

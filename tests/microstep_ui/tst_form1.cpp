@@ -568,8 +568,8 @@ void TstForm1::befehlOhneNaechstenBefehl_data()
     QTest::addColumn<QStringList>("meldungen");
     QTest::newRow("hlt") << "01.000" << QStringList{"Das Programm ist angehalten (hlt in Zelle 000)."};
     QTest::newRow("cpe ohne Ports") << "16.001"
-                                    << QStringList{"Nach 300 Mikroschritten hat kein neuer Befehl begonnen: Der "
-                                                   "Befehl in Zelle 000 endet mit diesem Mikrocode nicht."};
+                                    << QStringList{"Der Befehl in Zelle 000 endet mit diesem Mikrocode nicht: Die "
+                                                   "Mikroschritte wiederholen sich, ohne dass sich etwas ändert."};
     QTest::newRow("lda") << "05.010" << QStringList{};
 }
 
@@ -588,6 +588,8 @@ void TstForm1::befehlOhneNaechstenBefehl()
         QCOMPARE(m.art, TMeldungsArt::Information);
     // Ended at the next fetch exactly when there is no box.
     QCOMPARE(f.l().steuerwerk().mpcZaehler() == 1, meldungen.isEmpty());
+    // A loop is seen within its first rounds, not after 300 micro-steps.
+    QVERIFY(f.l().verlauf().anzahl() < 10);
 }
 
 // A click on an address marks the cell with a dot and again clears it; "Öffnen" clears
