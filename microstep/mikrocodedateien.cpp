@@ -1,6 +1,7 @@
 #include "mikrocodedateien.h"
 
 #include "benutzeraktion.h"
+#include "datenordner.h"
 #include "dialoge.h"
 #include "lumbra.h"
 #include "lumbratexte.h"
@@ -83,7 +84,12 @@ bool TMikrocodeDateien::oeffnen()
 
 bool TMikrocodeDateien::speichernUnter()
 {
-    const QString pfad = m_lumbra.dialoge().dateiSpeichern(mikrocodeDialog(true));
+    // Beside the editor's file where the user may write there (not beside the shipped one
+    // of an installed kit), else in the user's documents.
+    TDateiDialog dialog = mikrocodeDialog(true);
+    const QString datei = m_editorDatei.isEmpty() ? m_lumbra.mikrocodeDatei : m_editorDatei;
+    dialog.startOrdner = speicherOrdner(datei.isEmpty() ? QString() : QFileInfo(datei).absolutePath());
+    const QString pfad = m_lumbra.dialoge().dateiSpeichern(dialog);
     if (pfad.isEmpty())
         return false;
     if (!benutzeraktion(m_lumbra.dialoge(), [&] { m_lumbra.mikrocode().AllesSpeichern(pfad); }))

@@ -274,6 +274,8 @@ void TstMikrocodeDateien::oeffnenUndSpeichernUnter()
     t.f.dialoge.dateiAntworten = {kopie};
     QVERIFY(t.d.speichernUnter());
     QVERIFY(t.f.dialoge.dateiDialoge.last().ueberschreibenFragen);
+    // It started beside the editor's file, a folder the user may write.
+    QCOMPARE(t.f.dialoge.dateiDialoge.last().startOrdner, QFileInfo(andere).absolutePath());
     QCOMPARE(zeilen(kopie), t.f.l.mikrocode().zeilen());
     QCOMPARE(zeilen(kopie).value(1 + 11), QStringLiteral("anders"));
     QCOMPARE(t.d.editorDatei(), kopie);
