@@ -119,6 +119,26 @@ TZoom zoomLesen(int argc, const char *const argv[])
     return zoom;
 }
 
+int zoomFuerBildschirm(int prozent, QSize fenster, QSize frei)
+{
+    for (int p = prozent; p > 100; --p) {
+        // Whole pixels, rounded up as the scaled window may come out.
+        const int breite = (fenster.width() * p + 99) / 100 + zoomRahmen.width();
+        const int hoehe = (fenster.height() * p + 99) / 100 + zoomRahmen.height();
+        if (breite <= frei.width() && hoehe <= frei.height())
+            return p;
+    }
+    return 100;
+}
+
+QString zoomVerkleinert(int gewuenscht, int passend)
+{
+    return QCoreApplication::translate("main", "--zoom %1 ist für diesen Bildschirm zu groß: Die Fenster sind auf %2 % "
+                                               "vergrößert.")
+        .arg(gewuenscht)
+        .arg(passend);
+}
+
 std::optional<qint64> dezimalZahl(QStringView text)
 {
     if (text.isEmpty())

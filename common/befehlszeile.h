@@ -5,6 +5,7 @@
 // write a file the user never named. Such an argument is refused instead.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -30,6 +31,15 @@ struct TZoom
     QString fehler;       // set when the value is no whole number from 100 to 300
 };
 TZoom zoomLesen(int argc, const char *const argv[]);
+
+// The largest zoom from 100 up to prozent at which a window of the size fenster (at 100 %,
+// without its frame) fits into frei with the frame the desktop adds (not scaled: about
+// zoomRahmen pixels across and down). 100 when not even that fits: the windows are not
+// made smaller than designed.
+inline constexpr QSize zoomRahmen{16, 48};
+int zoomFuerBildschirm(int prozent, QSize fenster, QSize frei);
+// The line that says so, on standard error and in the window's status.
+QString zoomVerkleinert(int gewuenscht, int passend);
 
 // "--name" for an option's long name, "-n" for a single letter: as the user types it.
 QString mitStrichen(const QString &name);

@@ -24,7 +24,12 @@ void mittigStellen(QWidget &fenster)
         return;
     const QRect frei = bildschirm->availableGeometry();
     const QRect rahmen = fenster.frameGeometry();
-    fenster.move(frei.center() - QPoint(rahmen.width() / 2, rahmen.height() / 2));
+    QPoint ort = frei.center() - QPoint(rahmen.width() / 2, rahmen.height() / 2);
+    // A window larger than the screen keeps its title and menu bar on it: the top left
+    // corner first.
+    ort.setX(qMax(ort.x(), frei.left()));
+    ort.setY(qMax(ort.y(), frei.top()));
+    fenster.move(ort);
 }
 
 void tutoriumOeffnen(IDialoge &dialoge, const QString &programmPfad, const QString &fehltMeldung,

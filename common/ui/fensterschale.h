@@ -16,7 +16,8 @@ class QWidget;
 // A menu item with its caption translated in the window's context and its object name.
 QAction *menuePunkt(QMenu *menue, const char *kontext, const char *name, const char *text);
 
-// Puts the window in the middle of its screen's free area, its frame included.
+// Puts the window in the middle of its screen's free area, its frame included; a window
+// larger than that area keeps its top left corner (title and menu bar) on it.
 void mittigStellen(QWidget &fenster);
 
 // For a window's destructor: its children live on until QWidget's destructor deletes them,

@@ -6,11 +6,14 @@
 #include "uebersetzungen.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+QString s_zoomHinweis;
 
 void einrichten(QCoreApplication &app, const TProgrammAngaben &angaben, QCommandLineParser &parser)
 {
@@ -109,8 +112,23 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
         }
         std::exit(2);
     }
-    // The scale factor must be set before the application exists.
-    const TZoom zoom = zoomLesen(argc, argv);
+    // The scale factor must be set before the application exists; whether the windows
+    // fit the screen at it is asked of an application without it, which goes again.
+    TZoom zoom = zoomLesen(argc, argv);
+    if (zoom.prozent > 100 && angaben.fenster.isValid() && fensterSystemDa()) {
+        QSize frei;
+        {
+            QApplication messen(argc, argv);
+            if (const QScreen *bildschirm = QGuiApplication::primaryScreen())
+                frei = bildschirm->availableGeometry().size();
+        }
+        const int passend = frei.isValid() ? zoomFuerBildschirm(zoom.prozent, angaben.fenster, frei) : zoom.prozent;
+        if (passend < zoom.prozent) {
+            s_zoomHinweis = zoomVerkleinert(zoom.prozent, passend);
+            std::fprintf(stderr, "%s: %s\n", qPrintable(angaben.dateiname), s_zoomHinweis.toLocal8Bit().constData());
+            zoom.prozent = passend;
+        }
+    }
     if (zoom.prozent != 100)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.prozent / 100.0));
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -119,6 +137,11 @@ std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TPr
     einrichten(*app, angaben, parser);
     parser.process(*app); // passed above
     return app;
+}
+
+QString zoomHinweis()
+{
+    return s_zoomHinweis;
 }
 
 QString startDatei(const QCommandLineParser &parser)

@@ -1,6 +1,7 @@
 // The start of a program with windows: its name and version (read from the program
 // file's own version block, as the caption shows it), Qt's own texts in German, the
-// program's translation from "sprachen" in the data folder, and its command line. "--help" and
+// program's translation from "sprachen" in the data folder, its command line, and a zoom
+// that the screen can hold. "--help" and
 // "--version" and the usage errors are answered before the window system is touched, so
 // they also work on a terminal without a display.
 #pragma once
@@ -20,6 +21,9 @@ struct TProgrammAngaben
     std::function<void(QCommandLineParser &)> optionen = {};
     // Checks the values of the program's own options; a message is a usage error.
     std::function<std::optional<QString>(const QCommandLineParser &)> pruefen = {};
+    // The largest main window at 100 %, without its frame: a --zoom that would make it
+    // larger than the screen is reduced to what fits (empty: no check).
+    QSize fenster = {};
 };
 
 // Sets up the parser (help, version, the program's own options, the optional RAM image
@@ -31,6 +35,10 @@ struct TProgrammAngaben
 // window system is there, and ends the program with status 2.
 std::unique_ptr<QApplication> programmStarten(int &argc, char *argv[], const TProgrammAngaben &angaben,
                                               QCommandLineParser &parser);
+
+// After a --zoom that was too large for the screen: the line that says to what it was
+// reduced (also on standard error), for the window's status; empty otherwise.
+QString zoomHinweis();
 
 // The RAM image named on the command line (a launcher's file), as an absolute path;
 // empty when none was given.

@@ -320,6 +320,12 @@ void TForm1::starten()
         spaeter([this] { m_lumbra.dateiOeffnen(m_startDatei); });
 }
 
+void TForm1::hinweisZeigen(const QString &text)
+{
+    m_startHinweis = text;
+    zustandZeigen();
+}
+
 void TForm1::aktion(const TLumbraAktion &aktion)
 {
     spaeter([this, aktion] { lumbraAktionAusfuehren(m_lumbra, aktion); });
@@ -382,8 +388,11 @@ void TForm1::zustandZeigen()
     Mikroschrittzurueck1->setEnabled(z.zurueckAktiv);
     Rueckgaengig1->setEnabled(z.zurueckAktiv);
     Wiederholen1->setEnabled(z.wiederholenAktiv);
-    // The hint of what the mouse is over; else the breakpoint the machine stands at.
-    m_panel1->setText(z.hinweis.isEmpty() ? z.haltText : z.hinweis);
+    // The hint of what the mouse is over; else the breakpoint the machine stands at; else
+    // the note of the start, until the first hint or stop takes its place.
+    if (!z.hinweis.isEmpty() || !z.haltText.isEmpty())
+        m_startHinweis.clear();
+    m_panel1->setText(!z.hinweis.isEmpty() ? z.hinweis : !z.haltText.isEmpty() ? z.haltText : m_startHinweis);
     Wiederherstellen1->setEnabled(z.eigenerMikrocode);
 }
 

@@ -32,6 +32,9 @@ public:
     // The window's outer size; the client area is what the window frame leaves of it.
     static constexpr int aussenBreite = 811;
     static constexpr int aussenHoehe = 600;
+    // A note in the status bar (the zoom reduced to what the screen holds) until the first
+    // hint or stop takes its place.
+    void hinweisZeigen(const QString &text);
 
     // programmPfad: the program's folder (help documents lie in its sub-folder "Hilfe");
     // dokumentOeffnen hands a help document to the desktop's viewer.
@@ -125,6 +128,7 @@ private:
     QAction *Befehlausfuehren1 = nullptr;
     QAction *m_befehlKnopf = nullptr;
     QAction *Mikroschrittzurueck1 = nullptr;
+    QString m_startHinweis;
     QAction *Rueckgaengig1 = nullptr;
     QAction *Wiederholen1 = nullptr;
     QAction *Wiederherstellen1 = nullptr;

@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
         argc, argv,
         {QStringLiteral("Lumbra"), QStringLiteral("lumbra"),
          QT_TRANSLATE_NOOP("main", "Der Datenpfad des Mikroprozessorsystems TK3, Mikroschritt für Mikroschritt"),
-         [&microcode](QCommandLineParser &p) { p.addOption(microcode); }},
+         [&microcode](QCommandLineParser &p) { p.addOption(microcode); }, {},
+         QSize(TForm1::aussenBreite, TForm1::aussenHoehe)},
         parser);
     // Absolute, so that the editor's caption and OK do not depend on the start folder.
     const QString mikrocode = parser.isSet(microcode) ? QFileInfo(parser.value(microcode)).absoluteFilePath() : QString();
@@ -35,5 +36,6 @@ int main(int argc, char *argv[])
     dialoge.setEltern(&lumbra.form());
     lumbra.form().startDateiSetzen(startDatei(parser));
     lumbra.form().show();
+    lumbra.form().hinweisZeigen(zoomHinweis());
     return app->exec();
 }

@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
                                           if (TPortNamen().einrichten(p, &fehler))
                                               return std::nullopt;
                                           return fehler;
-                                      }},
+                                      },
+                                      TMainForm::groessteGroesse},
                                      parser);
 
     TEchtzeit zeit;
@@ -47,5 +48,6 @@ int main(int argc, char *argv[])
     dialoge.setEltern(&quarzo.form());
     quarzo.form().startDateiSetzen(startDatei(parser));
     quarzo.form().show();
+    quarzo.form().hinweisZeigen(zoomHinweis());
     return app->exec();
 }

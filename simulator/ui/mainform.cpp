@@ -457,8 +457,19 @@ void TMainForm::aktion(std::function<void()> handler)
     m_schlange.einreihen([this, handler = std::move(handler)] { ausfuehren(handler); });
 }
 
+void TMainForm::hinweisZeigen(const QString &text)
+{
+    m_hinweis = text;
+    zustandZeigen();
+}
+
 void TMainForm::ausfuehren(const std::function<void()> &handler)
 {
+    // The note of the start is read once the user acts.
+    if (!m_hinweis.isEmpty()) {
+        m_hinweis.clear();
+        zustandZeigen();
+    }
     ++m_aktionsTiefe;
     benutzeraktion(m_dialoge, handler);
     --m_aktionsTiefe;
@@ -573,7 +584,7 @@ void TMainForm::zustandZeigen()
     InterruptLH->setChecked(z.interruptWahl == TInterruptWahl::LH);
     Upload1->setEnabled(z.uploadAktiv);
     Label2->setText(z.label2);
-    Label3->setText(z.haltText);
+    Label3->setText(z.haltText.isEmpty() ? m_hinweis : z.haltText);
     for (int i = 0; i < m_tempoItems.size(); ++i)
         m_tempoItems[i]->setChecked(TMaschine::tempi[std::size_t(i)] == z.tempo);
 

@@ -30,6 +30,13 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The largest the window grows at 100 % (RAM table and instruction column shown), for
+    // the zoom that the screen can hold.
+    static constexpr QSize groessteGroesse{840, 440};
+    // A note under the key field (the zoom reduced to what the screen holds) until the
+    // user's first action; a breakpoint's text goes before it.
+    void hinweisZeigen(const QString &text);
+
     // programmPfad: the program's folder (help documents lie in its sub-folder "Hilfe");
     // dokumentOeffnen hands a help document to the desktop's viewer.
     TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &programmPfad,
@@ -138,6 +145,7 @@ private:
     QAction *InterruptLH = nullptr;
     QAction *Upload1 = nullptr;
     QAction *Schrittzurueck1 = nullptr;
+    QString m_hinweis;
     QAction *Rueckgaengig1 = nullptr;
     QAction *Wiederholen1 = nullptr;
     // "Ansicht" > "Tempo", one item a tempo of TMaschine::tempi.

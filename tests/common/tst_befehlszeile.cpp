@@ -40,6 +40,35 @@ private slots:
         QCOMPARE(z.prozent, prozent);
         QCOMPARE(!z.fehler.isEmpty(), fehler);
     }
+
+    // The zoom that the screen can hold: the window at that size with the desktop's frame
+    // fits the free area; never less than 100.
+    void zoomFuerDenBildschirm_data()
+    {
+        QTest::addColumn<int>("gewuenscht");
+        QTest::addColumn<QSize>("fenster");
+        QTest::addColumn<QSize>("frei");
+        QTest::addColumn<int>("passend");
+        const QSize lumbra(811, 600);
+        const QSize quarzo(840, 440);
+        QTest::newRow("passt") << 150 << lumbra << QSize(2560, 1400) << 150;
+        QTest::newRow("300 auf Full HD") << 300 << lumbra << QSize(1920, 1040) << 165;
+        QTest::newRow("200 auf Full HD") << 200 << lumbra << QSize(1920, 1040) << 165;
+        QTest::newRow("150 auf 1024x768") << 150 << lumbra << QSize(1024, 740) << 115;
+        QTest::newRow("quarzo 300 auf Full HD") << 300 << quarzo << QSize(1920, 1040) << 225;
+        QTest::newRow("genau") << 200 << QSize(100, 100) << QSize(216, 248) << 200;
+        QTest::newRow("ein Pixel zu wenig") << 200 << QSize(100, 100) << QSize(216, 247) << 199;
+        QTest::newRow("nicht einmal 100") << 300 << quarzo << QSize(800, 600) << 100;
+        QTest::newRow("ohne Zoom") << 100 << lumbra << QSize(640, 480) << 100;
+    }
+    void zoomFuerDenBildschirm()
+    {
+        QFETCH(int, gewuenscht);
+        QFETCH(QSize, fenster);
+        QFETCH(QSize, frei);
+        QFETCH(int, passend);
+        QCOMPARE(zoomFuerBildschirm(gewuenscht, fenster, frei), passend);
+    }
     void argumente_data()
     {
         QTest::addColumn<QList<QByteArray>>("argumente"); // after the program's name

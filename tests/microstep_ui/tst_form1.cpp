@@ -249,8 +249,12 @@ void TstForm1::startZustand()
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
     QCOMPARE(form.minimumSize(), form.maximumSize());
+    // In the middle of the screen; on a screen smaller than the window its top left
+    // corner stays on it.
     const QRect frei = form.screen()->availableGeometry();
-    const QPoint abstand = form.frameGeometry().center() - frei.center();
+    const QRect rahmen = form.frameGeometry();
+    const QPoint mitte = frei.center() - QPoint(rahmen.width() / 2, rahmen.height() / 2);
+    const QPoint abstand = rahmen.topLeft() - QPoint(qMax(mitte.x(), frei.left()), qMax(mitte.y(), frei.top()));
     QVERIFY(qAbs(abstand.x()) <= 2 && qAbs(abstand.y()) <= 2);
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(form.font().pixelSize(), 13);

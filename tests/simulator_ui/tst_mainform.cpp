@@ -7,6 +7,7 @@
 #include "../kindfinden.h"
 #include "../tabelletippen.h"
 #include "asmform.h"
+#include "fensterschale.h"
 #include "infodialog.h"
 #include "mainform.h"
 #include "quarzo.h"
@@ -246,6 +247,10 @@ private slots:
     void bearbeitungenRueckgaengig();
     void escapeNimmtDieEingabeZurueck();
     void pcZeileUndHaltepunktSichtbar();
+    // Every window fits the screen.
+    void groessteGroesseStimmt();
+    void grosseFensterBleibenAufDemBildschirm();
+    void hinweisBisZurErstenAktion();
 };
 
 namespace {
@@ -1761,6 +1766,45 @@ void TstMainForm::pcZeileUndHaltepunktSichtbar()
     QVERIFY(tabelle->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
     QVERIFY(!tabelle->model()->index(2, 1).data(Qt::BackgroundRole).isValid());
     QVERIFY(tabelle->columnWidth(0) >= TRamDelegate::adressBreiteMindestens(tabelle->font()));
+}
+
+// The size the zoom is fitted to is the window's largest: with the RAM table and the
+// instructions' column.
+void TstMainForm::groessteGroesseStimmt()
+{
+    TFenster f;
+    f.menue("RAManzeigen1")->trigger();
+    f.menue("BefehleAnzeigen1")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY2(f.form().width() <= TMainForm::groessteGroesse.width(), qPrintable(QString::number(f.form().width())));
+    QVERIFY2(f.form().height() <= TMainForm::groessteGroesse.height(), qPrintable(QString::number(f.form().height())));
+}
+
+// A window larger than the screen keeps its title and menu bar on it.
+void TstMainForm::grosseFensterBleibenAufDemBildschirm()
+{
+    QWidget fenster;
+    const QRect frei = fenster.screen()->availableGeometry();
+    fenster.resize(frei.width() + 600, frei.height() + 400);
+    fenster.show();
+    mittigStellen(fenster);
+    QVERIFY(fenster.frameGeometry().left() >= frei.left());
+    QVERIFY(fenster.frameGeometry().top() >= frei.top());
+    // One that fits stays in the middle.
+    fenster.resize(200, 100);
+    mittigStellen(fenster);
+    QVERIFY(qAbs(fenster.frameGeometry().center().x() - frei.center().x()) <= 1);
+}
+
+// The note of the start (a zoom reduced) stands under the key field until the user acts.
+void TstMainForm::hinweisBisZurErstenAktion()
+{
+    TFenster f;
+    auto *label = f.kind<QLabel>("Label3");
+    f.form().hinweisZeigen(QStringLiteral("--zoom 300 ist für diesen Bildschirm zu groß"));
+    QCOMPARE(label->text(), QStringLiteral("--zoom 300 ist für diesen Bildschirm zu groß"));
+    f.taste("Btn1");
+    QCOMPARE(label->text(), QString());
 }
 
 // "Ansicht" > "Tempo": radio items, "Volle Geschwindigkeit" ticked at start; at a tempo
