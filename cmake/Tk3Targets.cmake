@@ -39,3 +39,19 @@ function(tk3_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT 300)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/Versionsblock.cmake)
+
+# Usage errors of a program with windows, without any window system: message and usage on
+# standard error, status 2 (tests/aufruffehler.cmake checks a run). Each case after the
+# program: name|arguments ("," between them)|what the message must say.
+function(tk3_aufruffehler_tests programm)
+  foreach(fall IN LISTS ARGN)
+    string(REPLACE "|" ";" teile "${fall}")
+    list(GET teile 0 name)
+    list(GET teile 1 argumente)
+    list(GET teile 2 meldung)
+    string(REPLACE "," ";" argumente "${argumente}")
+    add_test(NAME ${programm}_aufruffehler_${name}
+      COMMAND ${CMAKE_COMMAND} -DPROGRAMM=$<TARGET_FILE:${programm}> "-DARGUMENTE=${argumente}" "-DMELDUNG=${meldung}"
+              -P ${PROJECT_SOURCE_DIR}/tests/aufruffehler.cmake)
+  endforeach()
+endfunction()

@@ -741,9 +741,8 @@ void TstMainForm::tastaturBedient()
     QCOMPARE(f.anzeige(), QStringLiteral("C07.010"));
 }
 
-// Keys typed into the RAM table or one of its cells stay there: a character opens the
-// cell's editor as before, and no key at all acts on the keypad while a cell is edited.
-// F5 and Esc, which type nothing, act from the table once no cell is edited.
+// Keys typed into an open cell editor stay there: no key at all acts on the keypad while
+// a cell is edited. Without an open editor the keypad's keys act from the table.
 void TstMainForm::tastaturNichtBeimTippen()
 {
     TFenster f;
@@ -1653,10 +1652,7 @@ void TstMainForm::tastenfeldTastenNurInOffeneZelle()
 void TstMainForm::editorWirdSichtbar()
 {
     TFenster f;
-    f.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-    f.menue("RAManzeigen1")->trigger();
-    auto *tabelle = f.kind<QTableView>("RAMGrid");
+    QTableView *tabelle = mitTabelle(f);
     zellKlick(*tabelle, 1, 1);
     tabelle->scrollToBottom();
     QCoreApplication::processEvents();
