@@ -42,6 +42,8 @@ inline constexpr const char *zuVieleMarken =
     QT_TRANSLATE_NOOP("TAssembler", "Zu viele Marken! Höchstens 100 erlaubt (bei %1 in Zeile %2)");
 inline constexpr const char *quelltextZuLang =
     QT_TRANSLATE_NOOP("TAssembler", "Quelltext zu lang! Höchstens 65535 Zeilen erlaubt");
+inline constexpr const char *wertZuGrossVariable = QT_TRANSLATE_NOOP("TAssembler", "Wert zu groß bei Variable %1");
+inline constexpr const char *wertZuGrossKonstante = QT_TRANSLATE_NOOP("TAssembler", "Wert zu groß bei Konstante %1");
 inline constexpr const char *wertVariableBereich =
     QT_TRANSLATE_NOOP("TAssembler", "Wert der Variable %1 nicht im Bereich 0 bis 999");
 inline constexpr const char *wertKonstanteBereich =

@@ -9,3 +9,7 @@
 // value within signed 32 bits) or by "$", "x" or "0x" and one to eight hex digits 0-9,
 // a-f (the 32-bit pattern). Anything else is no number: in operand position a name.
 bool asmZahl(const QString &text, qint32 &wert);
+// True when the text has the form of a number by that rule (sign, prefix, digits of its
+// base) but does not fit it: more than 32 bits, or more than eight hex digits. A declared
+// value of this form is reported as too large rather than as no number at all.
+bool asmZahlZuGross(const QString &text);

@@ -39,6 +39,15 @@ TAssembler::TAssembler() : m_status(text(AsmTexte::statusAnfang))
         maschinencode.append(QStringLiteral("00.000"));
 }
 
+void TAssembler::quelltextGewechselt()
+{
+    m_listing.clear();
+    m_status = text(AsmTexte::statusAnfang);
+    m_meldungen.clear();
+    m_fehlerZeile = -1;
+    m_fehlerListe.clear();
+}
+
 void TAssembler::meldung(const QString &t)
 {
     m_status = t;
@@ -113,7 +122,11 @@ void TAssembler::sucheDeklarationen(TAbschnitt abschnitt)
             try {
                 wert = sucheWert(zeile);
             } catch (const TKonvertierungsFehler &) {
-                fehlerMelden(text(var ? AsmTexte::fehlerVariable : AsmTexte::fehlerKonstante).arg(name), zeilenIndex);
+                // A number too large for 32 bits says so; anything else is no number.
+                const bool zuGross = asmZahlZuGross(zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1));
+                const char *meldung = zuGross ? (var ? AsmTexte::wertZuGrossVariable : AsmTexte::wertZuGrossKonstante)
+                                              : (var ? AsmTexte::fehlerVariable : AsmTexte::fehlerKonstante);
+                fehlerMelden(text(meldung).arg(name), zeilenIndex);
                 break;
             }
             if (var)

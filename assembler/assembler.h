@@ -64,6 +64,9 @@ public:
     // listingLoeschen, which opening a file calls).
     const QStringList &listing() const { return m_listing; }
     void listingLoeschen() { m_listing.clear(); }
+    // Another source took the editor's place (a file was opened): no listing, and the
+    // status panel, the messages and the faults of the last run are gone with it.
+    void quelltextGewechselt();
 
     // "Übernehmen": writes the 128 words of the last successful run into the memory and
     // nothing else; without a listing the error box "Kein Maschinencode vorhanden!".

@@ -62,3 +62,12 @@ QString fehlerGrund(int fehlerNummer, const QString &qtGrund)
     }
     return QCoreApplication::translate("Fehlergrund", "Das System hat keinen Grund genannt.");
 }
+
+QString ordnerSchreibgeschuetztGrund(const QString &ordner, bool alteDateiDa)
+{
+    if (!alteDateiDa)
+        return QCoreApplication::translate("Fehlergrund", "Der Ordner %1 ist schreibgeschützt.").arg(ordner);
+    return QCoreApplication::translate("Fehlergrund", "Der Ordner %1 ist schreibgeschützt. Die Datei wird über eine neue "
+                                                      "Datei in diesem Ordner ersetzt; die alte Datei bleibt unverändert.")
+        .arg(ordner);
+}

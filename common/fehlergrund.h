@@ -11,3 +11,7 @@
 // installed and also where Qt says only "Unknown error"; other reasons are Qt's text
 // (German once Qt's translations are loaded). Never empty.
 QString fehlerGrund(int fehlerNummer, const QString &qtGrund = QString());
+// Why a save failed in a folder that refuses the new file (the save makes it beside the
+// old one and then puts it in its place): the folder is write-protected, and where an
+// old file was there, it stays as it is.
+QString ordnerSchreibgeschuetztGrund(const QString &ordner, bool alteDateiDa);

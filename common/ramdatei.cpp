@@ -20,5 +20,5 @@ void ramDateiSchreiben(const QString &pfad, const QStringList &zellen)
     QStringList zeilen = zellen.mid(0, ramZellen);
     while (zeilen.size() < ramZellen)
         zeilen.append(QString());
-    zeilenSchreiben(pfad, zeilen);
+    zeilenSchreiben(pfad, zeilen, TZeilenArt::Zelle);
 }

@@ -288,7 +288,7 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes)
     return bytes;
 }
 
-void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
+void zeilenSchreiben(const QString &pfad, const QStringList &zeilen, TZeilenArt art)
 {
     // The reason is the sentence given, else the one for the error number and Qt's text.
     const auto fehler = [&](const QString &grund, int fehlerNummer) {
@@ -301,12 +301,16 @@ void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
         // The trainer and the files already out there speak CP1252; a character it lacks
         // would come back as another one, so the text is refused instead.
         if (const qsizetype i = ersteFremdeStelle(zeile); i >= 0) {
-            throw fehler(QCoreApplication::translate("Textdatei",
-                                                     "Das Zeichen %1 in Zeile %2 gibt es in der Windows-Codepage 1252 "
-                                                     "nicht; bitte ersetzen.")
-                             .arg(zeichenName(zeile, i))
-                             .arg(z + 1),
-                         0);
+            const QString grund =
+                art == TZeilenArt::Zelle
+                    ? QCoreApplication::translate("Textdatei", "Das Zeichen %1 in Zelle %2 gibt es in der Windows-Codepage "
+                                                               "1252 nicht; bitte ersetzen.")
+                          .arg(zeichenName(zeile, i), QStringLiteral("%1").arg(z, 3, 10, QLatin1Char('0')))
+                    : QCoreApplication::translate("Textdatei", "Das Zeichen %1 in Zeile %2 gibt es in der Windows-Codepage "
+                                                               "1252 nicht; bitte ersetzen.")
+                          .arg(zeichenName(zeile, i))
+                          .arg(z + 1);
+            throw fehler(grund, 0);
         }
         bytes.append(textZuCp1252(zeile));
         bytes.append("\r\n");
@@ -318,13 +322,27 @@ void zeilenSchreiben(const QString &pfad, const QStringList &zeilen)
     // cleared before a step, so that a failure without a system call is not blamed on an
     // old one.
     QSaveFile datei(pfad);
+    // The new file is made beside the target: where the folder refuses it (no right to
+    // write there), it is the folder that is write-protected, even for a writable file,
+    // unless the file itself is the one that refuses.
+    const auto ordnerVerweigert = [&](TSchreibSchritt s, int fehlerNummer) {
+        return s == TSchreibSchritt::Oeffnen && (fehlerNummer == EACCES || fehlerNummer == EPERM)
+            && (!ziel.vorhanden || QFileInfo(pfad).isWritable());
+    };
+    const auto ordnerGrund = [&] {
+        return ordnerSchreibgeschuetztGrund(anzeigeName(QFileInfo(pfad).absolutePath()), ziel.vorhanden);
+    };
     const auto schritt = [&](TSchreibSchritt s, auto &&tun) {
         errno = 0;
-        if (const auto &stoerung = schreibStoerung(); stoerung && stoerung->schritt == s)
-            throw fehler(QString(), stoerung->fehlerNummer);
+        if (const auto &stoerung = schreibStoerung(); stoerung && stoerung->schritt == s) {
+            throw fehler(ordnerVerweigert(s, stoerung->fehlerNummer) ? ordnerGrund() : QString(),
+                         stoerung->fehlerNummer);
+        }
         if (!tun()) {
             const int fehlerNummer = errno;
-            throw fehler(fehlerGrund(fehlerNummer, datei.errorString()), fehlerNummer);
+            throw fehler(ordnerVerweigert(s, fehlerNummer) ? ordnerGrund()
+                                                           : fehlerGrund(fehlerNummer, datei.errorString()),
+                         fehlerNummer);
         }
     };
     schritt(TSchreibSchritt::Oeffnen,

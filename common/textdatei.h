@@ -35,6 +35,10 @@ QStringList zeilenTrennen(const QString &text, qsizetype hoechstens = -1);
 // Throws TDateiFehler: "Datei NAME kann nicht geöffnet werden. GRUND".
 QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes);
 
+// How a refusal names the place of a character CP1252 lacks: the line of a text file,
+// counted from 1, or the cell of a RAM image, three digits from 000 as the table shows it.
+enum class TZeilenArt { Zeile, Zelle };
+
 // Writes the lines, each ended by CR LF, in CP1252, replacing the file atomically. Every
 // file the kit writes goes through here. Every step is checked, the flush before the
 // commit included: on a full disk the old file stays as it was and no new one appears.
@@ -44,5 +48,5 @@ QByteArray dateiLesen(const QString &pfad, qint64 hoechstBytes);
 // file is written and the link kept. The new file keeps the old one's owner, group and
 // mode as far as the system lets the user give them (Unix). Throws TDateiFehler "Datei
 // NAME kann nicht erstellt werden. GRUND" when it fails, GRUND a German sentence
-// (fehlerGrund). Tests can make it fail at any step (schreibstoerung.h).
-void zeilenSchreiben(const QString &pfad, const QStringList &zeilen);
+// (fehlerGrund; a folder the new file cannot be made in is named as write-protected). Tests can make it fail at any step (schreibstoerung.h).
+void zeilenSchreiben(const QString &pfad, const QStringList &zeilen, TZeilenArt art = TZeilenArt::Zeile);

@@ -185,8 +185,37 @@ QStringList Tasmform::quelltextZeilen() const
     return editorZeilen(SourceEdit->document()->toRawText());
 }
 
+bool Tasmform::quelltextGeaendert() const
+{
+    return SourceEdit->document()->isModified();
+}
+
+bool Tasmform::sichernFragen()
+{
+    if (!quelltextGeaendert())
+        return true;
+    switch (m_dialoge.meldung({TMeldungsArt::Warnung, t(AsmFormTexte::sichernFrage), KnopfJa | KnopfNein | KnopfAbbrechen})) {
+    case KnopfNein:
+        return true;
+    case KnopfJa:
+        return speichern();
+    default:
+        return false;
+    }
+}
+
+void Tasmform::reject()
+{
+    // Closing only hides the window, but an unsaved source is asked about all the same:
+    // the window is where the user sees it last.
+    if (sichernFragen())
+        QDialog::reject();
+}
+
 void Tasmform::OeffnenBtnClick()
 {
+    if (!sichernFragen())
+        return;
     // An empty start folder: where the last file dialog ended (the examples at first).
     const QString pfad = m_dialoge.dateiOeffnen({t(AsmFormTexte::dateiFilter), QStringLiteral("asm"), false, QString()});
     if (pfad.isEmpty())
@@ -195,16 +224,23 @@ void Tasmform::OeffnenBtnClick()
         const QStringList zeilen = quelltextLesen(pfad);
         m_dateiName = pfad;
         SourceEdit->setPlainText(editorText(zeilen));
+        SourceEdit->document()->setModified(false);
         titelSetzen(pfad);
-        m_assembler.listingLoeschen();
+        // Listing, status and faults were the other source's.
+        m_assembler.quelltextGewechselt();
         DestEdit->clear();
-        // The faults were the other source's.
+        statusZeigen();
         FehlerListe->clear();
         FormResize();
     });
 }
 
 void Tasmform::speichernBtnClick()
+{
+    speichern();
+}
+
+bool Tasmform::speichern()
 {
     // Where the source can be written: beside the open source, or in the user's documents.
     const bool hatDatei = m_dateiName != t(AsmFormTexte::neu);
@@ -214,12 +250,13 @@ void Tasmform::speichernBtnClick()
                                                    .startOrdner = speicherOrdner(hatDatei ? QFileInfo(m_dateiName).absolutePath()
                                                                                          : QString())});
     if (pfad.isEmpty())
-        return;
-    // Only a written file becomes the window's file.
-    benutzeraktion(m_dialoge, [&] {
+        return false;
+    // Only a written file becomes the window's file, and only it counts as saved.
+    return benutzeraktion(m_dialoge, [&] {
         quelltextSchreiben(pfad, quelltextZeilen());
         m_dateiName = pfad;
         titelSetzen(pfad);
+        SourceEdit->document()->setModified(false);
     });
 }
 

@@ -34,6 +34,15 @@ public:
     const TAssembler &assembler() const { return m_assembler; }
     // "Neu" at start, then the full path of the last file opened or saved.
     const QString &dateiName() const { return m_dateiName; }
+    // The source was edited since it was opened or last saved (undoing every edit
+    // clears it again).
+    bool quelltextGeaendert() const;
+    // Asked before an edited source is dropped (another source opened, the window or
+    // quarzo closed); without edits it asks nothing. "Ja" saves with the save dialog,
+    // "Nein" goes on, "Abbrechen" or the box's close box keeps everything. Returns
+    // whether the caller may go on: false after "Abbrechen", and after "Ja" when nothing
+    // was written (the dialog cancelled, or the write failed, which is reported).
+    bool sichernFragen();
 
     // The window's controls, under the names the handlers use.
     QToolBar *ToolBar1;
@@ -59,6 +68,8 @@ public slots:
     void HilfeBtnClick();
     void ZeigeZeile();
     void FormResize();
+    // Closing (the close box, Escape) hides the window once the question let it.
+    void reject() override;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -68,6 +79,8 @@ protected:
 private:
     QAction *knopf(const char *text, const char *hinweis, int bild, void (Tasmform::*handler)());
     void titelSetzen(const QString &pfad);
+    // The save dialog, then the write; true when the file was written.
+    bool speichern();
     void statusZeigen();
     void fehlerListeZeigen();
     void fehlerZeileWaehlen(QListWidgetItem *eintrag);

@@ -24,6 +24,10 @@ inline constexpr const char *zeile = QT_TRANSLATE_NOOP("Tasmform", "Zeile: %1");
 // An entry of the fault list: the line, then the message as the status panel shows it.
 inline constexpr const char *fehlerEintrag = QT_TRANSLATE_NOOP("Tasmform", "Zeile %1: %2");
 
+// Before a source that was edited and not saved is dropped (warning; Ja, Nein, Abbrechen).
+inline constexpr const char *sichernFrage =
+    QT_TRANSLATE_NOOP("Tasmform", "Der Quelltext wurde geändert!\rWollen Sie ihn sichern?");
+
 inline constexpr const char *dateiFilter = QT_TRANSLATE_NOOP("Tasmform", "Assembler (*.asm)|*.asm");
 inline constexpr const char *hilfeDatei = "Assembler.htm";
 inline constexpr const char *hilfeFehlt =

@@ -86,7 +86,9 @@ TMainForm::TMainForm(TMaschine &maschine, IDialoge &dialoge, const QString &prog
                      TDokumentOeffner dokumentOeffnen, QWidget *parent)
     : QMainWindow(parent), m(maschine), m_dialoge(dialoge), m_programmPfad(programmPfad),
       m_dokumentOeffnen(std::move(dokumentOeffnen)),
-      m_schliessen(dialoge, [this] { return m.schliessenErlaubt(); }, [this] { return m.FormClose(); })
+      m_schliessen(
+          dialoge, [this] { return m.schliessenErlaubt(); },
+          [this] { return (!quelltextSichernFragen || quelltextSichernFragen()) && m.FormClose(); })
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(programmSymbol(quarzoSymbol));

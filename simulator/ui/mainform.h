@@ -49,6 +49,9 @@ public:
     // Pieces of other subsystems, set by the program when they are built in.
     // The assembler window, opened modally once assemblerErlaubt() agrees.
     std::function<void()> assemblerZeigen;
+    // Closing asks about the assembler's unsaved source first (its question; false keeps
+    // the window open), then about the cells.
+    std::function<bool()> quelltextSichernFragen;
     // The upload to the trainer (menu item "Upload").
     std::function<void()> uploadStarten;
     // The device behind "COM n" (the items' hints name it); empty when unknown.

@@ -24,6 +24,7 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
     m_asmform = new Tasmform(u.dialoge, maschine.speicher(), programmPfad, u.dokumentOeffnen, m_form.get());
     // What the assembler's "Übernehmen" writes is one edit of the cells.
     m_form->assemblerZeigen = [this] { maschine.zellenBearbeiten([this] { m_form->modalZeigen(*m_asmform); }); };
+    m_form->quelltextSichernFragen = [this] { return m_asmform->sichernFragen(); };
 
     // The upload lets the window process its events once per cell (CLR stops it there).
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };

@@ -91,6 +91,10 @@ private slots:
     void layout();
     void bleibtNachSchliessen();
     void riesigeMeldung();
+    void statusNachOeffnen();
+    void geaendertFragen_data();
+    void geaendertFragen();
+    void geaendertNurDurchBearbeiten();
 };
 
 void TstAsmForm::anfangszustand()
@@ -278,7 +282,7 @@ void TstAsmForm::speichernBeginntWoEsGeht()
     }
     QCOMPARE(u.dialoge.dateiDialoge.last().startOrdner, heim.filePath(QStringLiteral("arbeit")));
     QCOMPARE(u.boxen().size(), 1);
-    QVERIFY(u.boxen()[0].contains(QStringLiteral("Zugriff verweigert")));
+    QVERIFY(u.boxen()[0].contains(QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(QDir::toNativeSeparators(heim.filePath(QStringLiteral("arbeit"))))));
     QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [prog.asm]"));
     QCOMPARE(u.form.dateiName(), quelle);
 }
@@ -631,6 +635,172 @@ void TstAsmForm::riesigeMeldung()
     QVERIFY(u.form.statusPanel->text().startsWith(QStringLiteral("Falscher Operand <qqq")));
     QVERIFY(u.form.statusPanel->text().size() < 1000);
     QCOMPARE(u.form.size(), QSize(654, 480));
+}
+
+// Opening another source ends what the status said about the last one, a fault as well
+// as a success: the panel shows its start text again.
+void TstAsmForm::statusNachOeffnen()
+{
+    TUmgebung u;
+    u.form.show();
+    u.quelle(QStringLiteral("progr:\nab\nende\n"));
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Falscher Befehl <ab> in Zeile 2"));
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("umlaute_cr.asm")};
+    u.form.OeffnenBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Status:"));
+    QCOMPARE(u.form.assembler().status(), QStringLiteral("Status:"));
+    QVERIFY(u.form.assembler().fehlerListe().isEmpty());
+    QCOMPARE(u.form.assembler().fehlerZeile(), -1);
+
+    u.form.assemBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("mit_nul.asm")};
+    u.form.OeffnenBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Status:"));
+    // A failed open leaves the status as it was.
+    u.form.assemBtnClick();
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("gibt_es_nicht.asm")};
+    u.form.OeffnenBtnClick();
+    QCOMPARE(u.form.statusPanel->text(), QStringLiteral("Assemblierung erfolgreich!"));
+}
+
+// A source typed into and not saved is not dropped without a question: "Öffnen" of
+// another source and closing the window (its close box, Escape) ask Ja/Nein/Abbrechen.
+// "Ja" saves through the save dialog and goes on only once the file is written; "Nein"
+// goes on (closing keeps the text in the editor, still unsaved); "Abbrechen" and the
+// box's close box change nothing.
+void TstAsmForm::geaendertFragen_data()
+{
+    QTest::addColumn<QString>("was");      // "Öffnen", "Schließen", "Escape"
+    QTest::addColumn<bool>("getippt");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("ziel");     // the save dialog's answer ("" cancels)
+    QTest::addColumn<bool>("weiter");      // the other source opened / the window closed
+    QTest::addColumn<bool>("geschrieben");
+    for (const char *was : {"Öffnen", "Schließen", "Escape"}) {
+        const auto zeile = [was](const char *fall) -> QTestData & {
+            return QTest::addRow("%s: %s", was, fall) << QString::fromUtf8(was);
+        };
+        zeile("nichts getippt") << false << int(KnopfAbbrechen) << "z.asm" << true << false;
+        zeile("Ja") << true << int(KnopfJa) << "z.asm" << true << true;
+        zeile("Nein") << true << int(KnopfNein) << "z.asm" << true << false;
+        zeile("Abbrechen") << true << int(KnopfAbbrechen) << "z.asm" << false << false;
+        zeile("Schließfeld der Box") << true << int(KnopfKeiner) << "z.asm" << false << false;
+        zeile("Ja, Dialog abgebrochen") << true << int(KnopfJa) << "" << false << false;
+        zeile("Ja, Schreiben scheitert") << true << int(KnopfJa) << "fehlt/z.asm" << false << false;
+    }
+}
+
+void TstAsmForm::geaendertFragen()
+{
+    QFETCH(QString, was);
+    QFETCH(bool, getippt);
+    QFETCH(int, antwort);
+    QFETCH(QString, ziel);
+    QFETCH(bool, weiter);
+    QFETCH(bool, geschrieben);
+    const QString frage = QStringLiteral("Der Quelltext wurde geändert!\rWollen Sie ihn sichern?");
+    QTemporaryDir ordner;
+    TUmgebung u;
+    u.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&u.form));
+    const auto klick = [&](QAction *a) {
+        QWidget *knopf = u.form.ToolBar1->widgetForAction(a);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->rect().center());
+    };
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("umlaute_cr.asm")};
+    klick(u.form.OeffnenBtn);
+    QVERIFY(u.dialoge.gezeigt.isEmpty());
+    QVERIFY(!u.form.quelltextGeaendert());
+    if (getippt) {
+        u.form.SourceEdit->setFocus();
+        u.form.SourceEdit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(u.form.SourceEdit, QStringLiteral("// neu"));
+        QVERIFY(u.form.quelltextGeaendert());
+    }
+    const QString text = u.form.SourceEdit->toPlainText();
+    const QString titel = u.form.windowTitle();
+    u.dialoge.antworten = {TKnopf(antwort)};
+    if (getippt && antwort == KnopfJa)
+        u.dialoge.dateiAntworten.append(ziel.isEmpty() ? QString() : ordner.filePath(ziel));
+    const bool oeffnen = was == QLatin1String("Öffnen");
+    if (oeffnen) {
+        u.dialoge.dateiAntworten.append(daten + QStringLiteral("mit_nul.asm"));
+        klick(u.form.OeffnenBtn);
+    } else if (was == QLatin1String("Escape")) {
+        QTest::keyClick(u.form.SourceEdit, Qt::Key_Escape);
+    } else {
+        u.form.close();
+    }
+
+    if (getippt) {
+        QCOMPARE(u.boxen().value(0), frage);
+        QCOMPARE(u.dialoge.gezeigt.first().art, TMeldungsArt::Warnung);
+        QCOMPARE(u.dialoge.gezeigt.first().knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    }
+    // A failed write is reported after the question; nothing else is shown.
+    QCOMPARE(u.dialoge.gezeigt.size(), (getippt ? 1 : 0) + (ziel.startsWith(QLatin1String("fehlt")) && getippt && antwort == KnopfJa ? 1 : 0));
+    QCOMPARE(QFile::exists(ordner.filePath(QStringLiteral("z.asm"))), geschrieben);
+    if (geschrieben)
+        QVERIFY(dateiBytes(ordner.filePath(QStringLiteral("z.asm"))).endsWith("ende\r\n// neu\r\n"));
+
+    if (!weiter) {
+        // Everything as it was: the window, the text, the caption, and still unsaved.
+        QVERIFY(u.form.isVisible());
+        QCOMPARE(u.form.SourceEdit->toPlainText(), text);
+        QCOMPARE(u.form.windowTitle(), titel);
+        QVERIFY(u.form.quelltextGeaendert());
+        return;
+    }
+    if (oeffnen) {
+        QCOMPARE(u.form.SourceEdit->toPlainText(), QStringLiteral("progr:\nhlt\nende\n"));
+        QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [mit_nul.asm]"));
+        QVERIFY(!u.form.quelltextGeaendert());
+        return;
+    }
+    // Closed: the text stays for the next opening; unsaved after "Nein", so closing asks
+    // again.
+    QVERIFY(!u.form.isVisible());
+    QCOMPARE(u.form.SourceEdit->toPlainText(), text);
+    QCOMPARE(u.form.quelltextGeaendert(), getippt && !geschrieben);
+    if (geschrieben)
+        QCOMPARE(u.form.windowTitle(), QStringLiteral("Assembler [z.asm]"));
+}
+
+// The flag follows what the user does to the text: typing and pasting set it; opening,
+// saving and taking back every edit clear it; selecting, the caret and a run do not.
+void TstAsmForm::geaendertNurDurchBearbeiten()
+{
+    QTemporaryDir ordner;
+    TUmgebung u;
+    u.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&u.form));
+    u.dialoge.dateiAntworten = {daten + QStringLiteral("umlaute_cr.asm")};
+    u.form.OeffnenBtnClick();
+    u.form.SourceEdit->setFocus();
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Down);
+    QTest::mouseClick(u.form.SourceEdit->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    u.form.assemBtnClick();
+    u.form.UebernehmenBtnClick();
+    QVERIFY(!u.form.quelltextGeaendert());
+
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_X);
+    QVERIFY(u.form.quelltextGeaendert());
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!u.form.quelltextGeaendert());
+
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Return);
+    QVERIFY(u.form.quelltextGeaendert());
+    u.dialoge.dateiAntworten = {ordner.filePath(QStringLiteral("a.asm"))};
+    u.form.speichernBtnClick();
+    QVERIFY(!u.form.quelltextGeaendert());
+    // A failed save leaves it set.
+    QTest::keyClick(u.form.SourceEdit, Qt::Key_Y);
+    u.dialoge.dateiAntworten = {ordner.filePath(QStringLiteral("fehlt/a.asm"))};
+    u.form.speichernBtnClick();
+    QVERIFY(u.form.quelltextGeaendert());
+    QVERIFY(u.dialoge.gezeigt.size() == 1);
 }
 
 QTEST_MAIN(TstAsmForm)

@@ -276,6 +276,20 @@ void TstAsmKern::meldungen_data()
         << "var:\nwert=\nwert=abc\nende\nprogr:\nhlt\nende\n" << QStringList{ok, "Fehler bei Variable wert"};
     QTest::newRow("Variable mit Text als Wert") << "var:\nwert=abc\nende\nprogr:\nhlt\nende\n"
                                                 << QStringList{ok, "Fehler bei Variable wert"};
+    // A number past 32 bits is a number all the same: its message says so, and like any
+    // value that cannot be taken it ends the section.
+    QTest::newRow("Variable zu groß") << "var:\ny = 4294967296\nz=1\nende\nprogr:\nhlt\nende\n"
+                                      << QStringList{ok, "Wert zu groß bei Variable y"};
+    QTest::newRow("Variable negativ zu groß") << "var:\ny=-2147483649\nende\nprogr:\nhlt\nende\n"
+                                              << QStringList{ok, "Wert zu groß bei Variable y"};
+    QTest::newRow("Variable neun Hexziffern") << "var:\ny=$100000000\nende\nprogr:\nhlt\nende\n"
+                                              << QStringList{ok, "Wert zu groß bei Variable y"};
+    QTest::newRow("Variable größte Zahl") << "var:\ny=2147483647\nende\nprogr:\nhlt\nende\n"
+                                          << QStringList{ok, "Wert der Variable y nicht im Bereich 0 bis 999"};
+    QTest::newRow("Variable zu groß mit Buchstaben") << "var:\ny=4294967296a\nende\nprogr:\nhlt\nende\n"
+                                                     << QStringList{ok, "Fehler bei Variable y"};
+    QTest::newRow("Konstante zu groß") << "konst:\nk=99999999999999999999\nende\nprogr:\nhlt\nende\n"
+                                       << QStringList{ok, "Wert zu groß bei Konstante k"};
     QTest::newRow("Variablenende fehlt") << "var:\na=1\n\n" << QStringList{ok, "Ende der Variablendeklaration nicht gefunden!"};
     QTest::newRow("Konstante doppelt") << "konst:\nk=1\nk=1\nende\nprogr:\nhlt\nende\n"
                                        << QStringList{ok, "Konstante k doppelt definiert"};

@@ -258,7 +258,7 @@ void TstRamDokument::speichernUnterStartordnerUndFehlschlag()
     QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, pfad(QStringLiteral("arbeit")));
     QCOMPARE(gezeigt.size(), 1);
     QVERIFY(gezeigt[0].contains(QDir::toNativeSeparators(pfad(QStringLiteral("arbeit/kopie.obj")))));
-    QVERIFY(gezeigt[0].contains(QStringLiteral("Zugriff verweigert")));
+    QVERIFY(gezeigt[0].contains(QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(QDir::toNativeSeparators(pfad(QStringLiteral("arbeit"))))));
     QCOMPARE(f.dok.dateiName(), datei);
     QCOMPARE(f.dok.fensterTitel(), QStringLiteral("Prog 1.0 [prog.obj]"));
     QCOMPARE(namen.count(), 0);

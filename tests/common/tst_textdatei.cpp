@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -320,6 +321,9 @@ private slots:
     void schreibfehlerDesSystems();
     void gestoertesSchreiben_data();
     void gestoertesSchreiben();
+    void ordnerOhneSchreibrecht_data();
+    void ordnerOhneSchreibrecht();
+    void dateiOhneSchreibrecht();
     void besondereZiele_data();
     void besondereZiele();
     void besitzUndRechteBleiben_data();
@@ -481,6 +485,72 @@ void TstTextdatei::gestoertesSchreiben()
 
     QCOMPARE(speichern(TSchreiber::RamDatei, ziel).status, 0);
     QCOMPARE(lesen(ziel), gespeichert(TSchreiber::RamDatei));
+}
+
+void TstTextdatei::ordnerOhneSchreibrecht_data()
+{
+    QTest::addColumn<bool>("vorhanden"); // an old file of that name is there
+    QTest::addColumn<bool>("echt");      // a folder without the right to write (not for root); else the seam
+    QTest::newRow("alte Datei") << true << false;
+    QTest::newRow("neue Datei") << false << false;
+    QTest::newRow("alte Datei, Ordner ohne Schreibrecht") << true << true;
+    QTest::newRow("neue Datei, Ordner ohne Schreibrecht") << false << true;
+}
+
+// The other way round: a write-protected file in a folder the user may write is not
+// blamed on the folder.
+void TstTextdatei::dateiOhneSchreibrecht()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write every file");
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ziel = dir.filePath(QStringLiteral("prog.obj"));
+    const QByteArray alt = altesAbbild();
+    QCOMPARE(dateiSchreiben(ziel, alt), ziel);
+    QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner));
+    const TGespeichert g = speichern(TSchreiber::RamDatei, ziel);
+    QCOMPARE(g.status, 1);
+    QVERIFY2(g.meldung.startsWith(erstellenMeldung(ziel, QString())), qPrintable(g.meldung));
+    QVERIFY2(!g.meldung.contains(QStringLiteral("Ordner")), qPrintable(g.meldung));
+    QCOMPARE(lesen(ziel), alt);
+}
+
+// A save writes a new file beside the old one and puts it in its place: in a folder the
+// user may not write that fails even for a writable file. The message says it is the
+// folder (not the file) and that the old file stays; nothing in the folder changes.
+void TstTextdatei::ordnerOhneSchreibrecht()
+{
+    QFETCH(bool, vorhanden);
+    QFETCH(bool, echt);
+    if (echt && ::geteuid() == 0)
+        QSKIP("root may write into every folder");
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ziel = dir.filePath(QStringLiteral("prog.obj"));
+    const QByteArray alt = altesAbbild();
+    if (vorhanden)
+        QCOMPARE(dateiSchreiben(ziel, alt), ziel);
+    const QByteArray ordnerName = QFile::encodeName(dir.path());
+    const auto rechteZurueck = qScopeGuard([&] { ::chmod(ordnerName.constData(), 0700); });
+    std::optional<TSchreibStoerungAktiv> stoerung;
+    if (echt)
+        QCOMPARE(::chmod(ordnerName.constData(), 0500), 0);
+    else
+        stoerung.emplace(TSchreibStoerung{TSchreibSchritt::Oeffnen, EACCES});
+
+    const TGespeichert g = speichern(TSchreiber::RamDatei, ziel);
+    stoerung.reset();
+    QCOMPARE(g.status, 1);
+    const QString ordner = QDir::toNativeSeparators(dir.path());
+    QCOMPARE(g.meldung, erstellenMeldung(ziel, vorhanden ? QStringLiteral("Der Ordner %1 ist schreibgeschützt. Die Datei wird "
+                                                                          "über eine neue Datei in diesem Ordner ersetzt; die "
+                                                                          "alte Datei bleibt unverändert.")
+                                                                .arg(ordner)
+                                                         : QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(ordner)));
+    if (vorhanden)
+        QCOMPARE(lesen(ziel), alt);
+    QCOMPARE(eintraege(dir.path()), vorhanden ? QStringList{QStringLiteral("prog.obj")} : QStringList{});
 }
 
 void TstTextdatei::besondereZiele_data()
@@ -728,20 +798,33 @@ void TstTextdatei::utf8DateienLaden()
 
 void TstTextdatei::fremdesZeichenWirdVerweigert_data()
 {
+    QTest::addColumn<bool>("ram"); // saved as a RAM image (cells), else as lines of text
     QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<QString>("grund");
 
-    QTest::newRow("ł in Zeile 2") << QStringList{QStringLiteral("progr:"), QStringLiteral("// Łódź")}
+    QTest::newRow("ł in Zeile 2") << false << QStringList{QStringLiteral("progr:"), QStringLiteral("// Łódź")}
                                    << QStringLiteral("Das Zeichen „Ł“ (U+0141) in Zeile 2 gibt es in der Windows-Codepage "
                                                      "1252 nicht; bitte ersetzen.");
-    QTest::newRow("Emoji") << QStringList{QStringLiteral("a \U0001F600")}
+    QTest::newRow("Emoji") << false << QStringList{QStringLiteral("a \U0001F600")}
                            << QStringLiteral("Das Zeichen „\U0001F600“ (U+1F600) in Zeile 1 gibt es in der Windows-Codepage "
                                              "1252 nicht; bitte ersetzen.");
+    // A RAM image names the cell as the table shows it, counted from 000.
+    QStringList zellen(128, QStringLiteral("00.000"));
+    zellen[5] = QStringLiteral("04.0Ł5");
+    QTest::newRow("RAM-Abbild: Zelle 005") << true << zellen
+                                           << QStringLiteral("Das Zeichen „Ł“ (U+0141) in Zelle 005 gibt es in der "
+                                                             "Windows-Codepage 1252 nicht; bitte ersetzen.");
+    zellen[5] = QStringLiteral("00.000");
+    zellen[127] = QStringLiteral("\U0001F600");
+    QTest::newRow("RAM-Abbild: Zelle 127") << true << zellen
+                                           << QStringLiteral("Das Zeichen „\U0001F600“ (U+1F600) in Zelle 127 gibt es in "
+                                                             "der Windows-Codepage 1252 nicht; bitte ersetzen.");
 }
 
 // A character CP1252 lacks is refused with its name; the old file stays, nothing becomes "?".
 void TstTextdatei::fremdesZeichenWirdVerweigert()
 {
+    QFETCH(bool, ram);
     QFETCH(QStringList, zeilen);
     QFETCH(QString, grund);
     const QString pfad = m_dir.filePath(QStringLiteral("quelle.asm"));
@@ -751,7 +834,10 @@ void TstTextdatei::fremdesZeichenWirdVerweigert()
         f.write("alt\r\n");
     }
     try {
-        zeilenSchreiben(pfad, zeilen);
+        if (ram)
+            ramDateiSchreiben(pfad, zeilen);
+        else
+            zeilenSchreiben(pfad, zeilen);
         QFAIL("written");
     } catch (const TDateiFehler &f) {
         QCOMPARE(f.meldung(), QStringLiteral("Datei %1 kann nicht erstellt werden. %2").arg(QDir::toNativeSeparators(pfad), grund));

@@ -11,6 +11,7 @@
 #include "infodialog.h"
 #include "mainform.h"
 #include "quarzo.h"
+#include "quelltexteditor.h"
 #include "ramtabelle.h"
 #include "ramdatei.h"
 #include "ramtabelle.h"
@@ -211,6 +212,8 @@ private slots:
     void dateiBeimStart_data();
     void dateiBeimStart();
     void sicherungsfrageNachTippenInDieTabelle();
+    void quelltextFrageBeimSchliessen_data();
+    void quelltextFrageBeimSchliessen();
     void getipptOhneEnter_data();
     void getipptOhneEnter();
     void neuUndSchliessenFragen_data();
@@ -903,6 +906,75 @@ void TstMainForm::sicherungsfrageNachTippenInDieTabelle()
     QCOMPARE(f.dialoge.dateiDialoge.size(), 0); // "Nein": nothing saved
 }
 
+// Closing quarzo asks about the assembler's unsaved source as well, before the cells:
+// "Abbrechen" in either question (or "Ja" without a written file) keeps quarzo open.
+// The source was typed into the assembler window, which was then closed with "Nein".
+void TstMainForm::quelltextFrageBeimSchliessen_data()
+{
+    QTest::addColumn<bool>("ramGetippt");
+    QTest::addColumn<QList<int>>("antworten"); // to the source's question, then the cells'
+    QTest::addColumn<QString>("ziel");          // the save dialog's answer ("" cancels)
+    QTest::addColumn<int>("fragen");            // questions asked at closing
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("Nein") << false << QList<int>{KnopfNein} << "" << 1 << true << false;
+    QTest::newRow("Ja") << false << QList<int>{KnopfJa} << "q.asm" << 1 << true << true;
+    QTest::newRow("Abbrechen") << false << QList<int>{KnopfAbbrechen} << "" << 1 << false << false;
+    QTest::newRow("Ja, Dialog abgebrochen") << false << QList<int>{KnopfJa} << "" << 1 << false << false;
+    QTest::newRow("RAM: Abbrechen beim Quelltext fragt nicht nach dem RAM")
+        << true << QList<int>{KnopfAbbrechen} << "" << 1 << false << false;
+    QTest::newRow("RAM: Nein, Nein") << true << QList<int>{KnopfNein, KnopfNein} << "" << 2 << true << false;
+    QTest::newRow("RAM: Ja, Abbrechen") << true << QList<int>{KnopfJa, KnopfAbbrechen} << "q.asm" << 2 << false << true;
+}
+
+void TstMainForm::quelltextFrageBeimSchliessen()
+{
+    QFETCH(bool, ramGetippt);
+    QFETCH(QList<int>, antworten);
+    QFETCH(QString, ziel);
+    QFETCH(int, fragen);
+    QFETCH(bool, geschlossen);
+    QFETCH(bool, geschrieben);
+    const QString quelltextFrage = QStringLiteral("Der Quelltext wurde geändert!\rWollen Sie ihn sichern?");
+    const QString ramFrage = QStringLiteral("Das RAM wurde vermutlich geändert!\rWollen Sie den RAM-Inhalt sichern?");
+    TFenster f;
+    Tasmform &asmform = f.q->asmform();
+    asmform.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&asmform));
+    asmform.SourceEdit->setFocus();
+    QTest::keyClicks(asmform.SourceEdit, QStringLiteral("progr:"));
+    f.dialoge.antworten = {KnopfNein};
+    QTest::keyClick(asmform.SourceEdit, Qt::Key_Escape);
+    QVERIFY(!asmform.isVisible());
+    QCOMPARE(f.meldungsTexte(), QList<QString>{quelltextFrage});
+    f.dialoge.gezeigt.clear();
+    if (ramGetippt) {
+        f.menue("RAManzeigen1")->trigger();
+        inZelleTippen(*f.kind<QTableView>("RAMGrid"), 0, QStringLiteral("1"));
+    }
+
+    for (int a : antworten)
+        f.dialoge.antworten.append(TKnopf(a));
+    f.dialoge.dateiAntworten = {ziel.isEmpty() ? QString() : f.datei(ziel)};
+    f.menue("Beenden1")->trigger();
+
+    QList<QString> erwartet{quelltextFrage};
+    if (fragen > 1)
+        erwartet.append(ramFrage);
+    QCOMPARE(f.meldungsTexte(), erwartet);
+    QCOMPARE(f.form().isVisible(), !geschlossen);
+    QCOMPARE(QFile::exists(f.datei(QStringLiteral("q.asm"))), geschrieben);
+    QCOMPARE(asmform.quelltextGeaendert(), !geschrieben);
+    if (geschlossen)
+        return;
+    // Still open: asked again at the next try, and a "Nein" to each lets it close.
+    f.dialoge.gezeigt.clear();
+    f.dialoge.antworten = {KnopfNein, KnopfNein};
+    f.menue("Beenden1")->trigger();
+    QVERIFY(!f.form().isVisible());
+    QCOMPARE(f.meldungsTexte().size(), (geschrieben ? 0 : 1) + (ramGetippt ? 1 : 0));
+}
+
 // Text typed into a cell without Enter is in the memory: what reads the cells next (an
 // instruction, a save) sees what the cell shows.
 void TstMainForm::getipptOhneEnter_data()
@@ -1131,7 +1203,7 @@ void TstMainForm::speichernUnterBeginntWoEsGeht()
     }
     QCOMPARE(f.dialoge.dateiDialoge.last().startOrdner, f.datei(QStringLiteral("arbeit")));
     QCOMPARE(f.meldungsTexte().size(), 1);
-    QVERIFY(f.meldungsTexte().first().contains(QStringLiteral("Zugriff verweigert")));
+    QVERIFY(f.meldungsTexte().first().contains(QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(QDir::toNativeSeparators(f.datei(QStringLiteral("arbeit"))))));
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quarzo 1.3.4.0 [prog.obj]"));
     QVERIFY(!QFile::exists(kopie));
     // "Speichern" still writes to the opened file, without a dialog.
