@@ -31,6 +31,9 @@ inline constexpr const char *haltepunktBei = QT_TRANSLATE_NOOP("TLumbra", "Halte
 
 // The microcode's files: the user's own copy, going back to the shipped one, the filter.
 inline constexpr const char *eigeneKopie = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht geschrieben werden. Der Mikrocode wurde deshalb in Ihrer eigenen Datei %2 gespeichert; Lumbra liest ihn von nun an beim Start.\rDen ausgelieferten Mikrocode holt Mikrocode → Ausgelieferten Mikrocode wiederherstellen zurück.");
+inline constexpr const char *eigeneErsetzen = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht geschrieben werden. Ihre eigene Mikrocode-Datei %2 enthält einen anderen Mikrocode. Soll der Mikrocode aus dem Editor sie ersetzen?\rJa: ersetzen; die bisherige Fassung bleibt als %3 erhalten. Nein: nichts speichern. Abbrechen: zurück zum Editor.");
+inline constexpr const char *sicherungAngelegt = QT_TRANSLATE_NOOP("TLumbra", "Die bisherige Fassung Ihrer eigenen Datei liegt in %1.");
+inline constexpr const char *sicherungFehlt = QT_TRANSLATE_NOOP("TLumbra", "Ihre eigene Mikrocode-Datei %1 kann nicht als %2 gesichert werden. Der Mikrocode wurde nicht gespeichert.");
 inline constexpr const char *eigeneLoeschen = QT_TRANSLATE_NOOP("TLumbra", "Ihre eigene Mikrocode-Datei %1 wird gelöscht, und Lumbra arbeitet wieder mit dem ausgelieferten Mikrocode.\rFortfahren?");
 inline constexpr const char *eigeneBleibt = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht gelöscht werden.");
 inline constexpr const char *mikrocodeFilter = QT_TRANSLATE_NOOP("TLumbra", "Mikrocode-Datei (*.dat)|*.dat");

@@ -14,6 +14,8 @@ namespace Mikrocode {
 constexpr qint64 hoechstBytes = 1024 * 1024;
 // The file's name beside the program.
 inline constexpr char dateiName[] = "mikrocode.dat";
+// The version of the user's own copy that another microcode replaced, kept beside it.
+inline constexpr char sicherungName[] = "mikrocode-alt.dat";
 } // namespace Mikrocode
 
 class TMikrocode

@@ -86,6 +86,7 @@ private slots:
     void rueckgaengigUndCodewechselVerwerfen_data();
     void rueckgaengigUndCodewechselVerwerfen();
     void okSchreibtDieDateiUndDasSteuerwerkNimmtSie();
+    void okOhneAenderungSchreibtNichts();
     void abbrechenAendertNichts();
     void loeschenUndUebernehmen();
     void okMitSchreibfehlerBleibtOffen();
@@ -342,6 +343,30 @@ void TstMcDlg::okSchreibtDieDateiUndDasSteuerwerkNimmtSie()
     sw.SetzeMPC(12);
     f.l().EinzelschrittBtnClick();
     QVERIFY(f.l().datenpfad().tor(TTor::AT));
+}
+
+// OK after only looking writes nothing (the file keeps its LF line ends) and closes.
+void TstMcDlg::okOhneAenderungSchreibtNichts()
+{
+    TFenster f;
+    QByteArray lf = dateiInhalt(f.mikrocodeDatei());
+    lf.replace("\r\n", "\n");
+    {
+        QFile datei(f.mikrocodeDatei());
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(lf);
+    }
+    f.imDialog = [](QDialog &dialog) {
+        auto &d = static_cast<TmcDlg &>(dialog);
+        d.CodeEdit->setValue(2);
+        d.FlagCheckBox->click();
+        d.MikroCodeVerwerfenBtn->click();
+        d.OKBtn->click();
+    };
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QVERIFY(!f.p->mcDlg().isVisible());
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QCOMPARE(dateiInhalt(f.mikrocodeDatei()), lf);
 }
 
 void TstMcDlg::abbrechenAendertNichts()
