@@ -174,7 +174,10 @@ void TstMcDlg::zeigtDenCodeAusDerDatei()
     QCOMPARE(marken(d.flag0grid), QStringList{"1/1"});
     QCOMPARE(marken(d.flag1grid), QStringList{"1/6"});
     // Words shorter or longer than 18 characters show their first 18; a "1" counts,
-    // any other character shows empty.
+    // any other character shows empty. No file holds such words, a table can.
+    const QStringList worte{"1", "x1x", "10000000000000000011", "000000000000002110"};
+    for (int s = 0; s < worte.size(); ++s)
+        o.f.l().mikrocode().flag0Schritte[52 + s] = o.f.l().mikrocode().flag1Schritte[52 + s] = worte[s];
     d.CodeEdit->setValue(5);
     QCOMPARE(d.MnemonicEdit->text(), QStringLiteral("lda"));
     QVERIFY(!d.FlagCheckBox->isChecked());
