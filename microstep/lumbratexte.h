@@ -19,6 +19,12 @@ inline constexpr const char *zaehlerAmEnde = QT_TRANSLATE_NOOP("TLumbra", "Der M
 inline constexpr const char *ladenOhneEnde = QT_TRANSLATE_NOOP("TLumbra", "Der Mikrocode von Code %1 lädt den Mikroschrittzähler ohne Ende.");
 inline constexpr const char *keineZahl = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Die erste Zeile '%2' ist keine Anzahl von Codes.");
 inline constexpr const char *anzahlFalsch = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Die Anzahl der Codes %2 liegt nicht zwischen 1 und 30.");
+// A damaged microcode file: the line and what is wrong with it.
+inline constexpr const char *endetFrueh = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Sie endet nach Zeile %2; für %3 Codes braucht sie %4 Zeilen.");
+inline constexpr const char *nullByte = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Ein Null-Byte in Zeile %2 beendet sie; für %3 Codes braucht sie %4 Zeilen.");
+inline constexpr const char *wortLaenge = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Zeile %2 '%3' ist kein Steuerwort: Sie hat %4 statt 18 Zeichen.");
+inline constexpr const char *wortZeichen = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Zeile %2 '%3' ist kein Steuerwort: Ihr Zeichen %4 ist weder 0 noch 1.");
+inline constexpr const char *mnemonicLang = QT_TRANSLATE_NOOP("TLumbra", "Datei %1 ist keine Mikrocode-Datei: Das Mnemonic in Zeile %2 ist mit %3 Zeichen länger als %4 Zeichen.");
 inline constexpr const char *schliessenVerweigert = QT_TRANSLATE_NOOP("TLumbra", "Vor dem Beenden von Lumbra muss das laufende Programm\rmit der Stopp-Schaltfläche angehalten werden!");
 inline constexpr const char *sichernFrage = QT_TRANSLATE_NOOP("TLumbra", "Der RAM-Inhalt wurde editiert.\rWollen Sie ihn sichern?");
 inline constexpr const char *titel = QT_TRANSLATE_NOOP("TLumbra", "Lumbra ");
@@ -31,6 +37,9 @@ inline constexpr const char *haltepunktBei = QT_TRANSLATE_NOOP("TLumbra", "Halte
 
 // The microcode's files: the user's own copy, going back to the shipped one, the filter.
 inline constexpr const char *eigeneKopie = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht geschrieben werden. Der Mikrocode wurde deshalb in Ihrer eigenen Datei %2 gespeichert; Lumbra liest ihn von nun an beim Start.\rDen ausgelieferten Mikrocode holt Mikrocode → Ausgelieferten Mikrocode wiederherstellen zurück.");
+inline constexpr const char *eigeneErsetzen = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht geschrieben werden. Ihre eigene Mikrocode-Datei %2 enthält einen anderen Mikrocode. Soll der Mikrocode aus dem Editor sie ersetzen?\rJa: ersetzen; die bisherige Fassung bleibt als %3 erhalten. Nein: nichts speichern. Abbrechen: zurück zum Editor.");
+inline constexpr const char *sicherungAngelegt = QT_TRANSLATE_NOOP("TLumbra", "Die bisherige Fassung Ihrer eigenen Datei liegt in %1.");
+inline constexpr const char *sicherungFehlt = QT_TRANSLATE_NOOP("TLumbra", "Ihre eigene Mikrocode-Datei %1 kann nicht als %2 gesichert werden. Der Mikrocode wurde nicht gespeichert.");
 inline constexpr const char *eigeneLoeschen = QT_TRANSLATE_NOOP("TLumbra", "Ihre eigene Mikrocode-Datei %1 wird gelöscht, und Lumbra arbeitet wieder mit dem ausgelieferten Mikrocode.\rFortfahren?");
 inline constexpr const char *eigeneBleibt = QT_TRANSLATE_NOOP("TLumbra", "Die Datei %1 kann nicht gelöscht werden.");
 inline constexpr const char *mikrocodeFilter = QT_TRANSLATE_NOOP("TLumbra", "Mikrocode-Datei (*.dat)|*.dat");

@@ -5,6 +5,7 @@
 #include "dialoge.h"
 #include "lumbra.h"
 #include "lumbratexte.h"
+#include "textdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,9 @@ QString TMikrocodeDateien::editorName() const
 void TMikrocodeDateien::editorOeffnen()
 {
     m_editorDatei = m_lumbra.mikrocodeDatei;
-    benutzeraktion(m_lumbra.dialoge(), [this] { m_lumbra.mikrocode().AllesLaden(m_editorDatei); });
+    m_gelesen.clear();
+    if (benutzeraktion(m_lumbra.dialoge(), [this] { m_lumbra.mikrocode().AllesLaden(m_editorDatei); }))
+        m_gelesen = m_lumbra.mikrocode().zeilen();
     m_lumbra.editor().MikrocodeAnzeigen();
 }
 
@@ -78,6 +81,7 @@ bool TMikrocodeDateien::oeffnen()
     if (!benutzeraktion(m_lumbra.dialoge(), [&] { m_lumbra.mikrocode().AllesLaden(pfad); }))
         return false;
     m_editorDatei = pfad;
+    m_gelesen = m_lumbra.mikrocode().zeilen();
     m_lumbra.editor().MikrocodeAnzeigen();
     return true;
 }
@@ -95,30 +99,74 @@ bool TMikrocodeDateien::speichernUnter()
     if (!benutzeraktion(m_lumbra.dialoge(), [&] { m_lumbra.mikrocode().AllesSpeichern(pfad); }))
         return false;
     m_editorDatei = pfad;
+    m_gelesen = m_lumbra.mikrocode().zeilen();
     return true;
+}
+
+QString TMikrocodeDateien::sicherung() const
+{
+    return QFileInfo(eigene).absoluteDir().filePath(QString::fromLatin1(Mikrocode::sicherungName));
 }
 
 bool TMikrocodeDateien::speichern()
 {
     QString ziel = m_editorDatei.isEmpty() ? m_lumbra.mikrocodeDatei : m_editorDatei;
+    const QStringList neu = m_lumbra.mikrocode().zeilen();
+    // Only looked at: the file holds the table already, whoever may write it.
+    if (!m_gelesen.isEmpty() && neu == m_gelesen) {
+        m_editorDatei = ziel;
+        m_lumbra.mikrocodeDatei = ziel;
+        return true;
+    }
     // The shipped file, once installed, belongs to the administrator: a student's change
     // goes to the student's own copy, which is read from then on.
     const bool umgeleitet = !eigene.isEmpty() && gleicherPfad(ziel) != gleicherPfad(eigene) && !schreibbar(ziel);
     const QString urspruenglich = ziel;
+    bool gesichert = false;
     if (umgeleitet) {
         ziel = eigene;
+        if (!eigeneUeberschreiben(urspruenglich, neu, gesichert))
+            return false;
         QDir().mkpath(QFileInfo(eigene).absolutePath());
     }
     if (!benutzeraktion(m_lumbra.dialoge(), [&] { m_lumbra.mikrocode().AllesSpeichern(ziel); }))
         return false;
     m_editorDatei = ziel;
     m_lumbra.mikrocodeDatei = ziel;
+    m_gelesen = neu;
     if (umgeleitet) {
-        m_lumbra.dialoge().meldung({TMeldungsArt::Information,
-                                    text(eigeneKopie).arg(QDir::toNativeSeparators(urspruenglich),
-                                                          QDir::toNativeSeparators(ziel)),
-                                    KnopfOk});
+        QString meldung = text(eigeneKopie).arg(QDir::toNativeSeparators(urspruenglich), QDir::toNativeSeparators(ziel));
+        if (gesichert)
+            meldung += QLatin1Char('\r') + text(sicherungAngelegt).arg(QDir::toNativeSeparators(sicherung()));
+        m_lumbra.dialoge().meldung({TMeldungsArt::Information, meldung, KnopfOk});
     }
+    return true;
+}
+
+bool TMikrocodeDateien::eigeneUeberschreiben(const QString &urspruenglich, const QStringList &zeilen, bool &gesichert)
+{
+    if (!QFileInfo::exists(eigene))
+        return true;
+    // The same microcode (as lumbra reads it) loses nothing; an unreadable own copy counts
+    // as another microcode.
+    try {
+        if (zeilenTrennen(textDekodieren(dateiLesen(eigene, Mikrocode::hoechstBytes))) == zeilen)
+            return true;
+    } catch (const TDateiFehler &) {
+    }
+    IDialoge &dialoge = m_lumbra.dialoge();
+    const QString frage = text(eigeneErsetzen).arg(QDir::toNativeSeparators(urspruenglich),
+                                                   QDir::toNativeSeparators(eigene),
+                                                   QDir::toNativeSeparators(sicherung()));
+    if (dialoge.meldung({TMeldungsArt::Warnung, frage, KnopfJa | KnopfNein | KnopfAbbrechen}) != KnopfJa)
+        return false;
+    // The old version byte for byte, so that it comes back exactly as it was.
+    const QString alt = sicherung();
+    if ((QFileInfo::exists(alt) && !QFile::remove(alt)) || !QFile::copy(eigene, alt)) {
+        dialoge.fehler(text(sicherungFehlt).arg(QDir::toNativeSeparators(eigene), QDir::toNativeSeparators(alt)));
+        return false;
+    }
+    gesichert = true;
     return true;
 }
 
@@ -136,6 +184,7 @@ bool TMikrocodeDateien::wiederherstellen()
     }
     m_lumbra.mikrocodeDatei = ausgeliefert;
     m_editorDatei = ausgeliefert;
+    m_gelesen.clear();
     m_lumbra.MikrocodeLaden();
     return true;
 }

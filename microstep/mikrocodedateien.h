@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TLumbra;
@@ -50,17 +51,29 @@ public:
     // "Mikrocode speichern unter…": the editor's table is written to a file chosen in the
     // save dialog, which becomes the editor's file. False when cancelled or not written.
     bool speichernUnter();
-    // The editor's OK: the table is written to the editor's file. When that file cannot be
-    // written where it lies (installed in a folder the user may not change), it goes to
-    // the own copy instead, and an information box says so. The written file is then the
-    // file in use. False after an error box (the editor stays open).
+    // The editor's OK: the table is written to the editor's file. A table unchanged since
+    // that file was read (or written) writes nothing. When the file cannot be written
+    // where it lies (installed in a folder the user may not change), the table goes to
+    // the own copy instead, and an information box says so; an own copy with another
+    // microcode is replaced only after a question (Ja/Nein/Abbrechen), its old version
+    // kept as sicherung(). The editor's file is then the file in use. False after an error
+    // box or a question answered other than Ja (the editor stays open with its table).
     bool speichern();
+    // Where the own copy's replaced version is kept: "mikrocode-alt.dat" beside it.
+    QString sicherung() const;
     // "Ausgelieferten Mikrocode wiederherstellen": when the own copy exists, asks whether
     // to delete it (No changes nothing); then the shipped file is the file in use and is
     // read into the editor's table and the sequencer. Returns whether it went back.
     bool wiederherstellen();
 
 private:
+    // An own copy with other content than zeilen: asks, and on Ja keeps its old version.
+    // False when it must not be written.
+    bool eigeneUeberschreiben(const QString &urspruenglich, const QStringList &zeilen, bool &gesichert);
+
     TLumbra &m_lumbra;
     QString m_editorDatei;
+    // The table's lines as the editor's file holds them (read or written last); empty
+    // when unknown (a failed read), so that OK writes.
+    QStringList m_gelesen;
 };

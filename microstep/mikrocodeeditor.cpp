@@ -83,7 +83,14 @@ void TMikrocodeEditor::MCSpeichernBtnClick()
         m_tabelle.flag0Schritte[10 * m_code + s] = wortAus(m_raster0, s);
         m_tabelle.flag1Schritte[10 * m_code + s] = wortAus(m_raster1, s);
     }
-    m_tabelle.mnemonics[m_code] = mnemonic;
+    // One line of the file: a line break pasted into the field would split the file's
+    // layout, and the file takes no longer mnemonic.
+    QString zeile = mnemonic.left(Mikrocode::mnemonicHoechstens);
+    for (QChar &z : zeile) {
+        if (z == QLatin1Char('\r') || z == QLatin1Char('\n') || z == QChar(0))
+            z = QLatin1Char(' ');
+    }
+    m_tabelle.mnemonics[m_code] = zeile;
 }
 
 void TMikrocodeEditor::MCClearBtnClick()

@@ -44,7 +44,9 @@ public:
     // flag-0 grid into it.
     void FlagCheckBoxClick(bool gesetzt);
     // "Änderung übernehmen": twenty words of 18 "0"/"1" and the mnemonic into the table
-    // (the editor's table only; neither file nor sequencer).
+    // (the editor's table only; neither file nor sequencer). The mnemonic is cut to
+    // Mikrocode::mnemonicHoechstens characters, a line break or NUL in it becomes a space,
+    // so that the file written reads back.
     void MCSpeichernBtnClick();
     // "Mikroschritte löschen": both grids empty; the table is unchanged.
     void MCClearBtnClick();

@@ -12,8 +12,12 @@
 namespace Mikrocode {
 // The largest microcode file read (the kit's limit for text files chosen by mistake).
 constexpr qint64 hoechstBytes = 1024 * 1024;
+// The longest mnemonic: the editor takes no more, a file with a longer one is damaged.
+constexpr int mnemonicHoechstens = 60;
 // The file's name beside the program.
 inline constexpr char dateiName[] = "mikrocode.dat";
+// The version of the user's own copy that another microcode replaced, kept beside it.
+inline constexpr char sicherungName[] = "mikrocode-alt.dat";
 } // namespace Mikrocode
 
 class TMikrocode
@@ -31,12 +35,14 @@ public:
     quint16 anzahlCodes = Mikrocode::standardAnzahl;
 
     // Reads the file: line 1 the count N, then N blocks (mnemonic and ten flag-0 words),
-    // then N blocks (mnemonic again, not read, and ten flag-1 words). Missing lines read
-    // as empty texts, lines after 1 + 22N are ignored, entries of codes N and above keep
-    // what they hold. Read as CP1252; CR LF, LF or CR end a line; NUL ends the text.
-    // Throws TDateiFehler, naming the file, when the file cannot be read, is no regular
-    // file, is larger than 1 MiB, its first line is no number or the count lies outside
-    // 1..30; then no entry changes.
+    // then N blocks (mnemonic again, not read, and ten flag-1 words). Lines after 1 + 22N
+    // are ignored, entries of codes N and above keep what they hold. Read as CP1252;
+    // CR LF, LF or CR end a line; NUL ends the text. Throws TDateiFehler, naming the file
+    // (and the line, quoting at most 60 of its characters), when the file cannot be read,
+    // is no regular file, is larger than 1 MiB, its first line is no number, the count
+    // lies outside 1..30, it has fewer than 1 + 22N lines, a control word is neither empty
+    // (a step without signals) nor 18 characters "0"/"1", or a mnemonic is longer than
+    // mnemonicHoechstens; then no entry changes.
     void AllesLaden(const QString &pfad);
     // The same rule on a file's content already in memory (AllesLaden reads the file
     // and goes through here); name is the file's name as the messages show it.

@@ -161,6 +161,8 @@ TmcDlg::TmcDlg(TLumbra &lumbra, const QString &programmPfad, TAdressOeffner doku
     MnemonicEdit = new QLineEdit(this);
     MnemonicEdit->setObjectName(QStringLiteral("MnemonicEdit"));
     MnemonicEdit->setGeometry(228, 24, 89, 22);
+    // The file takes no longer mnemonic (the core cuts it as well).
+    MnemonicEdit->setMaxLength(Mikrocode::mnemonicHoechstens);
     mnemonicLbl->setBuddy(MnemonicEdit);
 
     FlagCheckBox = new QCheckBox(t(flagabhaengig), this);

@@ -254,13 +254,13 @@ void TstTk3Micro::ablauf_data()
         << QStringList{TZustand{.aktion = "EDIT:5=a\\tb"}, meldung("Inhalt der Zelle 005 ist nicht korrekt."),
                        TZustand{.aktion = "ENTER", .zeile = 1, .status = " hol 000"}};
 
-    // Code 3's first word holds a TAB at the AT position: it changes nothing there, the
-    // other positions close PT and Read; the cell has no mnemonic.
-    QTest::newRow("Tabulator im Mikrocode")
+    // Code 3's first word closes every gate (a file holds no other characters than 0 and
+    // 1 in a word, see dateiFehler); the cell has no mnemonic.
+    QTest::newRow("Code 3 schliesst alle Tore")
         << QStringList{"03.000"} << QStringList{"STEP", "SELECT:0"}
-        << QStringList{TZustand{.aktion = "STEP", .mpc = 31, .tore = "0000000", .mikroCode = "0\\t0000000000000000"},
+        << QStringList{TZustand{.aktion = "STEP", .mpc = 31, .tore = "0000000", .mikroCode = "000000000000000000"},
                        TZustand{.aktion = "SELECT:0", .mpc = 31, .tore = "0000000",
-                                .mikroCode = "0\\t0000000000000000", .status = "  000"}};
+                                .mikroCode = "000000000000000000", .status = "  000"}};
 
     // PC loads 200 from the bus while PT is open: the address path refuses it, row and
     // ramAdresse stay; the next trigger fails in its first pass and the counter stays.
@@ -391,6 +391,20 @@ void TstTk3Micro::dateiFehler_data()
     QTest::newRow("Anzahl 31")
         << QByteArray("31\r\n") << QStringList{"--microcode", "DIR/m.dat", "STEP"}
         << QStringList{"meldung\tDatei DIR/m.dat ist keine Mikrocode-Datei: Die Anzahl der Codes 31 liegt nicht zwischen 1 und 30."};
+    // A damaged microcode is refused like an unreadable one, naming the line; a huge line
+    // is quoted with 60 characters.
+    const QList<QByteArray> gutZeilen = gut.split('\n');
+    QTest::newRow("Mikrocode nach 100 Zeilen abgeschnitten")
+        << gutZeilen.mid(0, 100).join('\n') + '\n' << QStringList{"--microcode", "DIR/m.dat", "STEP"}
+        << QStringList{"meldung\tDatei DIR/m.dat ist keine Mikrocode-Datei: Sie endet nach Zeile 100; für 6 Codes "
+                       "braucht sie 133 Zeilen."};
+    QList<QByteArray> riesig = gutZeilen;
+    riesig[35] = QByteArray(1000000, '1') + '\r';
+    QTest::newRow("Steuerwort von 1 MB")
+        << riesig.join('\n') << QStringList{"--microcode", "DIR/m.dat", "STEP"}
+        << QStringList{QStringLiteral("meldung\tDatei DIR/m.dat ist keine Mikrocode-Datei: Zeile 36 '%1…' ist kein "
+                                      "Steuerwort: Sie hat 1000000 statt 18 Zeichen.")
+                           .arg(QString(60, QLatin1Char('1')))};
     // The microcode is read first: with it missing, the image is not even opened.
     QTest::newRow("Mikrocode fehlt vor Abbild")
         << gut << QStringList{"--microcode", "DIR/fehlt.dat", "--image", "DIR/fehlt.obj", "STEP"}

@@ -35,6 +35,16 @@ struct TLumbraFixture
             l.FormActivate();
     }
 
+    // Puts a control word into both halves of the editor's table and hands the table to
+    // the sequencer, as the editor's OK does: the short, long and odd words that no file
+    // may hold but a table can.
+    void wortEinsetzen(int adresse, const QString &wort)
+    {
+        l.mikrocode().flag0Schritte[adresse] = wort;
+        l.mikrocode().flag1Schritte[adresse] = wort;
+        sw.tabellenFuellen(l.mikrocode());
+    }
+
     // Runs a user action as the window does; returns the texts of the boxes it showed.
     template<typename Aktion>
     QStringList aktion(Aktion &&a)

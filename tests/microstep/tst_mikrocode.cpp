@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
@@ -26,7 +27,7 @@ void schreiben(const QString &pfad, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// A word of 18 characters that differs per address; some words empty or longer.
+// A word of 18 characters that differs per address; some words empty (no signal).
 QString wort(int adresse, int flag)
 {
     if (adresse % 7 == 3)
@@ -34,7 +35,7 @@ QString wort(int adresse, int flag)
     QString w;
     for (int r = 0; r < 18; ++r)
         w += ((adresse * 5 + r * 3 + flag) % 4 == 0) ? QLatin1Char('1') : QLatin1Char('0');
-    return adresse % 11 == 4 ? w + QStringLiteral("10") : w; // longer than 18
+    return w;
 }
 
 // The lines of a file of n codes; flag-1 words differ in codes divisible by 3.
@@ -86,6 +87,10 @@ private slots:
     void dreissigCodes();
     void abweisung_data();
     void abweisung();
+    void beschaedigt_data();
+    void beschaedigt();
+    void editorDateiBestehtDiePruefung_data();
+    void editorDateiBestehtDiePruefung();
     void flagabhaengig();
 
     void rasterOhneFlag();
@@ -111,7 +116,7 @@ void TstMikrocode::rundreise()
     QCOMPARE(m.zeilen().size(), 639);
     QCOMPARE(m.mnemonics[5], QStringLiteral("m5"));
     QCOMPARE(m.flag0Schritte[4], wort(4, 0));
-    QCOMPARE(m.flag0Schritte[4].size(), 20); // long words stay whole
+    QCOMPARE(m.flag0Schritte[3], QString()); // an empty word is a step without signals
     m.AllesSpeichern(pfad("aus.dat"));
     QCOMPARE(lesen(pfad("aus.dat")), bytes);
 }
@@ -135,16 +140,12 @@ void TstMikrocode::kurzeDatei()
     for (int a = 0; a < Mikrocode::adressen; ++a)
         m.flag0Schritte[a] = m.flag1Schritte[a] = QStringLiteral("alt");
     m.mnemonics.fill(QStringLiteral("alt"));
-    schreiben(pfad("kurz.dat"), "3\r\nabc\r\n0101\r\n");
+    schreiben(pfad("kurz.dat"), crlf(dateiZeilen(3)));
     m.AllesLaden(pfad("kurz.dat"));
     QCOMPARE(int(m.anzahlCodes), 3);
-    QCOMPARE(m.mnemonics[0], QStringLiteral("abc"));
-    QCOMPARE(m.flag0Schritte[0], QStringLiteral("0101"));
-    // The lines the file lacks read as empty texts ...
-    QCOMPARE(m.flag0Schritte[1], QString());
-    QCOMPARE(m.mnemonics[2], QString());
-    QCOMPARE(m.flag1Schritte[29], QString());
-    // ... the codes from the count on keep what they held.
+    QCOMPARE(m.mnemonics[2], QStringLiteral("m2"));
+    QCOMPARE(m.flag1Schritte[29], wort(29, 0));
+    // The codes from the count on keep what they held.
     QCOMPARE(m.mnemonics[3], QStringLiteral("alt"));
     QCOMPARE(m.flag0Schritte[30], QStringLiteral("alt"));
     QCOMPARE(m.flag1Schritte[299], QStringLiteral("alt"));
@@ -235,6 +236,117 @@ void TstMikrocode::abweisung()
     QCOMPARE(int(m.anzahlCodes), 29);
 }
 
+// A damaged file (cut, cut by a NUL, a line twice, a word of the wrong length or with
+// other characters, a huge line, random bytes) is refused before any entry changes; the
+// message names the file and the line and quotes at most 60 characters of it.
+void TstMikrocode::beschaedigt_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("teil"); // part of the message after "ist keine Mikrocode-Datei: "
+    const QStringList gut = dateiZeilen(29);
+    QCOMPARE(gut.size(), 639);
+    const auto mit = [&](int nr, const QString &zeile) {
+        QStringList z = gut;
+        z[nr - 1] = zeile;
+        return crlf(z);
+    };
+    const QString w3 = gut[2];
+    QTest::newRow("nach 100 von 639 Zeilen abgeschnitten")
+        << crlf(gut.mid(0, 100)) << "Sie endet nach Zeile 100; für 29 Codes braucht sie 639 Zeilen.";
+    QByteArray nul = crlf(gut);
+    nul.insert(crlf(gut.mid(0, 49)).size() + 4, '\0');
+    QTest::newRow("NUL in Zeile 50")
+        << nul << "Ein Null-Byte in Zeile 50 beendet sie; für 29 Codes braucht sie 639 Zeilen.";
+    QTest::newRow("nur die Anzahl") << QByteArray("29\r\n") << "Sie endet nach Zeile 1; für 29 Codes braucht sie 639 Zeilen.";
+    QStringList doppelt = gut;
+    doppelt.insert(49, gut[49]); // a word of code 4 twice: code 5's mnemonic slips into a word
+    QTest::newRow("doppelte Zeile")
+        << crlf(doppelt) << "Zeile 58 'm5' ist kein Steuerwort: Sie hat 2 statt 18 Zeichen.";
+    QTest::newRow("17 Zeichen") << mit(3, w3.left(17)) << QStringLiteral("Zeile 3 '%1' ist kein Steuerwort: Sie hat 17 statt 18 Zeichen.").arg(w3.left(17));
+    QTest::newRow("19 Zeichen") << mit(3, w3 + "0") << QStringLiteral("Zeile 3 '%1' ist kein Steuerwort: Sie hat 19 statt 18 Zeichen.").arg(w3 + "0");
+    QString zwei = w3;
+    zwei[4] = QLatin1Char('2');
+    QTest::newRow("Zeichen 2") << mit(3, zwei) << QStringLiteral("Zeile 3 '%1' ist kein Steuerwort: Ihr Zeichen 5 ist weder 0 noch 1.").arg(zwei);
+    QString tab = w3;
+    tab[1] = QLatin1Char('\t');
+    QTest::newRow("Tabulator") << mit(3, tab) << QStringLiteral("Zeile 3 '%1' ist kein Steuerwort: Ihr Zeichen 2 ist weder 0 noch 1.").arg(tab);
+    QTest::newRow("1-MB-Wort") << mit(4, QString(1000000, QLatin1Char('1')))
+                               << QStringLiteral("Zeile 4 '%1…' ist kein Steuerwort: Sie hat 1000000 statt 18 Zeichen.").arg(QString(60, QLatin1Char('1')));
+    QTest::newRow("1-MB-Mnemonic") << mit(13, QString(1000000, QLatin1Char('m')))
+                                   << "Das Mnemonic in Zeile 13 ist mit 1000000 Zeichen länger als 60 Zeichen.";
+    QTest::newRow("1-MB-Anzahl") << QByteArray(1000000, '7') + "\r\n"
+                                 << QStringLiteral("Die erste Zeile '%1…' ist keine Anzahl von Codes.").arg(QString(60, QLatin1Char('7')));
+    QByteArray zufall(4096, Qt::Uninitialized);
+    QRandomGenerator zufallszahlen(4711);
+    for (char &b : zufall)
+        b = char(zufallszahlen.bounded(256));
+    QTest::newRow("4 KB Zufall") << zufall << "Zeile";
+}
+
+void TstMikrocode::beschaedigt()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, teil);
+    const QString datei = pfad("kaputt.dat");
+    schreiben(datei, inhalt);
+    TMikrocode m;
+    m.mnemonics[3] = QStringLiteral("vorher");
+    const QStringList vorher = m.zeilen();
+    try {
+        m.AllesLaden(datei);
+        QFAIL("not refused");
+    } catch (const TDateiFehler &e) {
+        const QString anfang = QStringLiteral("Datei %1 ist keine Mikrocode-Datei: ").arg(QDir::toNativeSeparators(datei));
+        QVERIFY2(e.meldung().startsWith(anfang), qPrintable(e.meldung()));
+        QVERIFY2(e.meldung().contains(teil), qPrintable(e.meldung()));
+        QVERIFY2(e.meldung().size() <= anfang.size() + 200, qPrintable(e.meldung()));
+    }
+    QCOMPARE(m.zeilen(), vorher);
+}
+
+// Whatever the editor writes reads back: the shipped microcode, and one edited with every
+// button (a mnemonic typed with a line break or far too long included).
+void TstMikrocode::editorDateiBestehtDiePruefung_data()
+{
+    QTest::addColumn<QString>("vorlage");
+    QTest::addColumn<bool>("bearbeiten");
+    QTest::newRow("ausgeliefert") << QStringLiteral(TK3_MIKROCODE) << false;
+    QTest::newRow("ausgeliefert, bearbeitet") << QStringLiteral(TK3_MIKROCODE) << true;
+    QTest::newRow("klein, bearbeitet") << testMikrocode() << true;
+}
+
+void TstMikrocode::editorDateiBestehtDiePruefung()
+{
+    QFETCH(QString, vorlage);
+    QFETCH(bool, bearbeiten);
+    QVERIFY(QFile::copy(vorlage, pfad("mikrocode.dat")));
+    QFile::setPermissions(pfad("mikrocode.dat"), QFile::ReadOwner | QFile::WriteOwner);
+    TLumbraFixture f(pfad("mikrocode.dat"));
+    f.l.mikrocodeEditorOeffnen();
+    TMikrocodeEditor &e = f.l.editor();
+    if (bearbeiten) {
+        e.setCode(3);
+        e.MCClearBtnClick();
+        e.flag0GridClick(2, 17);
+        e.mnemonic = QStringLiteral("zwei\nZeilen\r");
+        e.MCSpeichernBtnClick();
+        e.setCode(5);
+        e.FlagCheckBoxClick(true);
+        e.flag1gridClick(9, 0);
+        e.mnemonic = QString(500, QLatin1Char('x'));
+        e.MCSpeichernBtnClick();
+    }
+    f.l.mikrocode().AllesSpeichern(pfad("aus.dat"));
+    TMikrocode zurueck;
+    zurueck.AllesLaden(pfad("aus.dat"));
+    QCOMPARE(zurueck.zeilen(), f.l.mikrocode().zeilen());
+    if (bearbeiten) {
+        QCOMPARE(zurueck.mnemonics[3], QStringLiteral("zwei Zeilen "));
+        QCOMPARE(zurueck.mnemonics[5], QString(60, QLatin1Char('x')));
+        QVERIFY(zurueck.flagabhaengig(5));
+    }
+}
+
 void TstMikrocode::flagabhaengig()
 {
     TLumbraFixture f(testMikrocode(), false);
@@ -322,6 +434,10 @@ void TstMikrocode::kurzesWortImRaster()
 {
     TLumbraFixture f(testMikrocode(), false);
     f.l.MikrocodeLaden();
+    // Words no file may hold, but a table can.
+    f.wortEinsetzen(52, QStringLiteral("1"));
+    f.wortEinsetzen(53, QStringLiteral("x1x"));
+    f.wortEinsetzen(54, QStringLiteral("10000000000000000011"));
     TMikrocodeEditor &e = f.l.editor();
     e.setCode(5);
     // 52 "1", 53 "x1x", 54 twenty characters: the grid shows characters 1 to 18.

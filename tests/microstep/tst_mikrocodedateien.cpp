@@ -82,6 +82,9 @@ private slots:
     void okSchreibtEineSchreibbareDateiSelbst();
     void wiederherstellen();
     void oeffnenUndSpeichernUnter();
+    void okOhneAenderungSchreibtNichts();
+    void eigeneKopieErsetzen_data();
+    void eigeneKopieErsetzen();
 };
 
 void TstMikrocodeDateien::startDatei_data()
@@ -288,6 +291,99 @@ void TstMikrocodeDateien::oeffnenUndSpeichernUnter()
     // The next opening reads that file.
     t.f.l.mikrocodeEditorOeffnen();
     QCOMPARE(t.d.editorDatei(), kopie);
+}
+
+// OK without a change writes nothing: not the own copy in place of a named file that
+// cannot be written, not the file itself (its LF line ends stay).
+void TstMikrocodeDateien::okOhneAenderungSchreibtNichts()
+{
+    TOrdner o;
+    QDir().mkpath(QFileInfo(o.eigene).absolutePath());
+    QFile::copy(testMikrocode(), o.eigene);
+    QStringList z = zeilen(o.eigene);
+    z[1 + 11] = QStringLiteral("meins");
+    zeilenSchreiben(o.eigene, z);
+    const QByteArray eigeneVorher = dateiLesen(o.eigene, 1 << 20);
+    const QString andere = o.datei(QStringLiteral("andere.dat"));
+    QByteArray lf = dateiLesen(andere, 1 << 20);
+    lf.replace("\r\n", "\n");
+    {
+        QFile f(andere);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lf);
+    }
+
+    for (const bool schreibbar : {false, true}) {
+        TLumbraFixture f(QString(), false);
+        TMikrocodeDateien &d = f.l.mikrocodeDateien();
+        d.ausgeliefert = o.ausgeliefert;
+        d.eigene = o.eigene;
+        d.schreibbar = [&](const QString &pfad) { return schreibbar || pfad != andere; };
+        d.startDateiWaehlen(andere);
+        f.l.FormActivate();
+        f.l.mikrocodeEditorOeffnen();
+        f.l.editor().setCode(1); // looking is no change
+        QVERIFY(f.l.mikrocodeEditorSpeichern());
+        f.l.Mikrocodebearbeiten(true);
+        QCOMPARE(dateiLesen(o.eigene, 1 << 20), eigeneVorher);
+        QCOMPARE(dateiLesen(andere, 1 << 20), lf);
+        QVERIFY(f.dialoge.gezeigt.isEmpty());
+        QCOMPARE(f.l.mikrocodeDatei, andere);
+        QCOMPARE(f.l.mikrocode().mnemonics[1], zeilen(andere).value(1 + 11));
+    }
+}
+
+void TstMikrocodeDateien::eigeneKopieErsetzen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Ja ersetzt, die alte bleibt daneben") << int(KnopfJa);
+    QTest::newRow("Nein schreibt nichts") << int(KnopfNein);
+    QTest::newRow("Abbrechen zurueck zum Editor") << int(KnopfAbbrechen);
+}
+
+// A change to a named file that cannot be written goes to the own copy; an own copy with
+// other content is replaced only after a question, and its old version is kept beside it.
+void TstMikrocodeDateien::eigeneKopieErsetzen()
+{
+    QFETCH(int, antwort);
+    TOrdner o;
+    const QString andere = o.datei(QStringLiteral("andere.dat"));
+    TDateienFixture t(true, andere);
+    t.d.schreibbar = [&](const QString &pfad) { return pfad != andere && pfad != t.o.ausgeliefert; };
+    // The own copy of an earlier lesson.
+    QDir().mkpath(QFileInfo(t.o.eigene).absolutePath());
+    QFile::copy(testMikrocode(), t.o.eigene);
+    QStringList z = zeilen(t.o.eigene);
+    z[1 + 11] = QStringLiteral("meins");
+    zeilenSchreiben(t.o.eigene, z);
+    const QByteArray eigeneVorher = dateiLesen(t.o.eigene, 1 << 20);
+    const QString sicherung = QFileInfo(t.o.eigene).absolutePath() + QStringLiteral("/mikrocode-alt.dat");
+
+    t.f.dialoge.antworten = {TKnopf(antwort)};
+    const bool ok = t.mnemonicAendern(QStringLiteral("neu"));
+    QCOMPARE(ok, antwort == KnopfJa);
+    QVERIFY(t.f.dialoge.gezeigt.size() >= 1);
+    const TMeldung frage = t.f.dialoge.gezeigt[0];
+    QCOMPARE(frage.art, TMeldungsArt::Warnung);
+    QCOMPARE(frage.knoepfe, KnopfJa | KnopfNein | KnopfAbbrechen);
+    QVERIFY2(frage.text.contains(QDir::toNativeSeparators(andere)), qPrintable(frage.text));
+    QVERIFY(frage.text.contains(QDir::toNativeSeparators(t.o.eigene)));
+    QVERIFY(frage.text.contains(QDir::toNativeSeparators(sicherung)));
+    if (antwort == KnopfJa) {
+        QCOMPARE(zeilen(t.o.eigene).value(1 + 11), QStringLiteral("neu"));
+        QCOMPARE(dateiLesen(sicherung, 1 << 20), eigeneVorher);
+        QCOMPARE(t.f.dialoge.gezeigt.size(), 2);
+        QCOMPARE(t.f.dialoge.gezeigt[1].art, TMeldungsArt::Information);
+        QVERIFY(t.f.dialoge.gezeigt[1].text.contains(QDir::toNativeSeparators(sicherung)));
+        QCOMPARE(t.f.l.mikrocodeDatei, t.o.eigene);
+    } else {
+        // Nothing written; the editor stays open with the change in its table.
+        QCOMPARE(dateiLesen(t.o.eigene, 1 << 20), eigeneVorher);
+        QVERIFY(!QFileInfo::exists(sicherung));
+        QCOMPARE(t.f.dialoge.gezeigt.size(), 1);
+        QCOMPARE(t.f.l.mikrocodeDatei, andere);
+        QCOMPARE(t.f.l.mikrocode().mnemonics[1], QStringLiteral("neu"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstMikrocodeDateien)

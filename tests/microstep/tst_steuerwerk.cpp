@@ -6,7 +6,9 @@
 // klein.dat: code 0 fetch (0: MPCClear; 1: PT, MPCLoad, RamRead), code 1 (10: PCI and
 // MPCClear), code 2 (20: ET with flag 0, IR with flag 1), code 3 (30: VGL, MPCLoad and
 // Anz with flag 0; VGL, MPCLoad and Erg with flag 1), code 4 (40: MPCLoad; 41: VKL),
-// code 5 (50: ET, Akku; 51: Anz; 52 "1"; 53 "x1x"; 54 twenty characters; 55 ALU "211").
+// code 5 (50: ET, Akku; 51: Anz; 52: ET; 53: ET, AT; 54: ET; 55: UND). A file holds only
+// words of 18 "0"/"1" or empty ones; the short, long and odd words a table may still hold
+// are put into it by the tests (TLumbraFixture::wortEinsetzen).
 #include "lumbrafixture.h"
 #include "wortregeln.h"
 
@@ -29,6 +31,7 @@ struct TSchrittFall
     QString nachLaden;
     int nachAlu = 0;
     int nachMpc = adresse + 1;
+    bool einsetzen = false;                     // wort put into both tables first
 };
 Q_DECLARE_METATYPE(TSchrittFall)
 
@@ -84,13 +87,16 @@ void TstSteuerwerk::mikroschritt_data()
         << TSchrittFall{.adresse = 51, .wort = "000000000000000001", .nachTore = "0000000", .nachLaden = "00001"};
     QTest::newRow("ALU-Zeichen 2 zaehlt als 0")
         << TSchrittFall{.adresse = 55, .wort = "000000000000002110", .nachTore = "0000000", .nachLaden = "00000",
-                        .nachAlu = AluUND};
+                        .nachAlu = AluUND, .einsetzen = true};
     QTest::newRow("kurzes Wort: fehlende Zeichen wie 0")
         << TSchrittFall{.adresse = 52, .tore = "1111111", .laden = "11111", .wort = "1", .nachTore = "1000000",
-                        .nachLaden = "00000"};
+                        .nachLaden = "00000", .einsetzen = true};
     QTest::newRow("andere Zeichen aendern nichts")
         << TSchrittFall{.adresse = 53, .tore = "1000000", .laden = "00100", .wort = "x1x", .nachTore = "1100000",
-                        .nachLaden = "00100"};
+                        .nachLaden = "00100", .einsetzen = true};
+    QTest::newRow("UND aus der Datei")
+        << TSchrittFall{.adresse = 55, .wort = "000000000000000110", .nachTore = "0000000", .nachLaden = "00000",
+                        .nachAlu = AluUND};
     QTest::newRow("Flag 1 nimmt das zweite Wort")
         << TSchrittFall{.adresse = 20, .flag = 1, .wort = "000001000000000000", .nachTore = "0000000",
                         .nachLaden = "00010"};
@@ -108,6 +114,8 @@ void TstSteuerwerk::mikroschritt()
 {
     QFETCH(TSchrittFall, fall);
     TLumbraFixture f;
+    if (fall.einsetzen)
+        f.wortEinsetzen(fall.adresse, fall.wort);
     f.tore(fall.tore);
     for (int r = 0; r < 5; ++r)
         f.dp.reg(TRegister(r)).setLaden(fall.laden[r] == QLatin1Char('1'));
@@ -128,6 +136,8 @@ void TstSteuerwerk::mikroschritt()
 void TstSteuerwerk::tabellenSchneidenLangeWorte()
 {
     TLumbraFixture f;
+    f.wortEinsetzen(54, QStringLiteral("10000000000000000011"));
+    f.wortEinsetzen(52, QStringLiteral("1"));
     QCOMPARE(f.l.mikrocode().flag0Schritte[54], QStringLiteral("10000000000000000011"));
     QCOMPARE(f.sw.steuerTabelle0[54], QStringLiteral("100000000000000000"));
     QCOMPARE(f.sw.steuerTabelle1[54], QStringLiteral("100000000000000000"));

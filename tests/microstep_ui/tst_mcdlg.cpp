@@ -86,6 +86,7 @@ private slots:
     void rueckgaengigUndCodewechselVerwerfen_data();
     void rueckgaengigUndCodewechselVerwerfen();
     void okSchreibtDieDateiUndDasSteuerwerkNimmtSie();
+    void okOhneAenderungSchreibtNichts();
     void abbrechenAendertNichts();
     void loeschenUndUebernehmen();
     void okMitSchreibfehlerBleibtOffen();
@@ -173,7 +174,10 @@ void TstMcDlg::zeigtDenCodeAusDerDatei()
     QCOMPARE(marken(d.flag0grid), QStringList{"1/1"});
     QCOMPARE(marken(d.flag1grid), QStringList{"1/6"});
     // Words shorter or longer than 18 characters show their first 18; a "1" counts,
-    // any other character shows empty.
+    // any other character shows empty. No file holds such words, a table can.
+    const QStringList worte{"1", "x1x", "10000000000000000011", "000000000000002110"};
+    for (int s = 0; s < worte.size(); ++s)
+        o.f.l().mikrocode().flag0Schritte[52 + s] = o.f.l().mikrocode().flag1Schritte[52 + s] = worte[s];
     d.CodeEdit->setValue(5);
     QCOMPARE(d.MnemonicEdit->text(), QStringLiteral("lda"));
     QVERIFY(!d.FlagCheckBox->isChecked());
@@ -342,6 +346,30 @@ void TstMcDlg::okSchreibtDieDateiUndDasSteuerwerkNimmtSie()
     sw.SetzeMPC(12);
     f.l().EinzelschrittBtnClick();
     QVERIFY(f.l().datenpfad().tor(TTor::AT));
+}
+
+// OK after only looking writes nothing (the file keeps its LF line ends) and closes.
+void TstMcDlg::okOhneAenderungSchreibtNichts()
+{
+    TFenster f;
+    QByteArray lf = dateiInhalt(f.mikrocodeDatei());
+    lf.replace("\r\n", "\n");
+    {
+        QFile datei(f.mikrocodeDatei());
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(lf);
+    }
+    f.imDialog = [](QDialog &dialog) {
+        auto &d = static_cast<TmcDlg &>(dialog);
+        d.CodeEdit->setValue(2);
+        d.FlagCheckBox->click();
+        d.MikroCodeVerwerfenBtn->click();
+        d.OKBtn->click();
+    };
+    f.ausloesen(QStringLiteral("Mikrocodebearbeiten1"));
+    QVERIFY(!f.p->mcDlg().isVisible());
+    QVERIFY(f.dialoge.gezeigt.isEmpty());
+    QCOMPARE(dateiInhalt(f.mikrocodeDatei()), lf);
 }
 
 void TstMcDlg::abbrechenAendertNichts()
