@@ -142,10 +142,7 @@ int upload(const QCommandLineParser &aufruf)
     } else if (empfangen) {
         // CAL on the trainer as the instruction box comes up, as quarzo presses it for
         // the virtual trainer (the box itself is answered without a record).
-        upload.calDruecken = [&] {
-            trainer.cal();
-            return true;
-        };
+        anTrainerKoppeln(upload, trainer);
     } else {
         com.beimSchreiben = [&](int nr, qint32 wert) { protokoll.geschrieben(nr, wert); };
         zeit.beimWarten = [&](double ms) { protokoll.gewartet(ms); };
@@ -161,7 +158,7 @@ int upload(const QCommandLineParser &aufruf)
         // Time passes after the end, as the trainer's window would see it: a frame the
         // sender shortened ends here.
         zeit.vorruecken(TEmpfangsToleranz{}.ende + 1.0);
-        trainer.empfaenger().zeit(zeit.elapsedMs());
+        trainer.empfangPruefen();
         const bool gleich = empfangAusgeben(trainer.empfaenger(), m.speicher());
         com.closePort();
         return gleich ? ExitOk : ExitFehlgeschlagen;

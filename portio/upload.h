@@ -3,7 +3,9 @@
 // low then 66.7 ms high, a 0 the other way round; bytes go least significant bit first
 // in the order cell 0's opcode, then operand and opcode of cells 127 down to 1, then
 // cell 0's operand. All timing goes through the pins' waitMs, so a test on simulated
-// time sees the exact pulse train at once.
+// time sees the exact pulse train at once. Each write carries the moment it was due on
+// the pulse train's own clock (the nominal lengths from the first bit on, plus the
+// pauses between cells), which a receiver inside the kit times the pulses by.
 #pragma once
 
 #include <QString>
@@ -16,6 +18,7 @@
 class IDialoge;
 class IPins;
 class TSpeicher;
+class TVirtuellerTrainer;
 
 // What the upload needs of the machine that owns the memory and the port, and nothing
 // more: the upload knows no machine, so the port folder stays below the simulator.
@@ -52,14 +55,36 @@ public:
     // kit has its CAL pressed here (the modal box would keep the user from it), and the
     // answer true says so; the box then does not ask the user for CAL.
     std::function<bool()> calDruecken;
+    // Asked after every bit cell: why a receiver inside the kit has given up, or empty.
+    // A reason stops the upload at once: the line goes to rest, uploadEnde is set and an
+    // error box says why; nothing more is sent.
+    std::function<QString()> empfangAufgegeben;
 
     // The four lines of the instruction box, joined by carriage returns: for a trainer on
     // the port, or for the virtual trainer whose CAL the kit has pressed.
     static QString anleitungsText(bool calGedrueckt = false);
+    // The error box when the receiver inside the kit has given up, with its reason.
+    static QString empfangsAbbruchText(const QString &grund);
 
 private:
+    // A0 at a logical level, meant for the moment the pulse train has reached.
+    void schreiben(qint32 logisch);
+    // The busy wait of one phase; the pulse train's clock moves on by its nominal length.
+    void warten(double ms);
+    // Whether the receiver has given up (asked once more while it has not).
+    bool aufgegeben();
+    // Ends an upload whose receiver gave up: rest, uploadEnde, display, the box.
+    void abbrechen();
+
     TUploadAnschluss m;
+    // The moment the next write is due on the pins' clock; none until the first bit.
+    std::optional<double> m_takt;
+    QString m_aufgegeben;
 };
+
+// Couples the upload to the virtual trainer: CAL is pressed as the instruction box comes
+// up while the trainer is on the port, and its receiver giving up stops the upload.
+void anTrainerKoppeln(TUpload &upload, TVirtuellerTrainer &trainer);
 
 // Per cell the two bytes the upload sends for it, opcode then operand (the low 8 bits of
 // the converted fields), or nothing for a cell with a field that does not convert (the

@@ -114,7 +114,7 @@ TTrainerFenster::TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, 
 
     m_empfangsUhr = new QTimer(this);
     m_empfangsUhr->setInterval(empfangsTaktMs);
-    connect(m_empfangsUhr, &QTimer::timeout, this, [this] { m_trainer.empfaenger().zeit(m_zeit.elapsedMs()); });
+    connect(m_empfangsUhr, &QTimer::timeout, this, [this] { m_trainer.empfangPruefen(); });
     m_eingangsUhr = new QTimer(this);
     m_eingangsUhr->setInterval(eingangsTaktMs);
     connect(m_eingangsUhr, &QTimer::timeout, this, &TTrainerFenster::eingaengeZeigen);

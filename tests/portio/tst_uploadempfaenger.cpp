@@ -1,5 +1,6 @@
 // The upload receiver of the virtual trainer: every byte value through the real sender in
-// both level conventions, a whole upload into the memory image, a jittered sender, phases
+// both level conventions, a whole upload into the memory image, a sender on a loaded
+// machine (received exactly: the trainer hears the moments the writes were meant for), phases
 // at and beyond the tolerance (reported, never misread), frames that end early, a wrong
 // level convention, the level hint only where the phases read inverted make bit cells,
 // and the comparison with what was sent.
@@ -175,7 +176,11 @@ void TstUploadEmpfaenger::zitternderSender_data()
     QTest::newRow("knapp innerhalb, Saat 1") << 1u << 14.5 << 0.0 << QString();
     QTest::newRow("knapp innerhalb, Saat 2") << 2u << 14.5 << 0.0 << QString();
     QTest::newRow("mit Pausen nach den Zellen") << 3u << 10.0 << 1900.0 << QString();
-    QTest::newRow("zu spät") << 4u << 40.0 << 0.0 << QStringLiteral("Puls außerhalb der Toleranz: Byte ");
+    // The writes arrive late, the moments they were meant for are exact: the receiver
+    // inside the kit times the pulses by the sender's moments, so no load disturbs it.
+    QTest::newRow("Last wie auf zwei belegten Kernen") << 4u << 25.0 << 0.0 << QString();
+    QTest::newRow("Last mit Pausen nach den Zellen") << 6u << 25.0 << 1500.0 << QString();
+    // A pause after a cell is the sender's own: too long, and the receiver gives up.
     QTest::newRow("Pause zu lang") << 5u << 0.0 << 6000.0 << QStringLiteral("Puls außerhalb der Toleranz: Byte ");
 }
 

@@ -4,7 +4,8 @@
 // interrupt example counts presses and pulses), while a click into quarzo's own window
 // made at that moment waits for the end of the instruction; the lamps follow cpa; and
 // "Upload" presses CAL first, so the receiver gets the whole memory, and its box does not
-// ask the user for CAL then.
+// ask the user for CAL then; when the receiver gives up, the upload stops at once and
+// says why.
 #include "../kindfinden.h"
 #include "../aktionsmeldungen.h"
 
@@ -118,6 +119,7 @@ private slots:
     void eingabeInsHauptfensterWartetAufsBefehlsende();
     void uploadDruecktCal();
     void clrWaehrendDesUploads();
+    void empfaengerGibtAuf();
     void ohneTrainerBleibtAllesBeimAlten();
 };
 
@@ -369,6 +371,41 @@ void TstQuarzoTrainer::clrWaehrendDesUploads()
     QCOMPARE(v.verschieden, QList<int>());
     QCOMPARE(v.fehlend.size(), 99);
     QCOMPARE(f.fenster().vergleichsText(), v.text);
+}
+
+void TstQuarzoTrainer::empfaengerGibtAuf()
+{
+    // The trainer's level turned round after cell 100: its receiver reads the next phase
+    // as out of tolerance and gives up. The upload stops inside the next byte with a box
+    // that gives the receiver's reason; cell 0's operand and the rest are not sent.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
+        if (text == QLatin1String("P   .100"))
+            f.trainer.setPegel(TPegel::RS232);
+    });
+    int bytes = 0;
+    f.q->upload.byteGesendet = [&](quint8) { ++bytes; };
+    int schreibenNachDemFehler = 0;
+    f.q->Com1.beimSchreiben = [&](int, qint32) {
+        if (f.trainer.empfaenger().zustand() == TUploadEmpfaenger::TZustand::Fehler)
+            ++schreibenNachDemFehler;
+    };
+    f.menue("Upload1");
+
+    const TUploadEmpfaenger &e = f.trainer.empfaenger();
+    QCOMPARE(e.zustand(), TUploadEmpfaenger::TZustand::Fehler);
+    QVERIFY(!e.meldung().isEmpty());
+    QCOMPARE(f.dialoge.gezeigt.size(), 2);
+    QCOMPARE(f.dialoge.gezeigt[1].art, TMeldungsArt::Fehler);
+    QCOMPARE(f.dialoge.gezeigt[1].text, TUpload::empfangsAbbruchText(e.meldung()));
+    // Cell 0's opcode and cells 127 to 100, then the byte in which the receiver failed.
+    QCOMPARE(e.bytes().size(), 57);
+    QCOMPARE(bytes, 58);
+    // The write the receiver failed on, the rest of that bit cell, then the line to rest.
+    QCOMPARE(schreibenNachDemFehler, 3);
+    QVERIFY(f.m().zustand().uploadEnde);
+    QCOMPARE(f.m().anzeige(), QStringLiteral("      ."));
 }
 
 void TstQuarzoTrainer::ohneTrainerBleibtAllesBeimAlten()
