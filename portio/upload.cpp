@@ -31,6 +31,19 @@ const char *const anleitungVirtuell[] = {
 const char *const empfangsAbbruch = QT_TRANSLATE_NOOP(
     "TUpload", "Der Upload wurde abgebrochen: Der virtuelle TK3 hat den Empfang aufgegeben.\r%1");
 
+// Why a cell cannot arrive as it stands; %1 the address, %2 the word.
+const char *const zuGross = QT_TRANSLATE_NOOP("TUpload", "Zelle %1: %2 passt nicht in ein Byte des TK3");
+const char *const negativ =
+    QT_TRANSLATE_NOOP("TUpload", "Zelle %1: %2 ist negativ und passt nicht in ein Byte des TK3");
+const char *const keineZahl = QT_TRANSLATE_NOOP("TUpload", "Zelle %1: %2 ist keine Zahl, der Upload bricht dort ab");
+// The box before sending.
+const char *const hindernisKopf =
+    QT_TRANSLATE_NOOP("TUpload", "Diese Zellen kommen nicht so beim TK3 an, wie sie im Speicher stehen:");
+const char *const hindernisMehr = QT_TRANSLATE_NOOP("TUpload", "… und %1 weitere");
+const char *const hindernisFrage = QT_TRANSLATE_NOOP("TUpload", "Trotzdem senden?");
+// The box lists this many cells at most.
+constexpr int hindernisZeilen = 12;
+
 constexpr double kurzMs = 33.3;
 constexpr double langMs = 66.7;
 
@@ -141,6 +154,50 @@ void TUpload::abbrechen()
     m.ende = true;
     m.anzeige(QStringLiteral("      ."));
     m.dialoge.meldung({TMeldungsArt::Fehler, empfangsAbbruchText(m_aufgegeben), KnopfOk});
+}
+
+QString TUpload::hindernisText(const QStringList &hindernisse)
+{
+    QStringList zeilen{QCoreApplication::translate("TUpload", hindernisKopf)};
+    zeilen += hindernisse.mid(0, hindernisZeilen);
+    if (hindernisse.size() > hindernisZeilen)
+        zeilen << QCoreApplication::translate("TUpload", hindernisMehr).arg(hindernisse.size() - hindernisZeilen);
+    zeilen << QCoreApplication::translate("TUpload", hindernisFrage);
+    return zeilen.join(QLatin1Char('\r'));
+}
+
+bool TUpload::hindernisseBestaetigen()
+{
+    QStringList hindernisse;
+    for (const TUploadZelle &z : uploadSpeicher(m.speicher)) {
+        if (!z.hindernis.isEmpty())
+            hindernisse << z.hindernis;
+    }
+    if (hindernisse.isEmpty())
+        return true;
+    return m.dialoge.meldung({TMeldungsArt::Warnung, hindernisText(hindernisse), KnopfJa | KnopfNein}) == KnopfJa;
+}
+
+TUploadSpeicher uploadSpeicher(const TSpeicher &speicher)
+{
+    TUploadSpeicher zellen;
+    for (int c = 0; c < TSpeicher::anzahl; ++c) {
+        TUploadZelle &z = zellen[size_t(c)];
+        z.wort = speicher.zelle(quint16(c));
+        const TZellfelder &f = speicher.felder(quint16(c));
+        const char *grund = nullptr;
+        if (!f.befehl || !f.wert)
+            grund = keineZahl;
+        else if (*f.befehl < 0 || *f.wert < 0)
+            grund = negativ;
+        else if (*f.befehl > 255 || *f.wert > 255)
+            grund = zuGross;
+        if (grund)
+            z.hindernis = QCoreApplication::translate("TUpload", grund).arg(fix3(quint16(c)), z.wort);
+        else
+            z.bytes = std::array<quint8, 2>{quint8(*f.befehl), quint8(*f.wert)};
+    }
+    return zellen;
 }
 
 void anTrainerKoppeln(TUpload &upload, TVirtuellerTrainer &trainer)

@@ -8,6 +8,8 @@
 // pauses between cells), which a receiver inside the kit times the pulses by.
 #pragma once
 
+#include "uploadempfaenger.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -66,6 +68,12 @@ public:
     // The error box when the receiver inside the kit has given up, with its reason.
     static QString empfangsAbbruchText(const QString &grund);
 
+    // Before an upload from the window: when cells cannot arrive as they stand, a
+    // warning lists them and asks whether to send anyway (Ja/Nein). true: send.
+    bool hindernisseBestaetigen();
+    // The text of that box for the sentences of uploadSpeicher's hindernis.
+    static QString hindernisText(const QStringList &hindernisse);
+
 private:
     // A0 at a logical level, meant for the moment the pulse train has reached.
     void schreiben(qint32 logisch);
@@ -88,7 +96,11 @@ void anTrainerKoppeln(TUpload &upload, TVirtuellerTrainer &trainer);
 
 // Per cell the two bytes the upload sends for it, opcode then operand (the low 8 bits of
 // the converted fields), or nothing for a cell with a field that does not convert (the
-// upload stops there). What a receiver's words are compared with: one rule for the
-// trainer's window and tk3.
+// upload stops there): the frame as it goes out.
 using TUploadZellen = std::array<std::optional<std::array<quint8, 2>>, 128>;
 TUploadZellen uploadZellen(const TSpeicher &speicher);
+
+// The memory as it stands, per cell its word, its bytes when it arrives as it is (both
+// fields convert and lie in 0..255), and otherwise why not. The one rule for the box
+// before sending, the trainer window's comparison and tk3's.
+TUploadSpeicher uploadSpeicher(const TSpeicher &speicher);

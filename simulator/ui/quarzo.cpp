@@ -27,7 +27,11 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
 
     // The upload lets the window process its events once per cell (CLR stops it there).
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };
-    m_form->uploadStarten = [this] { upload.Upload1Click(); };
+    // Cells that cannot arrive as they stand are named first; the user may still send.
+    m_form->uploadStarten = [this] {
+        if (upload.hindernisseBestaetigen())
+            upload.Upload1Click();
+    };
     m_form->portGeraet = [this](qint32 n) { return Com1.portNamen.geraet(n); };
 
     if (u.trainer)
@@ -41,7 +45,7 @@ void TQuarzo::trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit)
     anTrainerKoppeln(upload, trainer);
     // A window of its own beside the main window, owned by it.
     m_trainerFenster = new TTrainerFenster(trainer, zeit, m_form.get());
-    m_trainerFenster->gesendet = [this] { return uploadZellen(maschine.speicher()); };
+    m_trainerFenster->speicherStand = [this] { return uploadSpeicher(maschine.speicher()); };
     QObject::connect(&trainer, &TVirtuellerTrainer::offenGeaendert, m_trainerFenster, [this](bool offen) {
         if (offen)
             m_trainerFenster->nebenZeigen(*m_form);
