@@ -39,7 +39,10 @@ const char beschreibung[] =
     "gedrückt), dessen Empfänger die Pulse nach ihrer Dauer dekodiert. Ausgabe dann:\n"
     "  empfangen ADRESSE WORT     für die Zellen 0 bis 127 (WORT leer, wenn nicht empfangen)\n"
     "  empfang MELDUNG            nur wenn der Empfänger etwas meldet (Fehler, Abbruch)\n"
-    "  vergleich gleich|N         N Zellen anders als gesendet oder fehlend\n";
+    "  abweichung TEXT            je Zelle, die anders ankam als sie im Speicher steht, warum\n"
+    "  vergleich gleich|N         N Zellen anders als im Speicher oder fehlend\n"
+    "Verglichen wird mit dem Speicher, nicht mit den gesendeten Bytes: ein Feld über 255,\n"
+    "ein negatives Feld oder eines, das keine Zahl ist, kommt nie so an.\n";
 
 const char anhang[] =
     "Rückgabewert: 0 bei Erfolg (mit --receive nur, wenn alle Zellen gleich sind),\n"
@@ -81,14 +84,17 @@ private:
 };
 
 // Prints what the trainer received, the receiver's message if any, and the comparison
-// with what was sent; true when every cell came and equals what was sent.
+// with the memory; true when every cell came and equals its word in the memory.
 bool empfangAusgeben(const TUploadEmpfaenger &empfaenger, const TSpeicher &speicher)
 {
     for (int c = 0; c < TSpeicher::anzahl; ++c)
         datensatz({QStringLiteral("empfangen"), QString::number(c), empfaenger.wort(c)});
     if (!empfaenger.meldung().isEmpty())
         datensatz({QStringLiteral("empfang"), empfaenger.meldung()});
-    const TUploadEmpfaenger::TVergleich v = empfaenger.vergleichen(uploadZellen(speicher));
+    // Compared with the memory as it stands: a word that cannot arrive as it is differs.
+    const TUploadEmpfaenger::TVergleich v = empfaenger.vergleichen(uploadSpeicher(speicher));
+    for (const QString &grund : v.gruende)
+        datensatz({QStringLiteral("abweichung"), grund});
     const qsizetype anders = v.verschieden.size() + v.fehlend.size();
     datensatz({QStringLiteral("vergleich"), anders == 0 ? QStringLiteral("gleich") : QString::number(anders)});
     return anders == 0 && empfaenger.zustand() == TUploadEmpfaenger::TZustand::Fertig;
@@ -142,10 +148,7 @@ int upload(const QCommandLineParser &aufruf)
     } else if (empfangen) {
         // CAL on the trainer as the instruction box comes up, as quarzo presses it for
         // the virtual trainer (the box itself is answered without a record).
-        upload.calDruecken = [&] {
-            trainer.cal();
-            return true;
-        };
+        anTrainerKoppeln(upload, trainer);
     } else {
         com.beimSchreiben = [&](int nr, qint32 wert) { protokoll.geschrieben(nr, wert); };
         zeit.beimWarten = [&](double ms) { protokoll.gewartet(ms); };
@@ -161,7 +164,7 @@ int upload(const QCommandLineParser &aufruf)
         // Time passes after the end, as the trainer's window would see it: a frame the
         // sender shortened ends here.
         zeit.vorruecken(TEmpfangsToleranz{}.ende + 1.0);
-        trainer.empfaenger().zeit(zeit.elapsedMs());
+        trainer.empfangPruefen();
         const bool gleich = empfangAusgeben(trainer.empfaenger(), m.speicher());
         com.closePort();
         return gleich ? ExitOk : ExitFehlgeschlagen;

@@ -16,6 +16,14 @@ public:
     virtual qint32 comNr() const = 0;
     // nr 0, 1, 2 for A0, A1, A2.
     virtual void schreibeA(int nr, qint32 wert) = 0;
+    // The same write, meant for the moment sollMs on elapsedMs()'s clock: the upload's
+    // pulse train knows when each write was due, also when a loaded machine makes it late.
+    // A line changes now all the same; only a receiver inside the kit hears the moment.
+    virtual void schreibeAFuer(int nr, qint32 wert, double sollMs)
+    {
+        Q_UNUSED(sollMs);
+        schreibeA(nr, wert);
+    }
     // nr 0..3 for E0..E3: 1 set, 0 cleared, -1 no port open.
     virtual qint32 leseE(int nr) = 0;
     // The busy wait in milliseconds (fractions allowed).

@@ -40,6 +40,11 @@ void TPortWeiche::setRts(bool gesetzt)
     m_aktiv->setRts(gesetzt);
 }
 
+void TPortWeiche::setRtsFuer(bool gesetzt, double sollMs)
+{
+    m_aktiv->setRtsFuer(gesetzt, sollMs);
+}
+
 void TPortWeiche::setDtr(bool gesetzt)
 {
     m_aktiv->setDtr(gesetzt);

@@ -17,6 +17,7 @@ public:
     bool einstellungenLesen(TLeitungsEinstellungen &s) override;
     bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;
     void setRts(bool gesetzt) override;
+    void setRtsFuer(bool gesetzt, double sollMs) override;
     void setDtr(bool gesetzt) override;
     void setBreak(bool gesetzt) override;
     bool modemStatusLesen(TModemStatus &s) override;

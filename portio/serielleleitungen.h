@@ -52,6 +52,14 @@ public:
     virtual void setRts(bool gesetzt) = 0;
     virtual void setDtr(bool gesetzt) = 0;
     virtual void setBreak(bool gesetzt) = 0;
+    // RTS changed by a write that was meant for the moment sollMs (on the time base's
+    // clock). A device on a wire changes now and knows nothing of it; the virtual
+    // trainer stamps the change with it, so it hears the pulses as they were meant.
+    virtual void setRtsFuer(bool gesetzt, double sollMs)
+    {
+        Q_UNUSED(sollMs);
+        setRts(gesetzt);
+    }
 
     // false when the status cannot be read (no device, or the device has gone).
     virtual bool modemStatusLesen(TModemStatus &s) = 0;

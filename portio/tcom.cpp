@@ -67,11 +67,27 @@ void TCom::closePort()
 
 void TCom::schreibeA(int nr, qint32 wert)
 {
+    schreiben(nr, wert, std::nullopt);
+}
+
+void TCom::schreibeAFuer(int nr, qint32 wert, double sollMs)
+{
+    schreiben(nr, wert, sollMs);
+}
+
+void TCom::schreiben(int nr, qint32 wert, std::optional<double> sollMs)
+{
     if (m_comNr == 0)
         return;
     const bool gesetzt = wert != 0;
     switch (nr) {
-    case 0: m_leitungen.setRts(gesetzt); break;
+    case 0:
+        // The moment on the pins' clock, handed on on the time base's.
+        if (sollMs)
+            m_leitungen.setRtsFuer(gesetzt, *sollMs + m_start);
+        else
+            m_leitungen.setRts(gesetzt);
+        break;
     case 1: m_leitungen.setBreak(gesetzt); break;
     case 2: m_leitungen.setDtr(gesetzt); break;
     default: return;

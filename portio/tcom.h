@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class IZeitbasis;
 
@@ -56,6 +57,7 @@ public:
 
     // ---- pins (values written as they stand; 0 clears, anything else sets) ----------
     void schreibeA(int nr, qint32 wert) override;
+    void schreibeAFuer(int nr, qint32 wert, double sollMs) override;
     qint32 leseE(int nr) override;
     void setA0(qint32 v) { schreibeA(0, v); }
     void setA1(qint32 v) { schreibeA(1, v); }
@@ -123,6 +125,8 @@ protected:
 
 private:
     void darstellen(const QString &caption, TComFarbe farbe);
+    // A pin write, with the moment it was meant for or without.
+    void schreiben(int nr, qint32 wert, std::optional<double> sollMs);
 
     ISerielleLeitungen &m_leitungen;
     IZeitbasis &m_zeit;

@@ -306,8 +306,7 @@ QString TUploadEmpfaenger::meldung() const
     return m_meldung;
 }
 
-TUploadEmpfaenger::TVergleich
-TUploadEmpfaenger::vergleichen(const std::array<std::optional<std::array<quint8, 2>>, 128> &gesendet) const
+TUploadEmpfaenger::TVergleich TUploadEmpfaenger::vergleichen(const TUploadSpeicher &speicher) const
 {
     TVergleich v;
     for (int c = 0; c < zellenAnzahl; ++c) {
@@ -318,9 +317,15 @@ TUploadEmpfaenger::vergleichen(const std::array<std::optional<std::array<quint8,
             continue;
         }
         ++v.empfangen;
-        const auto &soll = gesendet[size_t(c)];
-        if (!soll || (*soll)[0] != *befehl || (*soll)[1] != *wert)
-            v.verschieden.append(c);
+        const TUploadZelle &soll = speicher[size_t(c)];
+        if (soll.bytes && (*soll.bytes)[0] == *befehl && (*soll.bytes)[1] == *wert)
+            continue;
+        v.verschieden.append(c);
+        // A word that cannot arrive as it is says why; any other was received otherwise.
+        v.gruende.append(!soll.hindernis.isEmpty()
+                             ? soll.hindernis
+                             : QStringLiteral("Zelle %1: empfangen %2, im Speicher %3")
+                                   .arg(fix3(quint16(c)), speicherwort(*befehl, *wert), soll.wort));
     }
     v.text = QStringLiteral("%1 Zellen empfangen").arg(v.empfangen);
     if (v.verschieden.isEmpty()) {

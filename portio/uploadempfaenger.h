@@ -10,12 +10,26 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+
+// A memory cell as the comparison sees it: its word as it stands, its opcode and operand
+// as bytes when it arrives as it is, and otherwise why not.
+struct TUploadZelle
+{
+    QString wort;
+    // Both fields convert and lie in 0..255: what the trainer must receive.
+    std::optional<std::array<quint8, 2>> bytes;
+    // Empty when it arrives as it is; else one sentence for the user naming the cell
+    // ("Zelle 000: 05.999 passt nicht in ein Byte des TK3").
+    QString hindernis;
+};
+using TUploadSpeicher = std::array<TUploadZelle, 128>;
 
 // How far a phase may stray from its nominal length (milliseconds).
 struct TEmpfangsToleranz
@@ -68,17 +82,17 @@ public:
     // bytes); empty otherwise.
     QString meldung() const;
 
-    // The comparison with the memory that was sent: per cell its two bytes as the upload
-    // sends them (the low 8 bits of opcode and operand), or nothing for a cell whose
-    // fields do not convert.
+    // The comparison with the memory as it stands: a received cell is equal only when its
+    // word arrived as it is (a field that does not fit a byte never does).
     struct TVergleich
     {
         int empfangen = 0;         // complete cells
-        QList<int> verschieden;    // cells whose received bytes differ, ascending
+        QList<int> verschieden;    // received cells that differ from the memory, ascending
         QList<int> fehlend;        // cells not (completely) received, ascending
         QString text;              // "128 Zellen empfangen, alle gleich" or the list
+        QStringList gruende;       // per cell of verschieden, why: one sentence each
     };
-    TVergleich vergleichen(const std::array<std::optional<std::array<quint8, 2>>, 128> &gesendet) const;
+    TVergleich vergleichen(const TUploadSpeicher &speicher) const;
 
     // Told after every change of state, byte or message (the window repaints from it).
     std::function<void()> geaendert;

@@ -2,6 +2,7 @@
 
 #include "zeitbasis.h"
 
+#include <algorithm>
 #include <cmath>
 
 TVirtuellerTrainer::TVirtuellerTrainer(IZeitbasis &zeit, QObject *parent) : QObject(parent), m_zeit(zeit)
@@ -50,9 +51,28 @@ bool TVirtuellerTrainer::einstellungenSchreiben(const TLeitungsEinstellungen &s)
     return true;
 }
 
-void TVirtuellerTrainer::a0Melden()
+double TVirtuellerTrainer::empfangsJetzt() const
 {
-    m_empfaenger.pegel(m_zeit.elapsedMs(), lampe(0));
+    return m_empfangsZeit + (m_zeit.elapsedMs() - m_empfangsZeitBei);
+}
+
+double TVirtuellerTrainer::empfangsZeit(double zeitMs)
+{
+    // The receiver's times never go backwards, also where a moment of the sender and
+    // one of the time base meet.
+    m_empfangsZeit = std::max(zeitMs, m_empfangsZeit);
+    m_empfangsZeitBei = m_zeit.elapsedMs();
+    return m_empfangsZeit;
+}
+
+void TVirtuellerTrainer::a0Melden(std::optional<double> zeitMs)
+{
+    m_empfaenger.pegel(empfangsZeit(zeitMs ? *zeitMs : empfangsJetzt()), lampe(0));
+}
+
+void TVirtuellerTrainer::empfangPruefen()
+{
+    m_empfaenger.zeit(empfangsJetzt());
 }
 
 void TVirtuellerTrainer::setRts(bool gesetzt)
@@ -62,6 +82,15 @@ void TVirtuellerTrainer::setRts(bool gesetzt)
         return;
     m_rts = gesetzt;
     a0Melden();
+    emit zustandGeaendert();
+}
+
+void TVirtuellerTrainer::setRtsFuer(bool gesetzt, double sollMs)
+{
+    if (!m_offen || m_rts == gesetzt)
+        return;
+    m_rts = gesetzt;
+    a0Melden(sollMs);
     emit zustandGeaendert();
 }
 
@@ -208,5 +237,5 @@ TUploadEmpfaenger &TVirtuellerTrainer::empfaenger()
 
 void TVirtuellerTrainer::cal()
 {
-    m_empfaenger.bereit(m_zeit.elapsedMs(), lampe(0));
+    m_empfaenger.bereit(empfangsZeit(empfangsJetzt()), lampe(0));
 }

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class IZeitbasis;
 
@@ -34,6 +35,9 @@ public:
     bool einstellungenLesen(TLeitungsEinstellungen &s) override;
     bool einstellungenSchreiben(const TLeitungsEinstellungen &s) override;
     void setRts(bool gesetzt) override;
+    // The upload's writes: the receiver takes the moment each was meant for, so it hears
+    // the pulse train exactly as sent, however late a loaded machine makes the writes.
+    void setRtsFuer(bool gesetzt, double sollMs) override;
     void setDtr(bool gesetzt) override;
     void setBreak(bool gesetzt) override;
     // Samples switches, push button and pulse generator.
@@ -72,6 +76,12 @@ public:
     // time base. The trainer owns its callback geaendert: listen to empfangGeaendert.
     TUploadEmpfaenger &empfaenger();
     void cal();
+    // The receiver's clock now: the last moment it was told, plus the time passed since.
+    // It follows the sender's moments while an upload runs, and the time base otherwise.
+    double empfangsJetzt() const;
+    // Time passes without a change (the window's timer): the receiver checks the phase
+    // that is open on its own clock.
+    void empfangPruefen();
 
 signals:
     // Opened or closed through the seam.
@@ -85,8 +95,11 @@ private:
     // A line state (set or cleared) as the logical value of this trainer's convention.
     bool logisch(bool gesetzt) const { return pegelAbbilden(m_pegel, gesetzt ? 1 : 0) != 0; }
     bool eingangBei(int nr, double zeitMs) const;
-    // Tells the receiver the logical level of A0 now (it ignores a level it has).
-    void a0Melden();
+    // Tells the receiver the logical level of A0 at zeitMs on its clock (it ignores a
+    // level it has); without a moment, at empfangsJetzt().
+    void a0Melden(std::optional<double> zeitMs = std::nullopt);
+    // Notes a moment told to the receiver, with the time base's reading at that call.
+    double empfangsZeit(double zeitMs);
 
     IZeitbasis &m_zeit;
     TPegel m_pegel = TPegel::TTL;
@@ -102,4 +115,7 @@ private:
     int m_pulsgeber = 0;
     double m_pulsStart = 0.0;
     TUploadEmpfaenger m_empfaenger;
+    // The last moment told to the receiver and the time base's reading then.
+    double m_empfangsZeit = 0.0;
+    double m_empfangsZeitBei = 0.0;
 };

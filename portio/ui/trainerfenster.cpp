@@ -114,7 +114,7 @@ TTrainerFenster::TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, 
 
     m_empfangsUhr = new QTimer(this);
     m_empfangsUhr->setInterval(empfangsTaktMs);
-    connect(m_empfangsUhr, &QTimer::timeout, this, [this] { m_trainer.empfaenger().zeit(m_zeit.elapsedMs()); });
+    connect(m_empfangsUhr, &QTimer::timeout, this, [this] { m_trainer.empfangPruefen(); });
     m_eingangsUhr = new QTimer(this);
     m_eingangsUhr->setInterval(eingangsTaktMs);
     connect(m_eingangsUhr, &QTimer::timeout, this, &TTrainerFenster::eingaengeZeigen);
@@ -448,9 +448,9 @@ void TTrainerFenster::empfangZeigen()
     if (zustand != TUploadEmpfaenger::TZustand::Fertig) {
         m_verglichen = false;
         texteGeaendert |= textSetzen(*m_vergleich, QString());
-    } else if (!m_verglichen && gesendet) {
+    } else if (!m_verglichen && speicherStand) {
         m_verglichen = true;
-        texteGeaendert |= textSetzen(*m_vergleich, e.vergleichen(gesendet()).text);
+        texteGeaendert |= textSetzen(*m_vergleich, vergleichsZeilen(e.vergleichen(speicherStand())));
     }
 
     texteGeaendert |= textSetzen(*m_meldung, e.meldung());
@@ -468,6 +468,17 @@ void TTrainerFenster::empfangZeigen()
     } else {
         m_empfangsUhr->stop();
     }
+}
+
+QString TTrainerFenster::vergleichsZeilen(const TUploadEmpfaenger::TVergleich &v) const
+{
+    // The summary, then why the first cells differ; the table shows what arrived.
+    constexpr int hoechstens = 4;
+    QStringList zeilen{v.text};
+    zeilen += v.gruende.mid(0, hoechstens);
+    if (v.gruende.size() > hoechstens)
+        zeilen << tr(TrainerTexte::weitereGruende).arg(v.gruende.size() - hoechstens);
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 void TTrainerFenster::woerterNachtragen()

@@ -53,9 +53,9 @@ public:
     TTrainerFenster(TVirtuellerTrainer &trainer, IZeitbasis &zeit, QWidget *parent = nullptr);
     ~TTrainerFenster() override;
 
-    // What the receiver's words are compared with when a frame is complete: the bytes
-    // the upload sends for each cell of the memory. Without it no comparison is shown.
-    std::function<TUploadZellen()> gesendet;
+    // What the receiver's words are compared with when a frame is complete: the memory as
+    // it stands (uploadSpeicher). Without it no comparison is shown.
+    std::function<TUploadSpeicher()> speicherStand;
 
     // Shows the window beside the given one (right of it, or left where the screen ends)
     // without taking the keyboard focus from it, no higher than the screen: what does not
@@ -93,6 +93,8 @@ private:
     void pulsgeberEinheitSetzen();
     void empfangZeigen();
     void woerterNachtragen();
+    // The comparison's summary and the reasons of the first cells that differ, a line each.
+    QString vergleichsZeilen(const TUploadEmpfaenger::TVergleich &v) const;
     // Shows a text of the receiver's panel; an empty one takes no room. True if it changed.
     static bool textSetzen(QLabel &label, const QString &text);
     // Keeps the window at least as high as its texts need at its width: Qt takes a

@@ -36,6 +36,8 @@ inline constexpr const char *zustandEmpfaengt = QT_TRANSLATE_NOOP("TTrainerFenst
 inline constexpr const char *zustandFertig = QT_TRANSLATE_NOOP("TTrainerFenster", "Fertig");
 inline constexpr const char *zustandFehler = QT_TRANSLATE_NOOP("TTrainerFenster", "Fehler");
 inline constexpr const char *fortschritt = QT_TRANSLATE_NOOP("TTrainerFenster", "Zelle %1 von 128");
+// Under the comparison, after the first reasons: how many more cells differ.
+inline constexpr const char *weitereGruende = QT_TRANSLATE_NOOP("TTrainerFenster", "… und %1 weitere");
 inline constexpr const char *adresse = QT_TRANSLATE_NOOP("TTrainerFenster", "Adresse");
 inline constexpr const char *wort = QT_TRANSLATE_NOOP("TTrainerFenster", "Wort");
 } // namespace TrainerTexte

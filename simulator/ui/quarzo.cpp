@@ -28,18 +28,12 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
 
     // The upload lets the window process its events once per cell (CLR stops it there).
     upload.zwischenZellen = [] { QCoreApplication::processEvents(); };
-    m_form->uploadStarten = [this] { upload.Upload1Click(); };
-    m_form->portGeraet = [this](qint32 n) { return Com1.portNamen.geraet(n); };
-    // The instruction box is modal and would keep the user from the virtual trainer's
-    // CAL key, so CAL is pressed for the user as the box comes up: after the line has
-    // gone to logical 1, as on a real trainer whose user follows the box. The box then
-    // does not ask for it; on a real port it keeps its text.
-    upload.calDruecken = [this] {
-        if (!m_trainer || !m_trainer->offen())
-            return false;
-        m_trainer->cal();
-        return true;
+    // Cells that cannot arrive as they stand are named first; the user may still send.
+    m_form->uploadStarten = [this] {
+        if (upload.hindernisseBestaetigen())
+            upload.Upload1Click();
     };
+    m_form->portGeraet = [this](qint32 n) { return Com1.portNamen.geraet(n); };
 
     if (u.trainer)
         trainerEinbauen(*u.trainer, u.zeit);
@@ -48,9 +42,11 @@ TQuarzo::TQuarzo(const TQuarzoUmgebung &u)
 void TQuarzo::trainerEinbauen(TVirtuellerTrainer &trainer, IZeitbasis &zeit)
 {
     m_trainer = &trainer;
+    // CAL pressed as the instruction box comes up; the receiver giving up stops the upload.
+    anTrainerKoppeln(upload, trainer);
     // A window of its own beside the main window, owned by it.
     m_trainerFenster = new TTrainerFenster(trainer, zeit, m_form.get());
-    m_trainerFenster->gesendet = [this] { return uploadZellen(maschine.speicher()); };
+    m_trainerFenster->speicherStand = [this] { return uploadSpeicher(maschine.speicher()); };
     QObject::connect(&trainer, &TVirtuellerTrainer::offenGeaendert, m_trainerFenster, [this](bool offen) {
         if (offen)
             m_trainerFenster->nebenZeigen(*m_form);

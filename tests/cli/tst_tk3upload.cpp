@@ -59,9 +59,9 @@ void TstTk3Upload::laeufe_data()
     QTest::newRow("Empfang") << QStringList{"--receive"} << 0 << 129 << "empfangen\t0\t00.000" << "vergleich\tgleich";
     QTest::newRow("Empfang RS232") << QStringList{"--receive", "--rs232", "--image", "%b/zaehlen.obj"} << 0 << 129
                                    << "empfangen\t0\t05.127" << "vergleich\tgleich";
-    // The trainer gets 01.044; compared with what was sent, it is the same.
-    QTest::newRow("Empfang Operand über 255") << QStringList{"--receive", "--image", "%d/gross.obj"} << 0 << 129
-                                              << "empfangen\t0\t01.044" << "vergleich\tgleich";
+    // The trainer gets 01.044; compared with the memory, cell 0 differs and says why.
+    QTest::newRow("Empfang Operand über 255") << QStringList{"--receive", "--image", "%d/gross.obj"} << 1 << 130
+                                              << "empfangen\t0\t01.044" << "vergleich\t1";
     QTest::newRow("Empfang Zelle konvertiert nicht")
         << QStringList{"--receive", "--image", "%d/kaputt.obj"} << 1 << 1 << "meldung\t'xx' ist kein gültiger Integerwert."
         << "meldung\t'xx' ist kein gültiger Integerwert.";
@@ -116,17 +116,25 @@ void TstTk3Upload::empfangGleichAbbild()
     if (rs232)
         argumente << QStringLiteral("--rs232");
     const TTk3Ergebnis e = tk3(argumente);
-    QCOMPARE(e.status, 0);
     QCOMPARE(e.err, QString());
     QStringList erwartet;
+    QStringList abweichungen;
     for (int c = 0; c < 128; ++c) {
         // Each field leaves as its low 8 bits (vzg 500 arrives as 244).
         const int befehl = zellen[c].left(2).toInt() & 0xFF;
         const int wert = zellen[c].mid(3).toInt() & 0xFF;
         erwartet << QStringLiteral("empfangen\t%1\t%2.%3").arg(c).arg(befehl, 2, 10, QLatin1Char('0')).arg(wert, 3, 10, QLatin1Char('0'));
+        // Compared with the memory, such a word is not what the trainer has.
+        if (zellen[c].mid(3).toInt() > 255)
+            abweichungen << QStringLiteral("abweichung\tZelle %1: %2 passt nicht in ein Byte des TK3")
+                                .arg(c, 3, 10, QLatin1Char('0'))
+                                .arg(zellen[c]);
     }
-    erwartet << QStringLiteral("vergleich\tgleich");
+    erwartet += abweichungen;
+    erwartet << (abweichungen.isEmpty() ? QStringLiteral("vergleich\tgleich")
+                                        : QStringLiteral("vergleich\t%1").arg(abweichungen.size()));
     QCOMPARE(e.aus, erwartet);
+    QCOMPARE(e.status, abweichungen.isEmpty() ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TstTk3Upload)

@@ -58,5 +58,5 @@ struct TTrainerAmPort
     }
     const TUploadEmpfaenger &empfaenger() { return trainer.empfaenger(); }
     // Time passes after the sender has finished, as the window's timer sees it.
-    void spaeter(double ms) { trainer.empfaenger().zeit(zeit.elapsedMs() + ms); }
+    void spaeter(double ms) { trainer.empfaenger().zeit(trainer.empfangsJetzt() + ms); }
 };

@@ -1,5 +1,6 @@
 // The upload receiver of the virtual trainer: every byte value through the real sender in
-// both level conventions, a whole upload into the memory image, a jittered sender, phases
+// both level conventions, a whole upload into the memory image, a sender on a loaded
+// machine (received exactly: the trainer hears the moments the writes were meant for), phases
 // at and beyond the tolerance (reported, never misread), frames that end early, a wrong
 // level convention, the level hint only where the phases read inverted make bit cells,
 // and the comparison with what was sent.
@@ -98,6 +99,8 @@ private slots:
     void vergleichen_data();
     void vergleichen();
     void gesendeteZellen();
+    void ankommen_data();
+    void ankommen();
 };
 
 void TstUploadEmpfaenger::jederByteWert_data()
@@ -158,8 +161,11 @@ void TstUploadEmpfaenger::ganzerUploadInsAbbild()
     QCOMPARE(e.wort(128), QString());
     QCOMPARE(*e.abbild()[10], quint8(17)); // cell 5's opcode at 2c
     QCOMPARE(*e.abbild()[11], quint8(2));  // its operand at 2c+1
-    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadZellen(f.m.speicher()));
-    QCOMPARE(v.text, QStringLiteral("128 Zellen empfangen, alle gleich"));
+    // Compared with the memory as it stands, the words that do not fit bytes differ.
+    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadSpeicher(f.m.speicher()));
+    QCOMPARE(v.text, QStringLiteral("128 Zellen empfangen, 2 verschieden: 000, 064"));
+    QCOMPARE(v.gruende, (QStringList{QStringLiteral("Zelle 000: 01.300 passt nicht in ein Byte des TK3"),
+                                     QStringLiteral("Zelle 064: -1.999 ist negativ und passt nicht in ein Byte des TK3")}));
     QCOMPARE(v.empfangen, 128);
     // CAL, the first bit cell, every byte: the window hears of the progress.
     QCOMPARE(meldungen, 1 + 1 + 256);
@@ -175,7 +181,11 @@ void TstUploadEmpfaenger::zitternderSender_data()
     QTest::newRow("knapp innerhalb, Saat 1") << 1u << 14.5 << 0.0 << QString();
     QTest::newRow("knapp innerhalb, Saat 2") << 2u << 14.5 << 0.0 << QString();
     QTest::newRow("mit Pausen nach den Zellen") << 3u << 10.0 << 1900.0 << QString();
-    QTest::newRow("zu spät") << 4u << 40.0 << 0.0 << QStringLiteral("Puls außerhalb der Toleranz: Byte ");
+    // The writes arrive late, the moments they were meant for are exact: the receiver
+    // inside the kit times the pulses by the sender's moments, so no load disturbs it.
+    QTest::newRow("Last wie auf zwei belegten Kernen") << 4u << 25.0 << 0.0 << QString();
+    QTest::newRow("Last mit Pausen nach den Zellen") << 6u << 25.0 << 1500.0 << QString();
+    // A pause after a cell is the sender's own: too long, and the receiver gives up.
     QTest::newRow("Pause zu lang") << 5u << 0.0 << 6000.0 << QStringLiteral("Puls außerhalb der Toleranz: Byte ");
 }
 
@@ -195,6 +205,11 @@ void TstUploadEmpfaenger::zitternderSender()
     f.upload.zwischenZellen = [&] { zeit.vorruecken(zeit.zufall().generateDouble() * zellenPause); };
     QList<quint8> gesendet;
     f.upload.byteGesendet = [&](quint8 b) { gesendet.append(b); };
+    QList<int> ueber255; // cells whose operand cannot arrive as it is
+    for (int c = 0; c < 128; ++c) {
+        if (f.m.speicher().wertlesen(quint16(c)) > 255)
+            ueber255 << c;
+    }
     QVERIFY(f.senden());
     f.spaeter(5000);
 
@@ -203,7 +218,9 @@ void TstUploadEmpfaenger::zitternderSender()
         QCOMPARE(e.meldung(), QString());
         QCOMPARE(e.zustand(), TUploadEmpfaenger::TZustand::Fertig);
         QCOMPARE(e.bytes(), gesendet);
-        QCOMPARE(e.vergleichen(uploadZellen(f.m.speicher())).text, QStringLiteral("128 Zellen empfangen, alle gleich"));
+        const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadSpeicher(f.m.speicher()));
+        QCOMPARE(v.empfangen, 128);
+        QCOMPARE(v.verschieden, ueber255);
     } else {
         QCOMPARE(e.zustand(), TUploadEmpfaenger::TZustand::Fehler);
         QVERIFY2(e.meldung().startsWith(meldung), qPrintable(e.meldung()));
@@ -345,7 +362,7 @@ void TstUploadEmpfaenger::abbruchMitClr()
     QCOMPARE(e.meldung(), meldung);
     QCOMPARE(e.wort(0), QStringLiteral("03.007"));
     QCOMPARE(e.wort(127), QStringLiteral("05.011"));
-    QCOMPARE(e.vergleichen(uploadZellen(f.m.speicher())).text, vergleich);
+    QCOMPARE(e.vergleichen(uploadSpeicher(f.m.speicher())).text, vergleich);
 }
 
 void TstUploadEmpfaenger::senderHoertAuf_data()
@@ -555,8 +572,8 @@ void TstUploadEmpfaenger::calSetztZurueck()
 
 void TstUploadEmpfaenger::vergleichen_data()
 {
-    QTest::addColumn<QList<int>>("anders"); // cells whose sent operand differs from the received one
-    QTest::addColumn<QList<int>>("ohne");   // cells that were sent as nothing (did not convert)
+    QTest::addColumn<QList<int>>("anders"); // cells whose operand in the memory differs from the received one
+    QTest::addColumn<QList<int>>("ohne");   // cells whose field in the memory is no number
     QTest::addColumn<int>("zellenEmpfangen"); // looped cells the frame holds (127: all)
     QTest::addColumn<QString>("text");
 
@@ -598,12 +615,16 @@ void TstUploadEmpfaenger::vergleichen()
         e.zeit(zug.t + 5000.0);
     }
 
-    TUploadZellen gesendet = empfangen;
+    // The memory: the received words, with the operand one more in the cells anders, and
+    // a field that is no number in the cells ohne.
+    TSpeicher s;
+    for (int c = 0; c < 128; ++c)
+        s.speichern(quint16(c), speicherwort(quint16(c % 100), quint16(c)));
     for (int c : anders)
-        (*gesendet[size_t(c)])[1] = quint8(c + 1);
+        s.speichern(quint16(c), speicherwort(quint16(c % 100), quint16(c + 1)));
     for (int c : ohne)
-        gesendet[size_t(c)].reset();
-    const TUploadEmpfaenger::TVergleich v = e.vergleichen(gesendet);
+        s.speichern(quint16(c), QStringLiteral("xx.000"));
+    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadSpeicher(s));
     QCOMPARE(v.text, text);
     std::sort(anders.begin(), anders.end());
     QList<int> verschieden;
@@ -634,6 +655,52 @@ void TstUploadEmpfaenger::gesendeteZellen()
     QVERIFY(!z[3]);
     QVERIFY(!z[4]);
     QCOMPARE(z[6], (std::optional<std::array<quint8, 2>>{{0, 0}}));
+}
+
+void TstUploadEmpfaenger::ankommen_data()
+{
+    // A word in cell 0, what the trainer shows of it, and why that is not the word.
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("empfangen"); // empty: the upload stops at the cell
+    QTest::addColumn<QString>("grund");     // empty: it arrives as it is
+
+    QTest::newRow("passt") << "05.255" << "05.255" << "";
+    QTest::newRow("größte Felder") << "99.255" << "99.255" << "";
+    QTest::newRow("Operand über 255") << "05.999" << "05.231" << "Zelle 000: 05.999 passt nicht in ein Byte des TK3";
+    QTest::newRow("Operand 256") << "05.256" << "05.000" << "Zelle 000: 05.256 passt nicht in ein Byte des TK3";
+    QTest::newRow("Befehl negativ") << "-1.000" << "255.000"
+                                    << "Zelle 000: -1.000 ist negativ und passt nicht in ein Byte des TK3";
+    QTest::newRow("Operand negativ") << "01.-01" << "01.255"
+                                     << "Zelle 000: 01.-01 ist negativ und passt nicht in ein Byte des TK3";
+    QTest::newRow("Befehl keine Zahl") << "xx.001" << "" << "Zelle 000: xx.001 ist keine Zahl, der Upload bricht dort ab";
+    QTest::newRow("leer") << "" << "" << "Zelle 000:  ist keine Zahl, der Upload bricht dort ab";
+}
+
+void TstUploadEmpfaenger::ankommen()
+{
+    // One rule tells whether a cell arrives as it stands; the comparison after a whole
+    // upload goes by the memory and names the cell with that rule's reason.
+    QFETCH(QString, wort);
+    QFETCH(QString, empfangen);
+    QFETCH(QString, grund);
+    TSimulierteZeit zeit;
+    TTrainerAmPort f(zeit);
+    f.m.speichern(0, wort);
+    const TUploadSpeicher stand = uploadSpeicher(f.m.speicher());
+    QCOMPARE(stand[0].wort, wort);
+    QCOMPARE(stand[0].hindernis, grund);
+    QCOMPARE(bool(stand[0].bytes), grund.isEmpty());
+    if (empfangen.isEmpty())
+        return;
+
+    QVERIFY(f.senden());
+    const TUploadEmpfaenger &e = f.empfaenger();
+    QCOMPARE(e.wort(0), empfangen);
+    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadSpeicher(f.m.speicher()));
+    QCOMPARE(v.empfangen, 128);
+    QCOMPARE(v.gruende, grund.isEmpty() ? QStringList() : QStringList{grund});
+    QCOMPARE(v.text, grund.isEmpty() ? QStringLiteral("128 Zellen empfangen, alle gleich")
+                                     : QStringLiteral("128 Zellen empfangen, 1 verschieden: 000"));
 }
 
 QTEST_GUILESS_MAIN(TstUploadEmpfaenger)

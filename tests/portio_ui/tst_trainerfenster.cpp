@@ -55,7 +55,7 @@ struct TTrainerMitFenster
         m.COM11Click(1);
         if (!trainer.offen())
             qFatal("the trainer did not open");
-        fenster.gesendet = [this] { return uploadZellen(m.speicher()); };
+        fenster.speicherStand = [this] { return uploadSpeicher(m.speicher()); };
         fenster.show();
     }
 
@@ -349,18 +349,23 @@ void TstTrainerFenster::empfangNachVollemUpload()
 
 void TstTrainerFenster::vergleichMitAnderemSpeicher()
 {
-    // The comparison takes what the wiring says was sent; here two cells differ from it.
+    // The comparison takes the memory the wiring gives; here two cells differ from it,
+    // and the window says how under the summary.
     TTrainerMitFenster f;
     f.speicherFuellen();
-    TUploadZellen erwartet = uploadZellen(f.m.speicher());
-    (*erwartet[5])[1] ^= 1;
-    (*erwartet[100])[0] ^= 2;
-    f.fenster.gesendet = [&] { return erwartet; };
+    TUploadSpeicher erwartet = uploadSpeicher(f.m.speicher());
+    (*erwartet[5].bytes)[1] ^= 1;
+    erwartet[5].wort = QStringLiteral("14.184");
+    (*erwartet[100].bytes)[0] ^= 2;
+    erwartet[100].wort = QStringLiteral("03.116");
+    f.fenster.speicherStand = [&] { return erwartet; };
     f.trainer.cal();
     meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
     const TUploadEmpfaenger::TVergleich v = f.trainer.empfaenger().vergleichen(erwartet);
     QCOMPARE(v.verschieden, (QList<int>{5, 100}));
-    QCOMPARE(f.fenster.vergleichsText(), v.text);
+    QCOMPARE(f.fenster.vergleichsText(), (QStringList{v.text, QStringLiteral("Zelle 005: empfangen 11.185, im Speicher 14.184"),
+                                                      QStringLiteral("Zelle 100: empfangen 04.116, im Speicher 03.116")})
+                                             .join(QLatin1Char('\n')));
     QVERIFY(f.fenster.vergleichsText() != QStringLiteral("128 Zellen empfangen, alle gleich"));
 }
 
@@ -382,7 +387,7 @@ void TstTrainerFenster::clrVerkuerztDenRahmen()
     const TUploadEmpfaenger &e = f.trainer.empfaenger();
     QVERIFY(!e.meldung().isEmpty());
     QCOMPARE(f.fenster.meldungsText(), e.meldung());
-    QCOMPARE(f.fenster.vergleichsText(), e.vergleichen(uploadZellen(f.m.speicher())).text);
+    QCOMPARE(f.fenster.vergleichsText(), e.vergleichen(uploadSpeicher(f.m.speicher())).text);
     QCOMPARE(f.fenster.fortschrittsText(), QStringLiteral("Zelle %1 von 128").arg(e.zellen()));
     QCOMPARE(f.woerter()->rowCount(), e.zellen());
 }
@@ -457,10 +462,10 @@ void TstTrainerFenster::texteNebenDerTabelle()
         break;
     case TEmpfangsFall::VieleVerschieden: {
         // Every other cell sent otherwise: a list of 64 cells.
-        TUploadZellen anders = uploadZellen(f.m.speicher());
+        TUploadSpeicher anders = uploadSpeicher(f.m.speicher());
         for (int c = 0; c < 128; c += 2)
-            (*anders[size_t(c)])[1] ^= 1;
-        f.fenster.gesendet = [anders] { return anders; };
+            (*anders[size_t(c)].bytes)[1] ^= 1;
+        f.fenster.speicherStand = [anders] { return anders; };
         f.trainer.cal();
         meldungenBei(f.dialoge, [&] { f.upload.Upload1Click(); });
         QCOMPARE(f.fenster.zustandsText(), QStringLiteral("Fertig"));

@@ -4,7 +4,8 @@
 // interrupt example counts presses and pulses), while a click into quarzo's own window
 // made at that moment waits for the end of the instruction; the lamps follow cpa; and
 // "Upload" presses CAL first, so the receiver gets the whole memory, and its box does not
-// ask the user for CAL then.
+// ask the user for CAL then; when the receiver gives up, the upload stops at once and
+// says why.
 #include "../kindfinden.h"
 #include "../aktionsmeldungen.h"
 
@@ -118,6 +119,9 @@ private slots:
     void eingabeInsHauptfensterWartetAufsBefehlsende();
     void uploadDruecktCal();
     void clrWaehrendDesUploads();
+    void empfaengerGibtAuf();
+    void zellenDieNichtAnkommen_data();
+    void zellenDieNichtAnkommen();
     void ohneTrainerBleibtAllesBeimAlten();
 };
 
@@ -365,10 +369,92 @@ void TstQuarzoTrainer::clrWaehrendDesUploads()
     QVERIFY(!e.meldung().isEmpty());
     QVERIFY(!e.meldung().contains(QStringLiteral("Pegel")));
     QCOMPARE(f.fenster().meldungsText(), e.meldung());
-    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadZellen(f.m().speicher()));
+    const TUploadEmpfaenger::TVergleich v = e.vergleichen(uploadSpeicher(f.m().speicher()));
     QCOMPARE(v.verschieden, QList<int>());
     QCOMPARE(v.fehlend.size(), 99);
     QCOMPARE(f.fenster().vergleichsText(), v.text);
+}
+
+void TstQuarzoTrainer::empfaengerGibtAuf()
+{
+    // The trainer's level turned round after cell 100: its receiver reads the next phase
+    // as out of tolerance and gives up. The upload stops inside the next byte with a box
+    // that gives the receiver's reason; cell 0's operand and the rest are not sent.
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    QObject::connect(&f.m(), &TMaschine::anzeigeGeaendert, &f.form(), [&](const QString &text) {
+        if (text == QLatin1String("P   .100"))
+            f.trainer.setPegel(TPegel::RS232);
+    });
+    int bytes = 0;
+    f.q->upload.byteGesendet = [&](quint8) { ++bytes; };
+    int schreibenNachDemFehler = 0;
+    f.q->Com1.beimSchreiben = [&](int, qint32) {
+        if (f.trainer.empfaenger().zustand() == TUploadEmpfaenger::TZustand::Fehler)
+            ++schreibenNachDemFehler;
+    };
+    f.menue("Upload1");
+
+    const TUploadEmpfaenger &e = f.trainer.empfaenger();
+    QCOMPARE(e.zustand(), TUploadEmpfaenger::TZustand::Fehler);
+    QVERIFY(!e.meldung().isEmpty());
+    QCOMPARE(f.dialoge.gezeigt.size(), 2);
+    QCOMPARE(f.dialoge.gezeigt[1].art, TMeldungsArt::Fehler);
+    QCOMPARE(f.dialoge.gezeigt[1].text, TUpload::empfangsAbbruchText(e.meldung()));
+    // Cell 0's opcode and cells 127 to 100, then the byte in which the receiver failed.
+    QCOMPARE(e.bytes().size(), 57);
+    QCOMPARE(bytes, 58);
+    // The write the receiver failed on, the rest of that bit cell, then the line to rest.
+    QCOMPARE(schreibenNachDemFehler, 3);
+    QVERIFY(f.m().zustand().uploadEnde);
+    QCOMPARE(f.m().anzeige(), QStringLiteral("      ."));
+}
+
+void TstQuarzoTrainer::zellenDieNichtAnkommen_data()
+{
+    QTest::addColumn<bool>("senden"); // the answer to the box before sending
+    QTest::newRow("Ja") << true;
+    QTest::newRow("Nein") << false;
+}
+
+void TstQuarzoTrainer::zellenDieNichtAnkommen()
+{
+    // Words that cannot arrive as they stand are named before anything is sent; "Nein"
+    // sends nothing, "Ja" sends, and the trainer's comparison with the memory names them.
+    QFETCH(bool, senden);
+    TQuarzoMitTrainer f;
+    f.menue("COM11");
+    f.m().speichern(0, QStringLiteral("05.999"));
+    f.m().speichern(1, QStringLiteral("05.256"));
+    f.m().speichern(2, QStringLiteral("-1.000"));
+    int schreiben = 0;
+    f.q->Com1.beimSchreiben = [&](int, qint32) { ++schreiben; };
+    f.dialoge.antworten = {senden ? KnopfJa : KnopfNein, KnopfOk};
+    f.menue("Upload1");
+
+    const QStringList gruende{QStringLiteral("Zelle 000: 05.999 passt nicht in ein Byte des TK3"),
+                              QStringLiteral("Zelle 001: 05.256 passt nicht in ein Byte des TK3"),
+                              QStringLiteral("Zelle 002: -1.000 ist negativ und passt nicht in ein Byte des TK3")};
+    QVERIFY(!f.dialoge.gezeigt.isEmpty());
+    QCOMPARE(f.dialoge.gezeigt[0].art, TMeldungsArt::Warnung);
+    QCOMPARE(f.dialoge.gezeigt[0].knoepfe, KnopfJa | KnopfNein);
+    QCOMPARE(f.dialoge.gezeigt[0].text, TUpload::hindernisText(gruende));
+    QVERIFY(f.dialoge.gezeigt[0].text.contains(gruende[0]));
+    if (!senden) {
+        QCOMPARE(f.dialoge.gezeigt.size(), 1);
+        QCOMPARE(schreiben, 0);
+        QCOMPARE(f.trainer.empfaenger().zustand(), TUploadEmpfaenger::TZustand::Aus);
+        return;
+    }
+    QCOMPARE(f.dialoge.gezeigt.size(), 2);
+    QCOMPARE(f.dialoge.gezeigt[1].text, TUpload::anleitungsText(true));
+    const TUploadEmpfaenger &e = f.trainer.empfaenger();
+    QCOMPARE(e.zustand(), TUploadEmpfaenger::TZustand::Fertig);
+    QCOMPARE(e.wort(0), QStringLiteral("05.231"));
+    QCOMPARE(e.wort(1), QStringLiteral("05.000"));
+    QCOMPARE(e.wort(2), QStringLiteral("255.000"));
+    QCOMPARE(f.fenster().vergleichsText(),
+             (QStringList{QStringLiteral("128 Zellen empfangen, 3 verschieden: 000 bis 002")} + gruende).join(QLatin1Char('\n')));
 }
 
 void TstQuarzoTrainer::ohneTrainerBleibtAllesBeimAlten()
