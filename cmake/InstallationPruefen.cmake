@@ -23,6 +23,15 @@ set(erwartet bin/tk3 share/tk3/mikrocode.dat
 foreach(beispiel zaehlen countdown vergleich tabelle interrupt)
   list(APPEND erwartet share/tk3/Beispiele/${beispiel}.asm share/tk3/Beispiele/${beispiel}.obj)
 endforeach()
+# The tasks with automatic checks, each with its starting file, and the RAM images and
+# starting microcode of the microcode tasks (generated from the shipped mikrocode.dat).
+foreach(aufgabe groesste summe countdown blinken schalter interrupts)
+  list(APPEND erwartet share/tk3/Beispiele/Aufgaben/${aufgabe}.aufgabe share/tk3/Beispiele/Aufgaben/${aufgabe}_vorlage.asm)
+endforeach()
+foreach(aufgabe sub vgl)
+  list(APPEND erwartet share/tk3/Beispiele/Aufgaben/${aufgabe}.aufgabe share/tk3/Beispiele/Aufgaben/${aufgabe}_test.obj
+    share/tk3/Beispiele/Aufgaben/${aufgabe}_vorlage.dat)
+endforeach()
 if(LUMBRA)
   list(APPEND erwartet share/tk3/Hilfe/Lumbra.htm share/tk3/Hilfe/Lumbra-Mikrocode.htm share/tk3/Hilfe/Lumbra.png)
 endif()
