@@ -17,6 +17,7 @@ if(LUMBRA)
 endif()
 set(erwartet bin/tk3 share/tk3/mikrocode.dat
   share/tk3/Hilfe/Quarzo.htm share/tk3/Hilfe/Quarzo.pdf share/tk3/Hilfe/Assembler.htm
+  share/tk3/Hilfe/Aufgaben.htm
   share/tk3/Hilfe/Quarzo-Tutorium.html
   share/doc/tk3-lernpaket/LICENSE share/doc/tk3-lernpaket/CHANGELOG.md
   share/doc/tk3-lernpaket/copyright share/doc/tk3-lernpaket/changelog.gz share/man/man1/tk3.1.gz)
