@@ -5,6 +5,7 @@
 #include "maschine.h"
 #include "ramdatei.h"
 #include "skriptdialoge.h"
+#include "textdatei.h"
 #include "virtuellepins.h"
 #include "zeitbasis.h"
 
@@ -43,6 +44,8 @@ private slots:
     void alleAusgeliefert();
     void laufen_data();
     void laufen();
+    void aufgabenQuellen_data();
+    void aufgabenQuellen();
 };
 
 void TstBeispiele::alleAusgeliefert()
@@ -204,6 +207,38 @@ void TstBeispiele::laufen()
         QVERIFY2(rueck >= 8 && rueck <= 17, qPrintable(QString::number(rueck)));
         QVERIFY(pins.geschrieben.size() > 6);
     }
+}
+
+// The shipped tasks' sources (starting programs and the microcode tasks' test programs)
+// and the teachers' reference solutions: each assembles, the assembler can save it again
+// (every character exists in its character set), and a RAM image beside it is exactly
+// its translation, so a case never runs a stale program.
+void TstBeispiele::aufgabenQuellen_data()
+{
+    QTest::addColumn<QString>("datei");
+    int anzahl = 0;
+    for (const QString &ordnerName : {QStringLiteral(TK3_BEISPIELE "/Aufgaben"), QStringLiteral(TK3_BEISPIELE "/../tests/data/aufgaben/loesungen")}) {
+        const QDir ordner(ordnerName);
+        for (const QString &name : ordner.entryList({QStringLiteral("*.asm")}, QDir::Files, QDir::Name)) {
+            QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+            ++anzahl;
+        }
+    }
+    QVERIFY(anzahl > 0);
+}
+
+void TstBeispiele::aufgabenQuellen()
+{
+    QFETCH(QString, datei);
+    TAssembler assembler;
+    TSkriptDialoge dialoge;
+    const QStringList quelltext = quelltextLesen(datei);
+    assembler.setQuelltext(quelltext);
+    QVERIFY2(assembler.assemblieren(dialoge), qPrintable(assembler.status()));
+    QCOMPARE(ersteFremdeStelle(quelltext.join(QLatin1Char('\n'))), qsizetype(-1));
+    const QString image = datei.chopped(4) + QStringLiteral(".obj");
+    if (QFile::exists(image))
+        QCOMPARE(assembler.maschinencode, ramDateiLesen(image));
 }
 
 QTEST_GUILESS_MAIN(TstBeispiele)
