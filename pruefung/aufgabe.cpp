@@ -303,11 +303,11 @@ public:
             a.laengeHoechstens = int(zahlVonBis(*w, QStringLiteral("laenge_hoechstens"), 1, 128, QString()));
         }
         const toml::node &faelle = pflicht("fall");
+        if (faelle.is_array() && faelle.as_array()->empty())
+            fehler(faelle, QString::fromUtf8(PruefTexte::keineFaelle));
         if (!faelle.is_array() || !faelle.as_array()->is_array_of_tables())
             falscheArt(faelle, QStringLiteral("fall"), PruefTexte::eineFallListe, QString());
         const toml::array &liste = *faelle.as_array();
-        if (liste.empty())
-            fehler(faelle, QString::fromUtf8(PruefTexte::keineFaelle));
         if (liste.size() > size_t(aufgabeHoechstFaelle))
             fehler(0, QString::fromUtf8(PruefTexte::zuVieleFaelle));
         int nr = 0;
