@@ -4,6 +4,7 @@
 
 #include "aufgabe.h"
 #include "datensatz.h"
+#include "dieselbedatei.h"
 #include "pruefer.h"
 
 #include <QDir>
@@ -122,6 +123,24 @@ int pruefen(const QCommandLineParser &aufruf)
     if (csv == QLatin1String("-"))
         return aufrufFehler(befehl, QStringLiteral("--csv braucht einen Dateinamen"));
 
+    QStringList einreichungen;
+    for (const QString &a : argumente.mid(1)) {
+        if (QFileInfo(a).isDir())
+            einreichungen += ordnerInhalt(a);
+        else
+            einreichungen.append(a);
+    }
+
+    // A report written over the task or a submission would destroy what it reports on.
+    const QStringList gelesen = QStringList{argumente.first()} + einreichungen;
+    for (const auto &[option, name] : {std::pair{&csvOption, csv}, std::pair{&jsonOption, json}}) {
+        if (name.isEmpty() || (option == &jsonOption && jsonAus))
+            continue;
+        if (std::any_of(gelesen.begin(), gelesen.end(), [&](const QString &d) { return dieselbeDatei(d, name); }))
+            return aufrufFehler(befehl, QStringLiteral("--%1 würde eine gelesene Datei überschreiben: '%2'")
+                                            .arg(option->names().constFirst(), name));
+    }
+
     TAufgabe aufgabe;
     try {
         aufgabe = aufgabeLesen(argumente.first());
@@ -132,14 +151,6 @@ int pruefen(const QCommandLineParser &aufruf)
     qint64 moeglich = 0;
     for (const TFall &f : aufgabe.faelle)
         moeglich += f.punkte;
-
-    QStringList einreichungen;
-    for (const QString &a : argumente.mid(1)) {
-        if (QFileInfo(a).isDir())
-            einreichungen += ordnerInhalt(a);
-        else
-            einreichungen.append(a);
-    }
 
     bool alleOk = true;
     QList<TPruefung> pruefungen;

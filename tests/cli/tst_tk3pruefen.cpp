@@ -38,6 +38,16 @@ private slots:
                                           << QStringList{"meldung\tunbekannt.aufgabe, Zeile 1: unbekannter Schlüssel „x“."};
         QTest::newRow("Aufgabe fehlt") << QStringList{"%d/fehlt.aufgabe", "%d/klasse"} << 3
                                        << QStringList{"meldung\tfehlt.aufgabe: die Datei lässt sich nicht lesen (*"};
+        // A submission that cannot be read is a submission with every case fehler.
+        QTest::newRow("Einreichung fehlt")
+            << QStringList{"%d/summe.aufgabe", "%d/klasse/fehlt.obj"} << 1
+            << QStringList{"einreichung\t%d/klasse/fehlt.obj", "fall\t1\tfehler\t0\t0\t3 + 4: *",
+                           "fall\t2\tfehler\t0\t0\t0 + 0: *", "summe\t0\t3\t0\t2\t0"};
+        // A report must not replace a file it reports on, whichever it is.
+        QTest::newRow("csv über Einreichung") << QStringList{"--csv", "%d/klasse/anna.asm", "%d/summe.aufgabe", "%d/klasse"}
+                                              << 2 << QStringList{};
+        QTest::newRow("json über Aufgabe") << QStringList{"--json", "%d/summe.aufgabe", "%d/summe.aufgabe", "%d/klasse"}
+                                           << 2 << QStringList{};
         QTest::newRow("keine Einreichung") << QStringList{"%d/summe.aufgabe"} << 2 << QStringList{};
         QTest::newRow("gar nichts") << QStringList{} << 2 << QStringList{};
     }
