@@ -29,6 +29,12 @@ const QStringList blinker{"04.001", "17.000", "04.000", "17.000", "09.000"};
 const QStringList abFuenf{"00.000", "00.000", "00.000", "00.000", "00.000", "04.009", "01.000"};
 // Waits 10 ms, then reads E0 and halts.
 const QStringList eingang{"03.010", "16.000", "01.000"};
+// From cell 10 a loop of delays; the interrupt routine at 0 puts 5 into the accumulator
+// and halts.
+const QStringList unterbrochen{"04.005", "01.000", "00.000", "00.000", "00.000", "00.000",
+                               "00.000", "00.000", "00.000", "00.000", "03.050", "09.010"};
+// A cell that is no number: the conversion's message.
+const QStringList keinWort{"xx"};
 // An address outside the memory: error display F   .003.
 const QStringList falscheAdresse{"05.200", "01.000"};
 
@@ -123,6 +129,17 @@ private slots:
         QTest::newRow("eingaben_ab nach dem Lesen")
             << eingang << QByteArray() << QByteArray("eingaben_ab = { 20 = \"1000\" }\nerwartet = { akku = 1 }\n") << falsch
             << qint64(3) << "Akku: erwartet 1, erhalten 0";
+        // E1 rises as cpe reads it at 20 ms: "LH" interrupts the loop, "HL" does not.
+        QTest::newRow("interrupt LH") << unterbrochen << QByteArray("zeit_hoechstens_ms = 1000\n")
+                                      << QByteArray("pc = 10\ninterrupt = \"LH\"\neingaben_ab = { 20 = \"0100\" }\n"
+                                                    "erwartet = { akku = 5 }\n")
+                                      << ok << qint64(3) << QString();
+        QTest::newRow("interrupt HL") << unterbrochen << QByteArray("zeit_hoechstens_ms = 1000\n")
+                                      << QByteArray("pc = 10\ninterrupt = \"HL\"\neingaben_ab = { 20 = \"0100\" }\n"
+                                                    "erwartet = { angehalten = false, akku = 0 }\n")
+                                      << ok << qint64(41) << QString();
+        QTest::newRow("keine Zahl") << keinWort << QByteArray() << QByteArray("erwartet = { akku = 0 }\n")
+                                    << TErgebnisArt::Fehler << qint64(0) << "'xx' ist kein gültiger Integerwert.";
         QTest::newRow("Zeitgrenze") << eingang << QByteArray("zeit_hoechstens_ms = 5\n")
                                     << QByteArray("erwartet = { akku = 0 }\n") << TErgebnisArt::Grenze << qint64(1)
                                     << "das Programm hielt nicht an (Grenze von 100000 Befehlen oder 5 ms erreicht)";
