@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKETE=(cmake make g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
-        qt6-l10n-tools fonts-liberation2)
+        qt6-l10n-tools fonts-liberation2 libtomlplusplus-dev)
 # Only for the tests: the validators of the launchers and the metainfo, lintian for the
 # Debian package, pdftotext for the tutorial's page layout.
 TEST_PAKETE=(desktop-file-utils appstream lintian poppler-utils)

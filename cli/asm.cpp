@@ -8,11 +8,8 @@
 #include "assembler.h"
 #include "datensatz.h"
 #include "datensatzdialoge.h"
+#include "dieselbedatei.h"
 #include "ramdatei.h"
-
-#include <QFileInfo>
-
-#include <filesystem>
 
 namespace {
 
@@ -29,14 +26,6 @@ const char beschreibung[] =
 
 const char anhang[] =
     "Rückgabewert: 0 bei Erfolg, 1 wenn die Assemblierung oder eine Datei scheitert, 2 bei Aufruffehlern.\n";
-
-// Whether two names lead to one file: the same path spelled differently, a symbolic
-// link or a second hard link. False when either does not exist.
-bool dieselbeDatei(const QString &a, const QString &b)
-{
-    std::error_code fehler;
-    return std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(), QFileInfo(b).filesystemFilePath(), fehler);
-}
 
 int asmBefehl(const QCommandLineParser &aufruf);
 

@@ -7,6 +7,7 @@ file(GLOB_RECURSE dateien
   ${QUELLEN}/simulator/*.h ${QUELLEN}/simulator/*.cpp
   ${QUELLEN}/assembler/*.h ${QUELLEN}/assembler/*.cpp
   ${QUELLEN}/microstep/*.h ${QUELLEN}/microstep/*.cpp
+  ${QUELLEN}/pruefung/*.h ${QUELLEN}/pruefung/*.cpp
   ${QUELLEN}/cli/*.h ${QUELLEN}/cli/*.cpp)
 set(verstoesse "")
 foreach(datei ${dateien})

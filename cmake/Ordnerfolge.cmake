@@ -1,5 +1,6 @@
 # Checks that the folders include one another in one direction only:
-#   common < portio < assembler < simulator,  common < microstep,  cli on top;
+#   common < portio < assembler < simulator,  common < microstep,
+#   simulator and microstep < pruefung (the task checks),  cli on top;
 #   desktop (the icon tool) on common only.
 # A folder may include headers of its own and of the folders below it, never of one
 # above or beside it, whether it writes #include "…" or #include <…>. Headers are known
@@ -13,9 +14,10 @@ set(unter_portio "common;portio")
 set(unter_assembler "common;portio;assembler")
 set(unter_simulator "common;portio;assembler;simulator")
 set(unter_microstep "common;microstep")
-set(unter_cli "common;portio;assembler;simulator;microstep;cli")
+set(unter_pruefung "common;portio;assembler;simulator;microstep;pruefung")
+set(unter_cli "common;portio;assembler;simulator;microstep;pruefung;cli")
 set(unter_desktop "common;desktop")
-set(ordner common portio assembler simulator microstep cli desktop)
+set(ordner common portio assembler simulator microstep pruefung cli desktop)
 
 # Which folder each header belongs to, by its file name.
 set(doppelt "")

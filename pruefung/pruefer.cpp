@@ -1,0 +1,326 @@
+// The checking engine: one fresh machine per case, on simulated time, with the virtual
+// port open at level "TTL"; what the run shows and leaves is compared with the case's
+// expectations in a fixed order, and the first difference is the verdict's text.
+#include "pruefer.h"
+
+#include "abbruch.h"
+#include "asmdatei.h"
+#include "assembler.h"
+#include "dialoge.h"
+#include "maschine.h"
+#include "pruefungstexte.h"
+#include "ramdatei.h"
+#include "simulierteleitungen.h"
+#include "tcom.h"
+#include "zahlen.h"
+#include "zeitbasis.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString t(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Nobody answers a box during a check: each is kept, the first one is what the user
+// would have seen.
+class TStilleDialoge : public IDialoge
+{
+public:
+    TKnopf meldung(const TMeldung &m) override
+    {
+        meldungen.append(m.text);
+        return KnopfOk;
+    }
+    QString dateiOeffnen(const TDateiDialog &) override { return {}; }
+    QString dateiSpeichern(const TDateiDialog &) override { return {}; }
+    QStringList meldungen;
+};
+
+// Up to hoechstens entries of a sequence, and how many there were: a blinker that runs
+// to its limit must not fill the memory with its changes.
+struct TFolge
+{
+    QStringList eintraege;
+    qsizetype hoechstens = 0;
+    void dazu(const QString &e)
+    {
+        if (eintraege.size() < hoechstens)
+            eintraege.append(e);
+    }
+};
+
+// The first difference between an expected and a recorded sequence, empty when equal.
+QString folgeVergleichen(const QStringList &erwartet, const QStringList &erhalten, const char *anders,
+                         const char *fehlt, const char *zuViel)
+{
+    const auto zeige = [](const QString &s) { return s; };
+    for (qsizetype i = 0; i < erwartet.size(); ++i) {
+        if (i >= erhalten.size())
+            return t(fehlt).arg(i + 1).arg(zeige(erwartet[i]));
+        if (erwartet[i] != erhalten[i])
+            return t(anders).arg(i + 1).arg(zeige(erwartet[i]), zeige(erhalten[i]));
+    }
+    if (erhalten.size() > erwartet.size())
+        return t(zuViel).arg(erwartet.size() + 1).arg(zeige(erhalten[erwartet.size()]));
+    return {};
+}
+
+TModemStatus leitungenAus(const QString &eingaben)
+{
+    // Under "TTL" cpe reads a line inverted: the case gives what cpe reads.
+    const auto leitung = [&](int nr) { return pegelAbbilden(TPegel::TTL, eingaben[nr] == QLatin1Char('1')) != 0; };
+    return TModemStatus{leitung(0), leitung(1), leitung(2), leitung(3)};
+}
+
+QString zellText(const TAufgabenWort &w)
+{
+    return w.istText ? w.text : QStringLiteral("00.") + fix3(quint16(w.zahl));
+}
+
+} // namespace
+
+QString ergebnisName(TErgebnisArt art)
+{
+    switch (art) {
+    case TErgebnisArt::Ok:
+        return QStringLiteral("ok");
+    case TErgebnisArt::Falsch:
+        return QStringLiteral("falsch");
+    case TErgebnisArt::Grenze:
+        return QStringLiteral("grenze");
+    case TErgebnisArt::Fehler:
+        break;
+    }
+    return QStringLiteral("fehler");
+}
+
+int belegteZellen(const QStringList &zellen)
+{
+    return int(std::count_if(zellen.cbegin(), zellen.cend(),
+                             [](const QString &z) { return !z.isEmpty() && z != QLatin1String("00.000"); }));
+}
+
+TEinreichung einreichungLesen(const QString &pfad)
+{
+    TEinreichung e;
+    e.datei = pfad;
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    try {
+        if (endung == QLatin1String("asm")) {
+            TStilleDialoge dialoge;
+            TAssembler assembler;
+            assembler.setQuelltext(quelltextLesen(pfad));
+            if (!assembler.assemblieren(dialoge)) {
+                // An error box (an empty source) is what the user saw; else the status panel.
+                e.fehler = dialoge.meldungen.isEmpty() ? assembler.status() : dialoge.meldungen.first();
+                return e;
+            }
+            e.zellen = assembler.maschinencode;
+        } else if (endung == QLatin1String("obj")) {
+            e.zellen = ramDateiLesen(pfad);
+        } else {
+            e.fehler = t(PruefTexte::keineEinreichung).arg(QFileInfo(pfad).fileName());
+            return e;
+        }
+    } catch (const TAbbruch &a) {
+        e.fehler = a.meldung();
+        return e;
+    }
+    e.laenge = belegteZellen(e.zellen);
+    return e;
+}
+
+TErgebnis fallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QStringList &zellen)
+{
+    TErgebnis ergebnis;
+    if (aufgabe.art == TAufgabenArt::Mikrocode) {
+        ergebnis.text = t(PruefTexte::mikrocodeNochNicht);
+        return ergebnis;
+    }
+    if (aufgabe.laengeHoechstens && belegteZellen(zellen) > *aufgabe.laengeHoechstens) {
+        ergebnis.art = TErgebnisArt::Falsch;
+        ergebnis.text = t(PruefTexte::zuLang).arg(belegteZellen(zellen)).arg(*aufgabe.laengeHoechstens);
+        return ergebnis;
+    }
+    const TErwartung &erwartet = fall.erwartet;
+
+    // The virtual port as tk3 keys COM opens it: the pin component on lines in memory.
+    TSimulierteZeit zeit;
+    zeit.aufzeichnen = false;
+    TSimulierteLeitungen leitungen(&zeit);
+    leitungen.eingaenge = leitungenAus(fall.eingaben);
+    double laufStart = 0;
+    if (!fall.eingabenAb.isEmpty()) {
+        QList<TModemStatus> stufen;
+        for (const TEingabeStufe &s : fall.eingabenAb)
+            stufen.append(leitungenAus(s.eingaben));
+        const QList<TEingabeStufe> ab = fall.eingabenAb;
+        const TModemStatus vorher = leitungen.eingaenge;
+        // The steps count from the run's start, not from the port's opening.
+        const auto stufeNach = [ab, &laufStart](double zeitMs) {
+            return std::upper_bound(ab.cbegin(), ab.cend(), zeitMs - laufStart,
+                                    [](double x, const TEingabeStufe &s) { return x < s.ab; }) -
+                   ab.cbegin();
+        };
+        leitungen.eingangsVerlauf = [stufeNach, stufen, vorher](double zeitMs) {
+            const qsizetype i = stufeNach(zeitMs);
+            return i == 0 ? vorher : stufen[i - 1];
+        };
+        leitungen.naechsteAenderung = [stufeNach, ab, &laufStart](double zeitMs) {
+            const qsizetype i = stufeNach(zeitMs);
+            return i == ab.size() ? std::numeric_limits<double>::infinity() : ab[i].ab + laufStart;
+        };
+    }
+    TCom pins(leitungen, zeit);
+    TStilleDialoge dialoge;
+    TMaschine m(pins, dialoge);
+    m.ram().mitSichernFrage = false;
+    m.verlaufAufzeichnen = false;
+    m.selbstAntreiben = false;
+    m.laufGrenze = aufgabe.befehleHoechstens;
+    m.laufZeitGrenze = double(aufgabe.zeitHoechstensMs);
+    bool grenze = false;
+    m.limitErreicht = [&grenze] { grenze = true; };
+    m.FormActivate();
+
+    // Recorded only during the run, one entry more than expected at most.
+    bool imLauf = false;
+    TFolge anzeigen{{}, erwartet.anzeigen ? erwartet.anzeigen->size() + 1 : 0};
+    TFolge lampenfolge{{}, erwartet.lampenfolge ? erwartet.lampenfolge->size() + 1 : 0};
+    QString lampen = QStringLiteral("000");
+    QString letzteAnzeige;
+    QObject::connect(&m, &TMaschine::anzeigeGeaendert, [&](const QString &text) {
+        if (imLauf && text != letzteAnzeige) {
+            letzteAnzeige = text;
+            anzeigen.dazu(text);
+        }
+    });
+    pins.beimSchreiben = [&](int nr, qint32 wert) {
+        if (!imLauf || nr < 0 || nr > 2)
+            return;
+        const QChar an = pegelAbbilden(TPegel::TTL, wert) != 0 ? QLatin1Char('1') : QLatin1Char('0');
+        if (lampen[nr] != an) {
+            lampen[nr] = an;
+            lampenfolge.dazu(lampen);
+        }
+    };
+
+    try {
+        m.COM11Click(1);
+        if (fall.interrupt == TFallInterrupt::LH)
+            m.InterruptLHClick();
+        else if (fall.interrupt == TFallInterrupt::HL)
+            m.InterruptHLClick();
+        m.speicher().alleSetzen(zellen);
+        for (const TZellWert &z : fall.zellen)
+            m.speichern(z.adresse, zellText(z.wort));
+        m.zustandEinrichten([&](TMaschinenZustand &z) { z.pc = fall.pc; });
+        dialoge.meldungen.clear();
+        laufStart = zeit.elapsedMs();
+        letzteAnzeige = m.anzeige();
+        imLauf = true;
+        m.RunBtnClick();
+        while (m.arbeitet()) {
+            const TMaschine::TScheibe s = m.scheibe(std::numeric_limits<double>::infinity());
+            ergebnis.befehle += s.befehle;
+            if (s.ende == TMaschine::TScheibenEnde::Warten)
+                pins.warteBis(s.bisMs);
+        }
+        imLauf = false;
+    } catch (const TAbbruch &a) {
+        ergebnis.art = TErgebnisArt::Fehler;
+        ergebnis.text = a.meldung();
+        return ergebnis;
+    }
+    // A box during the run (RUN refused, a conversion at STOP): what the user would see.
+    if (!dialoge.meldungen.isEmpty()) {
+        ergebnis.art = TErgebnisArt::Fehler;
+        ergebnis.text = dialoge.meldungen.first();
+        return ergebnis;
+    }
+
+    const auto falsch = [&](const QString &text) {
+        ergebnis.art = TErgebnisArt::Falsch;
+        ergebnis.text = text;
+        return ergebnis;
+    };
+    // How the run ended.
+    static const QRegularExpression fehlerAnzeige(QStringLiteral("^F   \\.[0-9]{3}$"));
+    if (!grenze && fehlerAnzeige.match(m.anzeige()).hasMatch() && erwartet.anzeige != m.anzeige()) {
+        ergebnis.art = TErgebnisArt::Fehler;
+        ergebnis.text = t(PruefTexte::fehlerAnzeige).arg(m.anzeige());
+        return ergebnis;
+    }
+    if (grenze && erwartet.angehalten) {
+        ergebnis.art = TErgebnisArt::Grenze;
+        ergebnis.text = t(PruefTexte::nichtAngehalten).arg(aufgabe.befehleHoechstens).arg(aufgabe.zeitHoechstensMs);
+        return ergebnis;
+    }
+    if (!grenze && !erwartet.angehalten)
+        return falsch(t(PruefTexte::angehaltenStattLauf));
+
+    // The expectations, in a fixed order; the first difference is the verdict.
+    if (erwartet.anzeige && *erwartet.anzeige != m.anzeige())
+        return falsch(t(PruefTexte::anzeigeAnders).arg(*erwartet.anzeige, m.anzeige()));
+    if (erwartet.anzeigen) {
+        const QString d = folgeVergleichen(*erwartet.anzeigen, anzeigen.eintraege, PruefTexte::anzeigenAnders,
+                                           PruefTexte::anzeigenFehlt, PruefTexte::anzeigenZuViel);
+        if (!d.isEmpty())
+            return falsch(d);
+    }
+    if (erwartet.akku && *erwartet.akku != m.zustand().akkuWert)
+        return falsch(t(PruefTexte::akkuAnders).arg(*erwartet.akku).arg(m.zustand().akkuWert));
+    for (const TZellWert &z : erwartet.zellen) {
+        const QString erhalten = m.speicher().zelle(z.adresse);
+        const TZellfelder &felder = m.speicher().felder(z.adresse);
+        const QString wo = fix3(z.adresse);
+        if (z.wort.istText) {
+            const qint32 befehl = z.wort.text.left(2).toInt();
+            const qint32 wert = z.wort.text.mid(3).toInt();
+            if (felder.befehl != befehl || felder.wert != wert)
+                return falsch(t(PruefTexte::zelleAnders).arg(wo, z.wort.text, erhalten));
+        } else {
+            if (!felder.wert) {
+                ergebnis.art = TErgebnisArt::Fehler;
+                ergebnis.text = felder.wertFehler;
+                return ergebnis;
+            }
+            if (*felder.wert != z.wort.zahl)
+                return falsch(t(PruefTexte::zellenwertAnders).arg(wo).arg(z.wort.zahl).arg(*felder.wert));
+        }
+    }
+    if (erwartet.lampen) {
+        for (int i = 0; i < 3; ++i) {
+            if (erwartet.lampen->at(i) != QLatin1Char('?') && erwartet.lampen->at(i) != lampen[i])
+                return falsch(t(PruefTexte::lampenAnders).arg(*erwartet.lampen, lampen));
+        }
+    }
+    if (erwartet.lampenfolge) {
+        const QString d = folgeVergleichen(*erwartet.lampenfolge, lampenfolge.eintraege, PruefTexte::lampenfolgeAnders,
+                                           PruefTexte::lampenfolgeFehlt, PruefTexte::lampenfolgeZuViel);
+        if (!d.isEmpty())
+            return falsch(d);
+    }
+    ergebnis.art = TErgebnisArt::Ok;
+    ergebnis.punkte = fall.punkte;
+    return ergebnis;
+}
+
+QList<TErgebnis> einreichungPruefen(const TAufgabe &aufgabe, const TEinreichung &einreichung)
+{
+    QList<TErgebnis> ergebnisse;
+    for (const TFall &fall : aufgabe.faelle) {
+        if (!einreichung.fehler.isEmpty())
+            ergebnisse.append(TErgebnis{TErgebnisArt::Fehler, 0, 0, einreichung.fehler});
+        else
+            ergebnisse.append(fallPruefen(aufgabe, fall, einreichung.zellen));
+    }
+    return ergebnisse;
+}

@@ -1,0 +1,2 @@
+// A header of the checking folder, which sits above the simulator.
+#pragma once

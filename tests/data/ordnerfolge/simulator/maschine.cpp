@@ -1,0 +1,2 @@
+// The simulator must not reach up into the checking folder.
+#include "aufgabe.h"
