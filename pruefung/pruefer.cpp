@@ -190,14 +190,17 @@ TErgebnis fallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QStringL
     m.limitErreicht = [&grenze] { grenze = true; };
     m.FormActivate();
 
-    // Recorded only during the run, one entry more than expected at most.
+    // Recorded only during the run, one entry more than expected at most. What the display
+    // shows once the machine has stopped (hlt's, STOP's or a limit's "P   .NNN") is the
+    // machine's report of the end, not the program's output: it depends on where the
+    // program stops, and `anzeige` can check it.
     bool imLauf = false;
     TFolge anzeigen{{}, erwartet.anzeigen ? erwartet.anzeigen->size() + 1 : 0};
     TFolge lampenfolge{{}, erwartet.lampenfolge ? erwartet.lampenfolge->size() + 1 : 0};
     QString lampen = QStringLiteral("000");
     QString letzteAnzeige;
     QObject::connect(&m, &TMaschine::anzeigeGeaendert, [&](const QString &text) {
-        if (imLauf && text != letzteAnzeige) {
+        if (imLauf && !m.zustand().gestoppt && text != letzteAnzeige) {
             letzteAnzeige = text;
             anzeigen.dazu(text);
         }

@@ -71,6 +71,35 @@ private slots:
             QVERIFY2(e.err.contains(QLatin1String("Aufruf: tk3 pruefen")), qPrintable(e.err));
     }
 
+    // The shipped program tasks: the reference solution passes every case, the typical
+    // mistake beside it fails at least one, with a verdict and a text.
+    void mitgelieferteAufgaben_data()
+    {
+        QTest::addColumn<QString>("aufgabe");
+        for (const char *name : {"groesste", "summe", "countdown", "blinken", "schalter", "interrupts"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void mitgelieferteAufgaben()
+    {
+        QFETCH(QString, aufgabe);
+        const QString datei = QStringLiteral(TK3_BEISPIELE "/Aufgaben/") + aufgabe + QStringLiteral(".aufgabe");
+        const QString loesungen = daten + QStringLiteral("/loesungen/");
+        const TTk3Ergebnis richtig = tk3({QStringLiteral("pruefen"), datei, loesungen + aufgabe + QStringLiteral(".asm")});
+        QVERIFY2(richtig.status == 0, qPrintable(richtig.aus.join(QLatin1Char('\n'))));
+        const TTk3Ergebnis falsch =
+            tk3({QStringLiteral("pruefen"), datei, loesungen + aufgabe + QStringLiteral("_falsch.asm")});
+        QCOMPARE(falsch.status, 1);
+        bool nichtOk = false;
+        for (const QString &zeile : falsch.aus) {
+            const QStringList f = zeile.split(QLatin1Char('\t'));
+            if (f.value(0) == QLatin1String("fall") && f.value(2) != QLatin1String("ok")) {
+                nichtOk = true;
+                QVERIFY2(f.value(5).contains(QLatin1String(": ")), qPrintable(zeile)); // the difference named
+            }
+        }
+        QVERIFY(nichtOk);
+    }
+
     void notenlisteUndJson()
     {
         QTemporaryDir tmp;

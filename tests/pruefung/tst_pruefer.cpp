@@ -77,19 +77,25 @@ private slots:
                                  << ok << qint64(5) << QString();
         QTest::newRow("anzeige anders") << summe << QByteArray() << QByteArray(z + "erwartet = { anzeige = \"A00.007\" }\n")
                                         << falsch << qint64(5) << "Anzeige: erwartet „A00.007“, erhalten „P   .005“";
+        // The display's changes while the program runs; what it shows once the machine has
+        // stopped ("P   .005" after hlt) is the end's report, not one of them.
         QTest::newRow("anzeigen") << summe << QByteArray()
-                                  << QByteArray(z + "erwartet = { anzeigen = [\"A00.007\", \"P   .005\"] }\n") << ok
+                                  << QByteArray(z + "erwartet = { anzeigen = [\"A00.007\"] }\n") << ok
                                   << qint64(5) << QString();
         QTest::newRow("anzeigen anders")
-            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [\"A00.008\", \"P   .005\"] }\n") << falsch
+            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [\"A00.008\"] }\n") << falsch
             << qint64(5) << "1. Anzeige während des Laufs: erwartet „A00.008“, erhalten „A00.007“";
         QTest::newRow("anzeigen zu wenig")
-            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [\"A00.007\"] }\n") << falsch << qint64(5)
-            << "2. Anzeige während des Laufs: „P   .005“ war nicht erwartet";
+            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [] }\n") << falsch << qint64(5)
+            << "1. Anzeige während des Laufs: „A00.007“ war nicht erwartet";
         QTest::newRow("anzeigen zu viel")
-            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [\"A00.007\", \"P   .005\", \"x\"] }\n")
+            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [\"A00.007\", \"x\"] }\n")
             << falsch << qint64(5)
-            << "3. Anzeige während des Laufs: erwartet „x“, aber die Anzeige änderte sich nicht mehr";
+            << "2. Anzeige während des Laufs: erwartet „x“, aber die Anzeige änderte sich nicht mehr";
+        QTest::newRow("anzeigen ohne die Anzeige des Halts")
+            << summe << QByteArray() << QByteArray(z + "erwartet = { anzeigen = [\"A00.007\", \"P   .005\"] }\n")
+            << falsch << qint64(5)
+            << "2. Anzeige während des Laufs: erwartet „P   .005“, aber die Anzeige änderte sich nicht mehr";
         QTest::newRow("akku") << summe << QByteArray() << QByteArray(z + "erwartet = { akku = 7 }\n") << ok << qint64(5)
                               << QString();
         QTest::newRow("akku anders") << summe << QByteArray() << QByteArray(z + "erwartet = { akku = 8 }\n") << falsch
