@@ -49,6 +49,20 @@ void TSpeicher::speichern(quint16 adresse, const QString &text)
     emit zelleGeaendert(adresse);
 }
 
+void TSpeicher::wortSpeichern(quint16 adresse, quint16 befehl, quint16 wert)
+{
+    if (adresse >= anzahl)
+        return;
+    m_zellen[adresse] = speicherwort(befehl, wert);
+    m_umgewandelt[adresse] = false;
+    // Two digits, a point, three digits: the fields convert to exactly these numbers.
+    // A longer word (a field above 99 or 999) is read from its text, as any other.
+    const bool wortform = befehl <= 99 && wert <= 999;
+    m_befehl[adresse] = wortform ? qint64(befehl) : nichtBereit;
+    m_wert[adresse] = wortform ? qint64(wert) : nichtBereit;
+    emit zelleGeaendert(adresse);
+}
+
 const TZellfelder &TSpeicher::felder(quint16 adresse) const
 {
     if (adresse >= anzahl) {

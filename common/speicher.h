@@ -35,6 +35,9 @@ public:
     // Puts the text in unchanged and unexamined. A write outside 0..127 is ignored:
     // such a cell does not exist and nothing else may change.
     void speichern(quint16 adresse, const QString &text);
+    // speichern of speicherwort(befehl, wert): the word an instruction writes. Its fields
+    // are known already, so the next read does not convert the text again.
+    void wortSpeichern(quint16 adresse, quint16 befehl, quint16 wert);
 
     // The converted opcode and operand fields. A field that does not convert throws
     // TKonvertierungsFehler at every read, as the text itself would. Inline: a RUN

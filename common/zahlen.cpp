@@ -93,7 +93,19 @@ QString Punkt(const QString &text)
 
 QString speicherwort(quint16 befehl, quint16 wert)
 {
-    return fix2(befehl) + QLatin1Char('.') + fix3(wert);
+    if (befehl > 99 || wert > 999)
+        return fix2(befehl) + QLatin1Char('.') + fix3(wert);
+    // The usual word, built in place: an instruction that writes a cell makes one, and a
+    // RUN may write millions.
+    QString wort(6, Qt::Uninitialized);
+    QChar *z = wort.data();
+    z[0] = QLatin1Char(char('0' + befehl / 10));
+    z[1] = QLatin1Char(char('0' + befehl % 10));
+    z[2] = QLatin1Char('.');
+    z[3] = QLatin1Char(char('0' + wert / 100));
+    z[4] = QLatin1Char(char('0' + wert / 10 % 10));
+    z[5] = QLatin1Char(char('0' + wert % 10));
+    return wort;
 }
 
 QStringView befehlsfeld(QStringView wort)

@@ -79,7 +79,8 @@ inline bool TMaschine::adresseGueltig(quint16 a)
 
 void TMaschine::befehlSpeichern(quint16 adresse, const QString &text)
 {
-    m_verlauf.zelleMerken(adresse, m_speicher.zelle(adresse));
+    if (!m_verlauf.leer())
+        m_verlauf.zelleMerken(adresse, m_speicher.zelle(adresse));
     m_maschineSchreibt = true;
     m_speicher.speichern(adresse, text);
     m_maschineSchreibt = false;
@@ -87,7 +88,11 @@ void TMaschine::befehlSpeichern(quint16 adresse, const QString &text)
 
 void TMaschine::akkuSpeichern(quint16 adresse)
 {
-    befehlSpeichern(adresse, speicherwort(m_zustand.akkuBefehl, m_zustand.akkuWert));
+    if (!m_verlauf.leer())
+        m_verlauf.zelleMerken(adresse, m_speicher.zelle(adresse));
+    m_maschineSchreibt = true;
+    m_speicher.wortSpeichern(adresse, m_zustand.akkuBefehl, m_zustand.akkuWert);
+    m_maschineSchreibt = false;
 }
 
 void TMaschine::ausgangSchreiben(int nr, qint32 wert)

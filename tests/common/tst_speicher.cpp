@@ -75,6 +75,8 @@ private slots:
     void neuGeschriebeneZelleWirdNeuUmgewandelt();
     void beobachterLiestDenNeuenText();
     void zelleAusserhalb();
+    void wortSpeichernWieDerText_data();
+    void wortSpeichernWieDerText();
 };
 
 void TstSpeicher::felderWieAusDemText_data()
@@ -188,6 +190,49 @@ void TstSpeicher::zelleAusserhalb()
         QCOMPARE(befehlAusFeldern(s.felder(adresse)), leer);
         QCOMPARE(wertAusFeldern(s.felder(adresse)), leer);
     }
+}
+
+// The word an instruction writes: the cell holds the text speicherwort makes, and every
+// read gives what reading that text gives, also where the text is longer than a word.
+void TstSpeicher::wortSpeichernWieDerText_data()
+{
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<int>("wert");
+    QTest::newRow("00.000") << 0 << 0;
+    QTest::newRow("05.017") << 5 << 17;
+    QTest::newRow("99.999") << 99 << 999;
+    QTest::newRow("Wert über 999") << 5 << 1000;
+    QTest::newRow("Befehl über 99") << 100 << 5;
+    QTest::newRow("größte") << 65535 << 65535;
+}
+
+void TstSpeicher::wortSpeichernWieDerText()
+{
+    QFETCH(int, befehl);
+    QFETCH(int, wert);
+    TSpeicher wort;
+    TSpeicher text;
+    const QString erwartet = fix2(quint16(befehl)) + QLatin1Char('.') + fix3(quint16(wert));
+    QCOMPARE(speicherwort(quint16(befehl), quint16(wert)), erwartet);
+    text.speichern(7, erwartet);
+    int gemeldet = -1;
+    QObject::connect(&wort, &TSpeicher::zelleGeaendert, [&](int a) { gemeldet = a; });
+    wort.wortSpeichern(7, quint16(befehl), quint16(wert));
+    QCOMPARE(gemeldet, 7);
+    QCOMPARE(wort.zelle(7), erwartet);
+    // A number, or the failure's message, as the instruction would meet it.
+    const auto lesen = [](const std::function<qint32()> &f) {
+        try {
+            return QString::number(f());
+        } catch (const TAbbruch &a) {
+            return a.meldung();
+        }
+    };
+    QCOMPARE(lesen([&] { return wort.befehllesen(7); }), lesen([&] { return text.befehllesen(7); }));
+    QCOMPARE(lesen([&] { return wort.wertlesen(7); }), lesen([&] { return text.wertlesen(7); }));
+    QCOMPARE(wort.felder(7).wortform, text.felder(7).wortform);
+    wort.wortSpeichern(200, 1, 1); // no such cell: nothing
+    QCOMPARE(gemeldet, 7);
 }
 
 QTEST_GUILESS_MAIN(TstSpeicher)
