@@ -11,7 +11,7 @@ build=${1:?"Aufruf: fuzz/laufen.sh BUILD [RUNS] [ZIEL...]"}
 shift
 runs=${1:-10000000}
 [ $# -gt 0 ] && shift
-ziele=${*:-"ramdatei zahlen assembler mikrocode versionsblock maschine"}
+ziele=${*:-"ramdatei zahlen assembler mikrocode versionsblock maschine aufgabe"}
 quellen=$(cd "$(dirname "$0")" && pwd)
 
 # The sanitizers' bookkeeping would cost more than the targets themselves: a smaller
@@ -28,7 +28,7 @@ laenge() {
     case $1 in
         zahlen) echo 64 ;;
         ramdatei | maschine) echo 2048 ;;
-        assembler | versionsblock) echo 4096 ;;
+        assembler | versionsblock | aufgabe) echo 4096 ;;
         mikrocode) echo 16384 ;; # the shipped microcode is about 12 KB
     esac
 }
