@@ -31,8 +31,9 @@ const QCommandLineOption jsonOption(QStringLiteral("json"),
 
 const char beschreibung[] =
     "Prüft EINREICHUNGen gegen die Fälle der AUFGABE (NAME.aufgabe). Eine EINREICHUNG ist ein\n"
-    "Quelltext (.asm, assembliert wie \"tk3 asm\"), eine RAM-Datei (.obj) oder ein Ordner (jede\n"
-    ".asm- und .obj-Datei darin, nach Namen geordnet). Jeder Fall läuft auf einer frischen\n"
+    "Quelltext (.asm, assembliert wie \"tk3 asm\"), eine RAM-Datei (.obj), bei einer\n"
+    "Mikrocode-Aufgabe eine Mikrocode-Datei, oder ein Ordner (jede .asm- und .obj-Datei darin,\n"
+    "bei einer Mikrocode-Aufgabe jede .dat-Datei, nach Namen geordnet). Jeder Fall läuft auf einer frischen\n"
     "Maschine mit offenem virtuellem Port (Pegel \"TTL\") und simulierter Zeit, mit RUN ab pc.\n"
     "\n"
     "Die Aufgabe ist TOML: oben titel, text, wahlweise art (\"programm\"), vorlage,\n"
@@ -73,11 +74,13 @@ struct TPruefung
     int bestanden = 0;
 };
 
-// The submissions a folder holds: every .asm and .obj in it, in name order.
+// The files a folder holds that can be submissions of either kind of task (what a report
+// must not overwrite), in name order.
 QStringList ordnerInhalt(const QString &ordner)
 {
     const QFileInfoList dateien = QDir(ordner).entryInfoList(
-        {QStringLiteral("*.asm"), QStringLiteral("*.obj"), QStringLiteral("*.ASM"), QStringLiteral("*.OBJ")},
+        {QStringLiteral("*.asm"), QStringLiteral("*.obj"), QStringLiteral("*.dat"), QStringLiteral("*.ASM"),
+         QStringLiteral("*.OBJ"), QStringLiteral("*.DAT")},
         QDir::Files | QDir::Readable);
     QStringList namen;
     for (const QFileInfo &d : dateien)
@@ -124,11 +127,15 @@ int pruefen(const QCommandLineParser &aufruf)
         return aufrufFehler(befehl, QStringLiteral("--csv braucht einen Dateinamen"));
 
     QStringList einreichungen;
+    QStringList ausOrdnern; // what a folder contributed: filtered by the task's kind below
     for (const QString &a : argumente.mid(1)) {
-        if (QFileInfo(a).isDir())
-            einreichungen += ordnerInhalt(a);
-        else
+        if (QFileInfo(a).isDir()) {
+            const QStringList inhalt = ordnerInhalt(a);
+            einreichungen += inhalt;
+            ausOrdnern += inhalt;
+        } else {
             einreichungen.append(a);
+        }
     }
 
     // A report written over the task or a submission would destroy what it reports on.
@@ -148,6 +155,13 @@ int pruefen(const QCommandLineParser &aufruf)
         datensatz(jsonAus ? err() : aus(), {QStringLiteral("meldung"), f.meldung()});
         return ExitAufgabeUngueltig;
     }
+    // A folder gives a microcode task its .dat files, a program task its .asm and .obj.
+    einreichungen.removeIf([&](const QString &datei) {
+        if (!ausOrdnern.contains(datei))
+            return false;
+        const bool dat = QFileInfo(datei).suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
+        return dat != (aufgabe.art == TAufgabenArt::Mikrocode);
+    });
     qint64 moeglich = 0;
     for (const TFall &f : aufgabe.faelle)
         moeglich += f.punkte;
@@ -156,9 +170,7 @@ int pruefen(const QCommandLineParser &aufruf)
     QList<TPruefung> pruefungen;
     for (const QString &datei : einreichungen) {
         TPruefung p;
-        p.einreichung = einreichungLesen(datei);
-        if (aufgabe.art == TAufgabenArt::Mikrocode)
-            p.einreichung.laenge = 0;
+        p.einreichung = einreichungLesen(datei, aufgabe.art);
         p.ergebnisse = einreichungPruefen(aufgabe, p.einreichung);
         if (!jsonAus)
             datensatz({QStringLiteral("einreichung"), datei});

@@ -7,6 +7,7 @@
 #include "asmdatei.h"
 #include "assembler.h"
 #include "dialoge.h"
+#include "lumbra.h"
 #include "maschine.h"
 #include "pruefungstexte.h"
 #include "ramdatei.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -107,10 +109,43 @@ int belegteZellen(const QStringList &zellen)
                              [](const QString &z) { return !z.isEmpty() && z != QLatin1String("00.000"); }));
 }
 
-TEinreichung einreichungLesen(const QString &pfad)
+namespace {
+
+// A fresh lumbra on simulated time with the microcode file read as at start-up; the
+// reader's box (a damaged file) is kept in dialoge.
+struct TLumbraPruefling
+{
+    explicit TLumbraPruefling(const QString &mikrocode)
+    {
+        zeit.aufzeichnen = false;
+        lumbra.ram().mitSichernFrage = false;
+        lumbra.versionLesen = [] { return QString(); };
+        lumbra.mikrocodeDatei = mikrocode;
+        lumbra.FormActivate();
+    }
+    QString fehler() const
+    {
+        if (lumbra.steuerwerk().mikrocodeDa())
+            return {};
+        return dialoge.meldungen.isEmpty() ? t(PruefTexte::keineEinreichung).arg(QFileInfo(lumbra.mikrocodeDatei).fileName())
+                                           : dialoge.meldungen.first();
+    }
+    TSimulierteZeit zeit;
+    TStilleDialoge dialoge;
+    TLumbra lumbra{dialoge, zeit};
+};
+
+} // namespace
+
+TEinreichung einreichungLesen(const QString &pfad, TAufgabenArt art)
 {
     TEinreichung e;
     e.datei = pfad;
+    if (art == TAufgabenArt::Mikrocode) {
+        const TLumbraPruefling pruefling(pfad);
+        e.fehler = pruefling.fehler();
+        return e;
+    }
     const QString endung = QFileInfo(pfad).suffix().toLower();
     try {
         if (endung == QLatin1String("asm")) {
@@ -316,12 +351,152 @@ TErgebnis fallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QStringL
     return ergebnis;
 }
 
+TErgebnis mikrocodeFallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QString &mikrocode)
+{
+    TErgebnis ergebnis;
+    const auto fehler = [&](const QString &text) {
+        ergebnis.art = TErgebnisArt::Fehler;
+        ergebnis.text = text;
+        return ergebnis;
+    };
+    const auto falsch = [&](const QString &text) {
+        ergebnis.art = TErgebnisArt::Falsch;
+        ergebnis.text = text;
+        return ergebnis;
+    };
+    const TErwartung &erwartet = fall.erwartet;
+    if (erwartet.anzeige || erwartet.anzeigen || erwartet.lampen || erwartet.lampenfolge)
+        return fehler(t(PruefTexte::mikroNichtPruefbar));
+    const bool vergleichen = !erwartet.akku && erwartet.zellen.isEmpty();
+
+    // The case's program with its cells written over it.
+    QStringList zellen;
+    try {
+        zellen = fall.programm.isEmpty() ? QStringList(TSpeicher::anzahl, QStringLiteral("00.000"))
+                                         : ramDateiLesen(fall.programm);
+    } catch (const TAbbruch &a) {
+        return fehler(a.meldung());
+    }
+    for (const TZellWert &z : fall.zellen)
+        zellen[z.adresse] = zellText(z.wort);
+
+    // The instruction machine's end, as a program task's run finds it.
+    std::optional<quint16> hltAdresse;
+    QStringList quarzoZellen;
+    quint16 quarzoAkku = 0;
+    if (vergleichen) {
+        TSimulierteZeit zeit;
+        zeit.aufzeichnen = false;
+        TSimulierteLeitungen leitungen(&zeit);
+        TCom pins(leitungen, zeit);
+        TStilleDialoge dialoge;
+        TMaschine m(pins, dialoge);
+        m.ram().mitSichernFrage = false;
+        m.verlaufAufzeichnen = false;
+        m.selbstAntreiben = false;
+        m.laufGrenze = aufgabe.befehleHoechstens;
+        m.laufZeitGrenze = double(aufgabe.zeitHoechstensMs);
+        bool grenze = false;
+        m.limitErreicht = [&grenze] { grenze = true; };
+        m.FormActivate();
+        try {
+            m.speicher().alleSetzen(zellen);
+            m.zustandEinrichten([&](TMaschinenZustand &z) { z.pc = fall.pc; });
+            dialoge.meldungen.clear();
+            m.RunBtnClick();
+            while (m.arbeitet()) {
+                const TMaschine::TScheibe s = m.scheibe(std::numeric_limits<double>::infinity());
+                if (s.ende == TMaschine::TScheibenEnde::Warten)
+                    pins.warteBis(s.bisMs);
+            }
+        } catch (const TAbbruch &a) {
+            return fehler(a.meldung());
+        }
+        if (!dialoge.meldungen.isEmpty())
+            return fehler(dialoge.meldungen.first());
+        if (grenze)
+            return fehler(t(PruefTexte::quarzoHaeltNicht).arg(aufgabe.befehleHoechstens).arg(aufgabe.zeitHoechstensMs));
+        const quint16 pc = m.zustand().pc;
+        if (pc >= TSpeicher::anzahl || m.speicher().felder(pc).befehl != 1)
+            return fehler(t(PruefTexte::quarzoEndet).arg(m.anzeige()));
+        hltAdresse = pc;
+        quarzoZellen = m.speicher().zellen();
+        quarzoAkku = m.zustand().akkuWert;
+    }
+
+    // Lumbra from a Reset, micro-step by micro-step, to the fetch of the hlt.
+    TLumbraPruefling pruefling(mikrocode);
+    if (!pruefling.fehler().isEmpty())
+        return fehler(pruefling.fehler());
+    TLumbra &l = pruefling.lumbra;
+    TSteuerwerk &sw = l.steuerwerk();
+    const auto amEnde = [&] {
+        if (sw.mpcZaehler() != 1)
+            return false;
+        const quint16 pc = l.datenpfad().PC.registerInhalt();
+        if (hltAdresse)
+            return pc == *hltAdresse;
+        return pc < TSpeicher::anzahl && l.speicher().felder(pc).befehl == 1;
+    };
+    try {
+        l.speicher().alleSetzen(zellen);
+        l.ResetBtnClick();
+        if (!pruefling.dialoge.meldungen.isEmpty())
+            return fehler(pruefling.dialoge.meldungen.first());
+        while (!amEnde()) {
+            if (ergebnis.befehle >= aufgabe.mikroschritteHoechstens) {
+                ergebnis.art = TErgebnisArt::Grenze;
+                ergebnis.text = hltAdresse
+                    ? t(PruefTexte::mikroGrenze).arg(fix3(*hltAdresse)).arg(aufgabe.mikroschritteHoechstens)
+                    : t(PruefTexte::mikroKeinHlt).arg(aufgabe.mikroschritteHoechstens);
+                return ergebnis;
+            }
+            sw.EinzelschrittBtnClick();
+            ++ergebnis.befehle;
+        }
+    } catch (const TAbbruch &a) {
+        return fehler(a.meldung());
+    }
+
+    const QStringList lumbraZellen = l.speicher().zellen();
+    const quint16 lumbraAkku = l.datenpfad().Akku.registerInhalt();
+    if (vergleichen) {
+        for (quint16 a = 0; a < TSpeicher::anzahl; ++a) {
+            if (quarzoZellen.value(a) != lumbraZellen.value(a))
+                return falsch(t(PruefTexte::zelleAnders).arg(fix3(a), quarzoZellen.value(a), lumbraZellen.value(a)));
+        }
+        if (quarzoAkku != lumbraAkku)
+            return falsch(t(PruefTexte::akkuAnders).arg(quarzoAkku).arg(lumbraAkku));
+    } else {
+        if (erwartet.akku && *erwartet.akku != lumbraAkku)
+            return falsch(t(PruefTexte::akkuAnders).arg(*erwartet.akku).arg(lumbraAkku));
+        for (const TZellWert &z : erwartet.zellen) {
+            const TZellfelder &felder = l.speicher().felder(z.adresse);
+            const QString wo = fix3(z.adresse);
+            if (z.wort.istText) {
+                if (felder.befehl != z.wort.text.left(2).toInt() || felder.wert != z.wort.text.mid(3).toInt())
+                    return falsch(t(PruefTexte::zelleAnders).arg(wo, z.wort.text, lumbraZellen.value(z.adresse)));
+            } else {
+                if (!felder.wert)
+                    return fehler(felder.wertFehler);
+                if (*felder.wert != z.wort.zahl)
+                    return falsch(t(PruefTexte::zellenwertAnders).arg(wo).arg(z.wort.zahl).arg(*felder.wert));
+            }
+        }
+    }
+    ergebnis.art = TErgebnisArt::Ok;
+    ergebnis.punkte = fall.punkte;
+    return ergebnis;
+}
+
 QList<TErgebnis> einreichungPruefen(const TAufgabe &aufgabe, const TEinreichung &einreichung)
 {
     QList<TErgebnis> ergebnisse;
     for (const TFall &fall : aufgabe.faelle) {
         if (!einreichung.fehler.isEmpty())
             ergebnisse.append(TErgebnis{TErgebnisArt::Fehler, 0, 0, einreichung.fehler});
+        else if (aufgabe.art == TAufgabenArt::Mikrocode)
+            ergebnisse.append(mikrocodeFallPruefen(aufgabe, fall, einreichung.datei));
         else
             ergebnisse.append(fallPruefen(aufgabe, fall, einreichung.zellen));
     }

@@ -58,5 +58,10 @@ inline constexpr char angehaltenStattLauf[] = "das Programm hielt bei „hlt“ 
 inline constexpr char fehlerAnzeige[] = "das Programm endete mit der Fehleranzeige „%1“";
 inline constexpr char zuLang[] = "das Programm belegt %1 Zellen, erlaubt sind höchstens %2";
 inline constexpr char mikrocodeNochNicht[] = "Mikrocode-Aufgaben prüft diese Ausgabe noch nicht.";
+inline constexpr char mikroGrenze[] = "Lumbra holte das hlt an Adresse %1 nicht innerhalb von %2 Mikroschritten";
+inline constexpr char mikroKeinHlt[] = "Lumbra holte kein hlt innerhalb von %1 Mikroschritten";
+inline constexpr char quarzoHaeltNicht[] = "Fehler der Aufgabe: das Programm hält in Quarzo nicht an (Grenze von %1 Befehlen oder %2 ms erreicht)";
+inline constexpr char quarzoEndet[] = "Fehler der Aufgabe: das Programm endet in Quarzo mit der Anzeige „%1“";
+inline constexpr char mikroNichtPruefbar[] = "Anzeige und Lampen prüft eine Mikrocode-Aufgabe nicht.";
 inline constexpr char keineEinreichung[] = "„%1“ ist weder ein Quelltext (.asm) noch eine RAM-Datei (.obj).";
 } // namespace PruefTexte

@@ -2,6 +2,9 @@
 // gradebook and the JSON report.
 #include "tk3aufruf.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,6 +98,47 @@ private slots:
             if (f.value(0) == QLatin1String("fall") && f.value(2) != QLatin1String("ok")) {
                 nichtOk = true;
                 QVERIFY2(f.value(5).contains(QLatin1String(": ")), qPrintable(zeile)); // the difference named
+            }
+        }
+        QVERIFY(nichtOk);
+    }
+
+    // The shipped microcode tasks, as the build writes them beside tk3: the shipped
+    // microcode passes every case, the task's starting microcode fails at least one. A
+    // folder gives a microcode task its .dat files only.
+    void mitgelieferteMikrocodeAufgaben_data()
+    {
+        QTest::addColumn<QString>("aufgabe");
+        QTest::newRow("sub") << QStringLiteral("sub");
+        QTest::newRow("vgl") << QStringLiteral("vgl");
+    }
+    void mitgelieferteMikrocodeAufgaben()
+    {
+        QFETCH(QString, aufgabe);
+        const QDir bin = QFileInfo(QStringLiteral(TK3_PROGRAMM)).absoluteDir();
+        const QString aufgaben = bin.filePath(QStringLiteral("Beispiele/Aufgaben/"));
+        const QString datei = aufgaben + aufgabe + QStringLiteral(".aufgabe");
+        const QString mikrocode = bin.filePath(QStringLiteral("mikrocode.dat"));
+        const QString vorlage = aufgaben + aufgabe + QStringLiteral("_vorlage.dat");
+        QVERIFY2(QFileInfo::exists(mikrocode) && QFileInfo::exists(vorlage), qPrintable(vorlage));
+
+        const TTk3Ergebnis richtig = tk3({QStringLiteral("pruefen"), datei, mikrocode});
+        QVERIFY2(richtig.status == 0, qPrintable(richtig.aus.join(QLatin1Char('\n'))));
+        QVERIFY(richtig.aus.last().startsWith(QLatin1String("summe\t5\t5\t5\t5\t0")));
+
+        QTemporaryDir ordner;
+        QVERIFY(QFile::copy(vorlage, ordner.filePath(QStringLiteral("a.dat"))));
+        QVERIFY(QFile::copy(aufgaben + aufgabe + QStringLiteral("_test.asm"), ordner.filePath(QStringLiteral("b.asm"))));
+        const TTk3Ergebnis falsch = tk3({QStringLiteral("pruefen"), datei, ordner.path()});
+        QCOMPARE(falsch.status, 1);
+        QCOMPARE(falsch.aus.first(), QStringLiteral("einreichung\t") + ordner.filePath(QStringLiteral("a.dat")));
+        bool nichtOk = false;
+        for (const QString &zeile : falsch.aus) {
+            const QStringList f = zeile.split(QLatin1Char('\t'));
+            QVERIFY2(f.value(0) != QLatin1String("einreichung") || zeile.endsWith(QLatin1String("a.dat")), qPrintable(zeile));
+            if (f.value(0) == QLatin1String("fall") && f.value(2) != QLatin1String("ok")) {
+                nichtOk = true;
+                QVERIFY2(f.value(5).contains(QLatin1String(": ")), qPrintable(zeile));
             }
         }
         QVERIFY(nichtOk);

@@ -1,6 +1,7 @@
 // The checking engine: for each kind of expectation a tiny program that meets it and one
 // that does not, with the exact verdict and text; the ends of a run (hlt, a limit, an
-// error display); loading submissions (.asm, .obj, broken) and their length.
+// error display); loading submissions (.asm, .obj, broken) and their length; microcode
+// tasks with the shipped microcode and microcodes derived from it.
 #include "aufgabe.h"
 #include "pruefer.h"
 
@@ -227,6 +228,88 @@ private slots:
             QCOMPARE(e.art, TErgebnisArt::Fehler);
             QCOMPARE(e.text, fehlt.fehler);
         }
+    }
+
+    // A microcode task: lda 100, sub 101, abs 102, hlt with 9 and 2. The shipped microcode
+    // matches quarzo; without a micro-step of sub the result differs; with all of sub's
+    // micro-steps cleared the hlt is never fetched; a damaged file fails every case.
+    void mikrocode_data()
+    {
+        QTest::addColumn<QList<int>>("leereSchritte"); // sub's micro-steps cleared (1..10)
+        QTest::addColumn<QByteArray>("kopf");          // instead of the shipped file's first line
+        QTest::addColumn<QByteArray>("erwartet");
+        QTest::addColumn<TErgebnisArt>("art");
+        QTest::addColumn<qint64>("schritte");
+        QTest::addColumn<QString>("text");
+        const auto ok = TErgebnisArt::Ok;
+        const QByteArray vergleich("{ angehalten = true }");
+        const QByteArray werte("{ akku = 7, zellen = { 102 = 7 } }");
+        QTest::newRow("mitgeliefert, mit quarzo verglichen")
+            << QList<int>{} << QByteArray() << vergleich << ok << qint64(14) << QString();
+        QTest::newRow("mitgeliefert, Erwartungen") << QList<int>{} << QByteArray() << werte << ok << qint64(14) << QString();
+        QTest::newRow("ein Schritt fehlt, mit quarzo verglichen")
+            << QList<int>{2} << QByteArray() << vergleich << TErgebnisArt::Falsch << qint64(14)
+            << QStringLiteral("Zelle 102: erwartet 00.007, erhalten 00.000");
+        QTest::newRow("ein Schritt fehlt, Erwartungen") << QList<int>{2} << QByteArray() << werte << TErgebnisArt::Falsch
+                                                        << qint64(14) << QStringLiteral("Akku: erwartet 7, erhalten 0");
+        QTest::newRow("sub leer: kein hlt geholt")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QByteArray() << vergleich << TErgebnisArt::Grenze << qint64(500)
+            << QStringLiteral("Lumbra holte das hlt an Adresse 003 nicht innerhalb von 500 Mikroschritten");
+        QTest::newRow("sub leer, Erwartungen")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QByteArray() << werte << TErgebnisArt::Grenze << qint64(500)
+            << QStringLiteral("Lumbra holte kein hlt innerhalb von 500 Mikroschritten");
+        QTest::newRow("Datei beschädigt") << QList<int>{} << QByteArray("kaputt") << vergleich << TErgebnisArt::Fehler
+                                          << qint64(0)
+                                          << QStringLiteral("Datei %1 ist keine Mikrocode-Datei: Die erste Zeile "
+                                                            "'kaputt' ist keine Anzahl von Codes.");
+    }
+    void mikrocode()
+    {
+        QFETCH(QList<int>, leereSchritte);
+        QFETCH(QByteArray, kopf);
+        QFETCH(QByteArray, erwartet);
+        QFETCH(TErgebnisArt, art);
+        QFETCH(qint64, schritte);
+        QFETCH(QString, text);
+        QTemporaryDir tmp;
+        const auto schreiben = [&](const QString &name, const QByteArray &inhalt) {
+            QFile f(tmp.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        };
+        // The shipped microcode with some of sub's (code 08) micro-steps cleared in both flag
+        // tables: after the count, per flag and code a name line and ten steps.
+        QFile mitgeliefert(QStringLiteral(TK3_MIKROCODE));
+        QVERIFY(mitgeliefert.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = mitgeliefert.readAll();
+        const QByteArray umbruch = inhalt.left(64).contains("\r\n") ? "\r\n" : "\n";
+        QList<QByteArray> zeilen = inhalt.split('\n');
+        for (QByteArray &z : zeilen)
+            z = z.endsWith('\r') ? z.chopped(1) : z;
+        const int codes = zeilen.first().toInt();
+        for (int flag = 0; flag < 2; ++flag) {
+            for (const int s : leereSchritte)
+                zeilen[1 + flag * 11 * codes + 8 * 11 + s] = QByteArray(18, '0');
+        }
+        if (!kopf.isEmpty())
+            zeilen.first() = kopf;
+        schreiben(QStringLiteral("loesung.dat"), zeilen.join(umbruch));
+        schreiben(QStringLiteral("p.obj"), "05.100\r\n08.101\r\n06.102\r\n01.000\r\n");
+
+        const TAufgabe a = aufgabeAusText("titel = \"t\"\ntext = \"t\"\nart = \"mikrocode\"\n"
+                                          "mikroschritte_hoechstens = 500\n[[fall]]\nname = \"f\"\n"
+                                          "programm = \"p.obj\"\nzellen = { 100 = 9, 101 = 2 }\nerwartet = " +
+                                              erwartet + "\n",
+                                          tmp.filePath(QStringLiteral("t.aufgabe")));
+        const TEinreichung einreichung =
+            einreichungLesen(tmp.filePath(QStringLiteral("loesung.dat")), TAufgabenArt::Mikrocode);
+        QCOMPARE(einreichung.laenge, 0);
+        const QList<TErgebnis> r = einreichungPruefen(a, einreichung);
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].text, text.arg(tmp.filePath(QStringLiteral("loesung.dat"))));
+        QCOMPARE(ergebnisName(r[0].art), ergebnisName(art));
+        QCOMPARE(r[0].befehle, schritte);
+        QCOMPARE(r[0].punkte, art == TErgebnisArt::Ok ? 1 : 0);
     }
 
     void mikrocodeNochNicht()
