@@ -349,8 +349,8 @@ void TstSchrittZurueck::tippenInEineZelleIstEineBearbeitung()
     const auto tippen = [&](quint16 zelle, const QString &text) {
         f.m.zellenBearbeiten([&] { f.m.speichern(zelle, text); });
     };
-    for (const QString &t : {"0", "05", "05.", "05.1"})
-        tippen(7, t);
+    for (const char *t : {"0", "05", "05.", "05.1"})
+        tippen(7, QString::fromLatin1(t));
     QCOMPARE(f.m.verlauf().anzahl(), 1);
     f.tasten(QStringLiteral("RUECKGAENGIG"));
     QCOMPARE(f.m.speicher().zelle(7), QStringLiteral("00.000"));
