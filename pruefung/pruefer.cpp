@@ -111,6 +111,19 @@ int belegteZellen(const QStringList &zellen)
 
 namespace {
 
+// A fresh instruction machine for one run of a case: no question, no history, driven by
+// the caller on simulated time, with the task's limits; grenze is set when one ends the run.
+void maschineEinrichten(TMaschine &m, const TAufgabe &aufgabe, bool &grenze)
+{
+    m.ram().mitSichernFrage = false;
+    m.verlaufAufzeichnen = false;
+    m.selbstAntreiben = false;
+    m.laufGrenze = aufgabe.befehleHoechstens;
+    m.laufZeitGrenze = double(aufgabe.zeitHoechstensMs);
+    m.limitErreicht = [&grenze] { grenze = true; };
+    m.FormActivate();
+}
+
 // A fresh lumbra on simulated time with the microcode file read as at start-up; the
 // reader's box (a damaged file) is kept in dialoge.
 struct TLumbraPruefling
@@ -216,14 +229,8 @@ TErgebnis fallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QStringL
     TCom pins(leitungen, zeit);
     TStilleDialoge dialoge;
     TMaschine m(pins, dialoge);
-    m.ram().mitSichernFrage = false;
-    m.verlaufAufzeichnen = false;
-    m.selbstAntreiben = false;
-    m.laufGrenze = aufgabe.befehleHoechstens;
-    m.laufZeitGrenze = double(aufgabe.zeitHoechstensMs);
     bool grenze = false;
-    m.limitErreicht = [&grenze] { grenze = true; };
-    m.FormActivate();
+    maschineEinrichten(m, aufgabe, grenze);
 
     // Recorded only during the run, one entry more than expected at most. What the display
     // shows once the machine has stopped (hlt's, STOP's or a limit's "P   .NNN") is the
@@ -391,14 +398,8 @@ TErgebnis mikrocodeFallPruefen(const TAufgabe &aufgabe, const TFall &fall, const
         TCom pins(leitungen, zeit);
         TStilleDialoge dialoge;
         TMaschine m(pins, dialoge);
-        m.ram().mitSichernFrage = false;
-        m.verlaufAufzeichnen = false;
-        m.selbstAntreiben = false;
-        m.laufGrenze = aufgabe.befehleHoechstens;
-        m.laufZeitGrenze = double(aufgabe.zeitHoechstensMs);
         bool grenze = false;
-        m.limitErreicht = [&grenze] { grenze = true; };
-        m.FormActivate();
+        maschineEinrichten(m, aufgabe, grenze);
         try {
             m.speicher().alleSetzen(zellen);
             m.zustandEinrichten([&](TMaschinenZustand &z) { z.pc = fall.pc; });
