@@ -62,15 +62,14 @@ struct TFolge
 QString folgeVergleichen(const QStringList &erwartet, const QStringList &erhalten, const char *anders,
                          const char *fehlt, const char *zuViel)
 {
-    const auto zeige = [](const QString &s) { return s; };
     for (qsizetype i = 0; i < erwartet.size(); ++i) {
         if (i >= erhalten.size())
-            return t(fehlt).arg(i + 1).arg(zeige(erwartet[i]));
+            return t(fehlt).arg(i + 1).arg(erwartet[i]);
         if (erwartet[i] != erhalten[i])
-            return t(anders).arg(i + 1).arg(zeige(erwartet[i]), zeige(erhalten[i]));
+            return t(anders).arg(i + 1).arg(erwartet[i], erhalten[i]);
     }
     if (erhalten.size() > erwartet.size())
-        return t(zuViel).arg(erwartet.size() + 1).arg(zeige(erhalten[erwartet.size()]));
+        return t(zuViel).arg(erwartet.size() + 1).arg(erhalten[erwartet.size()]);
     return {};
 }
 
@@ -84,6 +83,29 @@ TModemStatus leitungenAus(const QString &eingaben)
 QString zellText(const TAufgabenWort &w)
 {
     return w.istText ? w.text : QStringLiteral("00.") + fix3(quint16(w.zahl));
+}
+
+// The expected cells against a memory at the end: a text word compares opcode and operand
+// as numbers, an integer the value as lda reads it. The verdict of the first that differs
+// (falsch, or fehler for a cell whose value does not convert); nothing when all hold.
+std::optional<TErgebnis> zellenPruefen(const QList<TZellWert> &erwartet, const TSpeicher &speicher)
+{
+    for (const TZellWert &z : erwartet) {
+        const TZellfelder &felder = speicher.felder(z.adresse);
+        const QString wo = fix3(z.adresse);
+        if (z.wort.istText) {
+            if (felder.befehl != z.wort.text.left(2).toInt() || felder.wert != z.wort.text.mid(3).toInt())
+                return TErgebnis{TErgebnisArt::Falsch, 0, 0,
+                                 t(PruefTexte::zelleAnders).arg(wo, z.wort.text, speicher.zelle(z.adresse))};
+        } else {
+            if (!felder.wert)
+                return TErgebnis{TErgebnisArt::Fehler, 0, 0, felder.wertFehler};
+            if (*felder.wert != z.wort.zahl)
+                return TErgebnis{TErgebnisArt::Falsch, 0, 0,
+                                 t(PruefTexte::zellenwertAnders).arg(wo).arg(z.wort.zahl).arg(*felder.wert)};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -272,12 +294,7 @@ TErgebnis fallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QStringL
         letzteAnzeige = m.anzeige();
         imLauf = true;
         m.RunBtnClick();
-        while (m.arbeitet()) {
-            const TMaschine::TScheibe s = m.scheibe(std::numeric_limits<double>::infinity());
-            ergebnis.befehle += s.befehle;
-            if (s.ende == TMaschine::TScheibenEnde::Warten)
-                pins.warteBis(s.bisMs);
-        }
+        ergebnis.befehle = m.bisZumHalt();
         imLauf = false;
     } catch (const TAbbruch &a) {
         ergebnis.art = TErgebnisArt::Fehler;
@@ -322,24 +339,9 @@ TErgebnis fallPruefen(const TAufgabe &aufgabe, const TFall &fall, const QStringL
     }
     if (erwartet.akku && *erwartet.akku != m.zustand().akkuWert)
         return falsch(t(PruefTexte::akkuAnders).arg(*erwartet.akku).arg(m.zustand().akkuWert));
-    for (const TZellWert &z : erwartet.zellen) {
-        const QString erhalten = m.speicher().zelle(z.adresse);
-        const TZellfelder &felder = m.speicher().felder(z.adresse);
-        const QString wo = fix3(z.adresse);
-        if (z.wort.istText) {
-            const qint32 befehl = z.wort.text.left(2).toInt();
-            const qint32 wert = z.wort.text.mid(3).toInt();
-            if (felder.befehl != befehl || felder.wert != wert)
-                return falsch(t(PruefTexte::zelleAnders).arg(wo, z.wort.text, erhalten));
-        } else {
-            if (!felder.wert) {
-                ergebnis.art = TErgebnisArt::Fehler;
-                ergebnis.text = felder.wertFehler;
-                return ergebnis;
-            }
-            if (*felder.wert != z.wort.zahl)
-                return falsch(t(PruefTexte::zellenwertAnders).arg(wo).arg(z.wort.zahl).arg(*felder.wert));
-        }
+    if (std::optional<TErgebnis> z = zellenPruefen(erwartet.zellen, m.speicher())) {
+        z->befehle = ergebnis.befehle;
+        return *z;
     }
     if (erwartet.lampen) {
         for (int i = 0; i < 3; ++i) {
@@ -405,11 +407,7 @@ TErgebnis mikrocodeFallPruefen(const TAufgabe &aufgabe, const TFall &fall, const
             m.zustandEinrichten([&](TMaschinenZustand &z) { z.pc = fall.pc; });
             dialoge.meldungen.clear();
             m.RunBtnClick();
-            while (m.arbeitet()) {
-                const TMaschine::TScheibe s = m.scheibe(std::numeric_limits<double>::infinity());
-                if (s.ende == TMaschine::TScheibenEnde::Warten)
-                    pins.warteBis(s.bisMs);
-            }
+            m.bisZumHalt();
         } catch (const TAbbruch &a) {
             return fehler(a.meldung());
         }
@@ -471,18 +469,9 @@ TErgebnis mikrocodeFallPruefen(const TAufgabe &aufgabe, const TFall &fall, const
     } else {
         if (erwartet.akku && *erwartet.akku != lumbraAkku)
             return falsch(t(PruefTexte::akkuAnders).arg(*erwartet.akku).arg(lumbraAkku));
-        for (const TZellWert &z : erwartet.zellen) {
-            const TZellfelder &felder = l.speicher().felder(z.adresse);
-            const QString wo = fix3(z.adresse);
-            if (z.wort.istText) {
-                if (felder.befehl != z.wort.text.left(2).toInt() || felder.wert != z.wort.text.mid(3).toInt())
-                    return falsch(t(PruefTexte::zelleAnders).arg(wo, z.wort.text, lumbraZellen.value(z.adresse)));
-            } else {
-                if (!felder.wert)
-                    return fehler(felder.wertFehler);
-                if (*felder.wert != z.wort.zahl)
-                    return falsch(t(PruefTexte::zellenwertAnders).arg(wo).arg(z.wort.zahl).arg(*felder.wert));
-            }
+        if (std::optional<TErgebnis> z = zellenPruefen(erwartet.zellen, l.speicher())) {
+            z->befehle = ergebnis.befehle;
+            return *z;
         }
     }
     ergebnis.art = TErgebnisArt::Ok;

@@ -313,13 +313,16 @@ void TMaschine::RunBtnClick()
         bisZumHalt();
 }
 
-void TMaschine::bisZumHalt()
+qint64 TMaschine::bisZumHalt()
 {
+    qint64 befehle = 0;
     while (arbeitet()) {
         const TScheibe s = scheibe(std::numeric_limits<double>::infinity());
+        befehle += s.befehle;
         if (s.ende == TScheibenEnde::Warten)
             m_pins.warteBis(s.bisMs);
     }
+    return befehle;
 }
 
 TMaschine::TScheibe TMaschine::scheibe(double budgetMs)

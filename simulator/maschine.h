@@ -130,7 +130,8 @@ public:
     TScheibe scheibe(double budgetMs);
     // Drives the slices until nothing is in progress, waiting on the pins' clock between
     // them: the plain loop of tk3 and the tests.
-    void bisZumHalt();
+    // Returns how many instructions ended meanwhile.
+    qint64 bisZumHalt();
     // true: STEP and RUN drive their work to its end before they return (tk3, tests).
     // false: they only start it, and the window drives the slices.
     bool selbstAntreiben = true;
